@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+
+namespace vm {
+
+class GameObject;
+class Transform;
+
+// Anything attached to a GameObject. Owned by the object; destroyed with it.
+class Component {
+ public:
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  template <class T>
+  T* getComponent() const;
+
+  // True from Object::destroy until the end of the frame, when it is freed.
+  bool isDestroyed() const { return destroyed_; }
+
+ protected:
+  Component() = default;
+  // Called when the owning object's active-in-hierarchy state changes.
+  virtual void onActiveChanged(bool /*active*/) {}
+  // Called once the component sits on its object, and just before it is freed: the place to
+  // register with and leave an engine subsystem.
+  virtual void onAttach() {}
+  virtual void onDetach() {}
+
+ private:
+  friend class GameObject;
+  friend class World;
+  GameObject* owner_ = nullptr;
+  bool destroyed_ = false;
+};
+
+}  // namespace vm

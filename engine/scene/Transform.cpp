@@ -1,0 +1,182 @@
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+
+namespace vm {
+
+void Transform::markDirty() {
+  // A dirty subtree has dirty descendants already; still bump versions for watchers.
+  dirty_ = true;
+  ++version_;
+  for (Transform* c : children_) c->markDirty();
+}
+
+void Transform::updateWorld() const {
+  if (!dirty_) return;
+  if (parent_) {
+    parent_->updateWorld();
+    worldRotation_ = parent_->worldRotation_ * localRotation_;
+    worldScale_ = parent_->worldScale_ * localScale_;
+    worldPosition_ = parent_->worldPosition_ +
+                     parent_->worldRotation_ * (parent_->worldScale_ * localPosition_);
+  } else {
+    worldRotation_ = localRotation_;
+    worldScale_ = localScale_;
+    worldPosition_ = localPosition_;
+  }
+  dirty_ = false;
+}
+
+void Transform::setParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_ || parent == this) return;
+  for (Transform* p = parent; p; p = p->parent_)
+    if (p == this) return;  // would make a cycle
+  Vec3 wp = position();
+  Quat wr = rotation();
+  Vec3 ws = lossyScale();
+  if (parent_) {
+    auto& sib = parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+  }
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  if (worldPositionStays) {
+    if (parent_) {
+      Quat pr = parent_->rotation();
+      Vec3 ps = parent_->lossyScale();
+      localRotation_ = glm::inverse(pr) * wr;
+      localScale_ = ws / ps;
+      localPosition_ = (glm::inverse(pr) * (wp - parent_->position())) / ps;
+    } else {
+      localPosition_ = wp;
+      localRotation_ = wr;
+      localScale_ = ws;
+    }
+  }
+  markDirty();
+  owner_->refreshActiveInHierarchy();
+}
+
+Transform* Transform::find(std::string_view name) const {
+  for (Transform* c : children_)
+    if (c->owner_->name() == name) return c;
+  return nullptr;
+}
+
+bool Transform::isChildOf(const Transform& ancestor) const {
+  for (const Transform* p = this; p; p = p->parent_)
+    if (p == &ancestor) return true;
+  return false;
+}
+
+Transform& Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return *t;
+}
+
+Vec3 Transform::localEulerAngles() const { return math::eulerAngles(localRotation_); }
+
+void Transform::setLocalPosition(const Vec3& p) {
+  localPosition_ = p;
+  markDirty();
+}
+
+void Transform::setLocalRotation(const Quat& q) {
+  localRotation_ = glm::normalize(q);
+  markDirty();
+}
+
+void Transform::setLocalScale(const Vec3& s) {
+  localScale_ = s;
+  markDirty();
+}
+
+void Transform::setLocalEulerAngles(const Vec3& deg) { setLocalRotation(math::euler(deg)); }
+
+Vec3 Transform::position() const {
+  updateWorld();
+  return worldPosition_;
+}
+
+Quat Transform::rotation() const {
+  updateWorld();
+  return worldRotation_;
+}
+
+Vec3 Transform::lossyScale() const {
+  updateWorld();
+  return worldScale_;
+}
+
+Vec3 Transform::eulerAngles() const { return math::eulerAngles(rotation()); }
+
+void Transform::setPosition(const Vec3& p) {
+  if (parent_)
+    localPosition_ =
+        (glm::inverse(parent_->rotation()) * (p - parent_->position())) / parent_->lossyScale();
+  else
+    localPosition_ = p;
+  markDirty();
+}
+
+void Transform::setRotation(const Quat& q) {
+  localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q);
+  markDirty();
+}
+
+void Transform::setEulerAngles(const Vec3& deg) { setRotation(math::euler(deg)); }
+
+void Transform::setPositionAndRotation(const Vec3& p, const Quat& q) {
+  setPosition(p);
+  setRotation(q);
+}
+
+Vec3 Transform::forward() const { return rotation() * math::kForward; }
+Vec3 Transform::right() const { return rotation() * math::kRight; }
+Vec3 Transform::up() const { return rotation() * math::kUp; }
+
+void Transform::translate(const Vec3& d, Space space) {
+  setPosition(position() + (space == Space::Self ? rotation() * d : d));
+}
+
+void Transform::rotate(const Vec3& eulerDeg, Space space) {
+  Quat r = math::euler(eulerDeg);
+  if (space == Space::Self)
+    setLocalRotation(localRotation_ * r);
+  else
+    setRotation(r * rotation());
+}
+
+void Transform::rotate(const Vec3& axis, float deg, Space space) {
+  Quat r = math::angleAxis(deg, axis);
+  if (space == Space::Self)
+    setLocalRotation(localRotation_ * r);
+  else
+    setRotation(r * rotation());
+}
+
+void Transform::rotateAround(const Vec3& point, const Vec3& axis, float deg) {
+  Quat r = math::angleAxis(deg, axis);
+  Vec3 p = position();
+  setPosition(point + r * (p - point));
+  setRotation(r * rotation());
+}
+
+void Transform::lookAt(const Vec3& target, const Vec3& up) {
+  setRotation(math::lookRotation(target - position(), up));
+}
+
+Vec3 Transform::transformPoint(const Vec3& local) const {
+  return position() + rotation() * (lossyScale() * local);
+}
+
+Vec3 Transform::inverseTransformPoint(const Vec3& world) const {
+  return (glm::inverse(rotation()) * (world - position())) / lossyScale();
+}
+
+Vec3 Transform::transformDirection(const Vec3& local) const { return rotation() * local; }
+
+}  // namespace vm

@@ -1,0 +1,160 @@
+#include "engine/time/Scheduler.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace vm {
+
+Scheduler::Scheduler() {
+  due_.reserve(64);
+  endOfFrame_.reserve(16);
+  endBatch_.reserve(16);
+}
+
+Scheduler::~Scheduler() { clear(); }
+
+void Scheduler::clear() {
+  for (auto& e : due_) destroyRoutine(e);
+  for (auto& e : endOfFrame_) destroyRoutine(e);
+  due_.clear();
+  endOfFrame_.clear();
+}
+
+void Scheduler::destroyRoutine(Entry& e) {
+  if (e.routine) e.routine.destroy();
+  e.routine = {};
+}
+
+void Scheduler::insert(const Entry& e) {
+  // Descending by (due, seq): later entries sit nearer the front.
+  auto pos = std::upper_bound(due_.begin(), due_.end(), e, [](const Entry& a, const Entry& b) {
+    return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+  });
+  due_.insert(pos, e);
+}
+
+void Scheduler::call(Behaviour* owner, Behaviour::Method m, float dueTime, float rate, long frame) {
+  insert(Entry{dueTime, seq_++, frame, owner, m, rate, {}, 0});
+}
+
+void Scheduler::cancelCalls(const Behaviour* owner, Behaviour::Method m) {
+  std::erase_if(due_, [&](const Entry& e) {
+    return e.owner == owner && e.method && (m == nullptr || e.method == m);
+  });
+}
+
+bool Scheduler::hasCalls(const Behaviour* owner, Behaviour::Method m) const {
+  return std::any_of(due_.begin(), due_.end(), [&](const Entry& e) {
+    return e.owner == owner && e.method && (m == nullptr || e.method == m);
+  });
+}
+
+RoutineId Scheduler::start(Behaviour* owner, Routine routine, float now, long frame) {
+  Routine::Handle h = routine.release();
+  if (!h) return 0;
+  Entry e{now, 0, frame, owner, nullptr, -1, h, nextId_++};
+  RoutineId id = e.id;
+  resume(e, now, frame);
+  return id;
+}
+
+void Scheduler::resume(Entry e, float now, long frame) {
+  e.routine.promise().wait = WaitKind::None;
+  e.routine.resume();
+  if (e.routine.promise().error) {
+    auto err = e.routine.promise().error;
+    destroyRoutine(e);
+    std::rethrow_exception(err);
+  }
+  if (e.routine.done()) {
+    destroyRoutine(e);
+    return;
+  }
+  park(e, now, frame);
+}
+
+void Scheduler::park(Entry e, float now, long frame) {
+  e.seq = seq_++;
+  e.frame = frame;
+  switch (e.routine.promise().wait) {
+    case WaitKind::Seconds:
+      e.due = now + std::max(0.0f, e.routine.promise().seconds);
+      insert(e);
+      break;
+    case WaitKind::EndOfFrame:
+      endOfFrame_.push_back(e);
+      break;
+    case WaitKind::NextFrame:
+    case WaitKind::None:  // a co_await of something else: treat as the next frame
+      e.due = now;
+      insert(e);
+      break;
+  }
+}
+
+void Scheduler::stop(RoutineId id) {
+  auto kill = [&](std::vector<Entry>& v) {
+    for (auto it = v.begin(); it != v.end(); ++it)
+      if (it->routine && it->id == id) {
+        destroyRoutine(*it);
+        v.erase(it);
+        return true;
+      }
+    return false;
+  };
+  if (kill(due_) || kill(endOfFrame_)) return;
+  for (auto& e : endBatch_)
+    if (e.routine && e.id == id) destroyRoutine(e);
+}
+
+void Scheduler::stopAll(const Behaviour* owner) {
+  auto pred = [&](Entry& e) {
+    if (e.owner != owner || !e.routine) return false;
+    destroyRoutine(e);
+    return true;
+  };
+  std::erase_if(due_, pred);
+  std::erase_if(endOfFrame_, pred);
+  for (auto& e : endBatch_) pred(e);
+}
+
+void Scheduler::forget(const Behaviour* owner) {
+  stopAll(owner);
+  cancelCalls(owner, nullptr);
+}
+
+void Scheduler::runDue(float now, long frame) {
+  while (!due_.empty()) {
+    Entry& back = due_.back();
+    if (back.due > now || back.frame >= frame) break;
+    Entry e = back;
+    due_.pop_back();
+    if (e.routine) {
+      resume(e, now, frame);
+    } else {
+      if (e.rate >= 0) {
+        // Re-arm before the call, so that the call may cancel it.
+        Entry again = e;
+        again.due = e.due + std::max(e.rate, 1e-4f);
+        again.seq = seq_++;
+        again.frame = frame;
+        insert(again);
+      }
+      (e.owner->*e.method)();
+    }
+  }
+}
+
+void Scheduler::runEndOfFrame(float now, long frame) {
+  endBatch_.clear();
+  std::swap(endBatch_, endOfFrame_);
+  for (size_t i = 0; i < endBatch_.size(); ++i) {
+    Entry e = endBatch_[i];
+    if (!e.routine) continue;  // stopped during this batch
+    endBatch_[i].routine = {};
+    resume(e, now, frame);
+  }
+  endBatch_.clear();
+}
+
+}  // namespace vm

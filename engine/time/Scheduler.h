@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/time/Routine.h"
+
+namespace vm {
+
+// Delayed calls and routines, in game time. Entries due in the same frame run in
+// (due time, order of request); entries made during a phase wait for the next frame.
+class Scheduler {
+ public:
+  Scheduler();
+  ~Scheduler();
+
+  void call(Behaviour* owner, Behaviour::Method m, float dueTime, float rate, long frame);
+  void cancelCalls(const Behaviour* owner, Behaviour::Method m);  // m null: all of owner's
+  bool hasCalls(const Behaviour* owner, Behaviour::Method m) const;
+
+  // Runs the routine's body up to its first wait and schedules the rest.
+  RoutineId start(Behaviour* owner, Routine routine, float now, long frame);
+  void stop(RoutineId id);
+  void stopAll(const Behaviour* owner);  // routines only
+  void forget(const Behaviour* owner);   // routines and calls: the owner is going away
+  void clear();
+
+  // Frame phases.
+  void runDue(float now, long frame);
+  void runEndOfFrame(float now, long frame);
+
+  size_t pendingCount() const { return due_.size() + endOfFrame_.size(); }
+
+ private:
+  struct Entry {
+    float due;
+    std::uint64_t seq;
+    long frame;  // frame in which the entry was made
+    Behaviour* owner;
+    Behaviour::Method method;  // null for a routine
+    float rate;                // < 0: not repeating
+    Routine::Handle routine;
+    RoutineId id;
+  };
+  void insert(const Entry& e);
+  void park(Entry e, float now, long frame);  // file a routine by what it waits for
+  void resume(Entry e, float now, long frame);
+  void destroyRoutine(Entry& e);
+
+  std::vector<Entry> due_;  // sorted by (due, seq) descending: the next to run is at the back
+  std::vector<Entry> endOfFrame_;
+  std::vector<Entry> endBatch_;
+  std::uint64_t seq_ = 0;
+  RoutineId nextId_ = 1;
+};
+
+}  // namespace vm

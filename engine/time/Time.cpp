@@ -1,0 +1,29 @@
+#include "engine/time/Time.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+
+namespace vm {
+
+void TimeState::advance(float frameSeconds) {
+  float clamped = std::clamp(frameSeconds, 0.0f, Time::kMaxFrameTime);
+  unscaledDeltaTime = clamped;
+  unscaledTime += clamped;
+  deltaTime = clamped * timeScale;
+  time += deltaTime;
+  ++frameCount;
+}
+
+static TimeState& ts() { return Engine::current().time(); }
+
+float Time::deltaTime() { return ts().deltaTime; }
+float Time::time() { return ts().time; }
+float Time::unscaledDeltaTime() { return ts().unscaledDeltaTime; }
+float Time::unscaledTime() { return ts().unscaledTime; }
+float Time::timeScale() { return ts().timeScale; }
+void Time::setTimeScale(float s) { ts().timeScale = std::max(0.0f, s); }
+long Time::frameCount() { return ts().frameCount; }
+float Time::realtimeSinceStartup() { return ts().unscaledTime; }
+
+}  // namespace vm

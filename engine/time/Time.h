@@ -1,0 +1,31 @@
+#pragma once
+// Game time of the running engine. deltaTime = clamped frame time x timeScale.
+
+namespace vm {
+
+class Time {
+ public:
+  static constexpr float kMaxFrameTime = 0.333f;
+
+  static float deltaTime();
+  static float time();  // game seconds since the scene manager started
+  static float unscaledDeltaTime();
+  static float unscaledTime();
+  static float timeScale();
+  static void setTimeScale(float s);  // negative values are taken as 0
+  static long frameCount();
+  static float realtimeSinceStartup();  // unscaled
+};
+
+struct TimeState {
+  float deltaTime = 0;
+  float time = 0;
+  float unscaledDeltaTime = 0;
+  float unscaledTime = 0;
+  float timeScale = 1;
+  long frameCount = 0;
+  // One frame: clamp, scale, advance.
+  void advance(float frameSeconds);
+};
+
+}  // namespace vm

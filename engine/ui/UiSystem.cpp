@@ -1,0 +1,4 @@
+#include "engine/ui/UiSystem.h"
+namespace vm {
+void UiSystem::processPointer() { (void)engine_; }
+}  // namespace vm
