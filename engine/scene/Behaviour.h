@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 
@@ -19,6 +21,8 @@ class Behaviour : public Component {
   virtual void update() {}
   virtual void onTriggerEnter(GameObject& /*other*/) {}
   virtual void onApplicationQuit() {}
+  // A named event fired by an animation clip on this object's Animator.
+  virtual void onAnimationEvent(std::string_view /*name*/) {}
 
   bool isActiveAndEnabled() const;
 
