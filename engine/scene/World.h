@@ -66,7 +66,7 @@ class World {
   std::vector<Behaviour*> pending_;  // awaiting start()
   std::vector<Behaviour*> startBatch_;
   std::uint64_t nextId_ = 1;
-  bool live_ = false;
+  bool live_ = true;
   bool pendingDestroys_ = false;
   std::vector<Component*> destroyedComponents_;
 };

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/scene/SceneManager.h"
+
+using namespace vm;
+
+namespace {
+
+std::vector<std::string> gLog;
+
+struct Recorder : Behaviour {
+  std::string id;
+  std::function<void(Recorder&)> onUpdate;
+  explicit Recorder(std::string i) : id(std::move(i)) {}
+  void awake() override { gLog.push_back(id + ".awake"); }
+  void start() override { gLog.push_back(id + ".start"); }
+  void update() override {
+    gLog.push_back(id + ".update");
+    if (onUpdate) onUpdate(*this);
+  }
+};
+
+class Lifecycle : public ::testing::Test {
+ protected:
+  void SetUp() override { gLog.clear(); }
+  Engine engine;
+  World& world = engine.world();
+};
+
+}  // namespace
+
+TEST_F(Lifecycle, AwakeAllThenStartBeforeFirstUpdateInCreationOrder) {
+  world.beginBuild();
+  world.create("a").addComponent<Recorder>("a");
+  world.create("b").addComponent<Recorder>("b");
+  EXPECT_TRUE(gLog.empty());  // nothing wakes while the scene is being built
+  world.activate();
+  engine.step(0.02f);
+  engine.step(0.02f);
+  std::vector<std::string> want = {"a.awake", "b.awake",  "a.start",  "b.start",
+                                   "a.update", "b.update", "a.update", "b.update"};
+  EXPECT_EQ(gLog, want);
+}
+
+TEST_F(Lifecycle, DisabledBehaviourWakesButStartsOnlyWhenEnabled) {
+  auto& r = world.create("a").addComponent<Recorder>("a");  // live world: wakes at once
+  r.enabled = false;
+  engine.step(0.02f);
+  EXPECT_EQ(gLog, std::vector<std::string>{"a.awake"});
+  r.enabled = true;
+  engine.step(0.02f);
+  EXPECT_EQ(gLog, (std::vector<std::string>{"a.awake", "a.start", "a.update"}));
+}
+
+TEST_F(Lifecycle, InactiveObjectWakesWhenFirstActivated) {
+  auto& parent = world.create("p");
+  parent.setActive(false);
+  auto& child = world.create("c", &parent.transform());
+  child.addComponent<Recorder>("c");
+  engine.step(0.02f);
+  EXPECT_TRUE(gLog.empty());
+  EXPECT_FALSE(child.activeInHierarchy());
+  EXPECT_TRUE(child.activeSelf());
+  parent.setActive(true);
+  EXPECT_EQ(gLog, std::vector<std::string>{"c.awake"});
+  engine.step(0.02f);
+  EXPECT_EQ(gLog, (std::vector<std::string>{"c.awake", "c.start", "c.update"}));
+}
+
+TEST_F(Lifecycle, ObjectCreatedDuringAFrameJoinsTheNextOne) {
+  auto& spawner = world.create("s").addComponent<Recorder>("s");
+  spawner.onUpdate = [&](Recorder&) {
+    if (!world.findAny("n")) world.create("n").addComponent<Recorder>("n");
+  };
+  engine.step(0.02f);
+  EXPECT_EQ(gLog, (std::vector<std::string>{"s.awake", "s.start", "s.update", "n.awake"}));
+  gLog.clear();
+  engine.step(0.02f);
+  EXPECT_EQ(gLog, (std::vector<std::string>{"n.start", "s.update", "n.update"}));
+}
+
+TEST_F(Lifecycle, DestroyIsDeferredButHidesFromLookupsAtOnce) {
+  auto& a = world.create("a");
+  auto& ra = a.addComponent<Recorder>("a");
+  auto& b = world.create("b");
+  b.addComponent<Recorder>("b");
+  engine.step(0.02f);
+  gLog.clear();
+  ra.onUpdate = [&](Recorder&) { world.destroy(b); };
+  engine.step(0.02f);  // b was in this frame's snapshot but is already destroyed
+  EXPECT_EQ(gLog, std::vector<std::string>{"a.update"});
+  EXPECT_EQ(world.findAny("b"), nullptr);
+  EXPECT_EQ(world.objects().size(), 1u);
+}
+
+TEST_F(Lifecycle, DestroyTakesTheChildrenAlong) {
+  auto& p = world.create("p");
+  world.create("c", &p.transform()).addComponent<Recorder>("c");
+  world.destroy(p);
+  engine.step(0.02f);
+  EXPECT_TRUE(world.objects().empty());
+}
+
+TEST_F(Lifecycle, LookupsSeeActiveObjectsOnlyInCreationOrder) {
+  auto& a = world.create("x");
+  a.setTag("Station");
+  auto& b = world.create("x");
+  b.setTag("Station");
+  auto& hidden = world.create("hidden");
+  hidden.setTag("Station");
+  hidden.setActive(false);
+  EXPECT_EQ(world.find("x"), &a);
+  a.setActive(false);
+  EXPECT_EQ(world.find("x"), &b);
+  EXPECT_EQ(world.find("hidden"), nullptr);
+  EXPECT_EQ(world.findAny("hidden"), &hidden);
+  std::vector<GameObject*> tagged;
+  world.findGameObjectsWithTag("Station", tagged);
+  EXPECT_EQ(tagged, std::vector<GameObject*>{&b});
+  auto& child = world.create("leaf", &b.transform());
+  EXPECT_EQ(world.findPath("x/leaf"), &child);
+}
+
+TEST_F(Lifecycle, ComponentsInChildrenSkipInactiveUnlessAsked) {
+  auto& root = world.create("root");
+  auto& on = world.create("on", &root.transform());
+  auto& off = world.create("off", &root.transform());
+  off.setActive(false);
+  auto& r1 = on.addComponent<Recorder>("1");
+  auto& r2 = off.addComponent<Recorder>("2");
+  std::vector<Recorder*> found;
+  root.getComponentsInChildren(found);
+  EXPECT_EQ(found, std::vector<Recorder*>{&r1});
+  found.clear();
+  root.getComponentsInChildren(found, true);
+  EXPECT_EQ(found, (std::vector<Recorder*>{&r1, &r2}));
+}
+
+TEST(Time, FrameTimeIsClampedThenScaled) {
+  Engine e;
+  e.step(1.0f);
+  EXPECT_FLOAT_EQ(Time::deltaTime(), Time::kMaxFrameTime);
+  Time::setTimeScale(0.2f);
+  e.step(0.1f);
+  EXPECT_FLOAT_EQ(Time::deltaTime(), 0.02f);
+  EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.1f);
+  Time::setTimeScale(0);
+  float before = Time::time();
+  e.step(0.1f);
+  EXPECT_FLOAT_EQ(Time::time(), before);
+  EXPECT_EQ(Time::frameCount(), 3);
+}
+
+TEST(SceneManagerTest, LoadIsDeferredAndKeepsPersistentObjects) {
+  SceneManager::registerScene(90, "test-a", [](World& w) { w.create("fromA"); });
+  SceneManager::registerScene(91, "test-b", [](World& w) { w.create("fromB"); });
+  Engine e;
+  e.scenes().loadNow("test-a");
+  e.world().create("keeper").dontDestroyOnLoad();
+  e.scenes().loadScene(91);
+  EXPECT_NE(e.world().find("fromA"), nullptr);  // not before the end of the frame
+  e.step(0.02f);
+  EXPECT_EQ(e.world().find("fromA"), nullptr);
+  EXPECT_NE(e.world().find("fromB"), nullptr);
+  EXPECT_NE(e.world().find("keeper"), nullptr);
+  EXPECT_EQ(e.scenes().activeSceneIndex(), 91);
+  EXPECT_EQ(SceneManager::indexOf("test-a"), 90);
+  EXPECT_THROW(e.scenes().loadScene(92), std::invalid_argument);
+}
+
+TEST(SceneManagerTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
+  SceneManager::registerScene(93, "test-c", [](World& w) { w.create("fromC"); });
+  Engine e;
+  auto op = e.scenes().loadSceneAsync(93);
+  op->allowSceneActivation = false;
+  for (int i = 0; i < 10; ++i) e.step(0.02f);
+  EXPECT_FLOAT_EQ(op->progress, 0.9f);
+  EXPECT_FALSE(op->isDone);
+  EXPECT_EQ(e.world().find("fromC"), nullptr);
+  op->allowSceneActivation = true;
+  e.step(0.02f);
+  EXPECT_TRUE(op->isDone);
+  EXPECT_NE(e.world().find("fromC"), nullptr);
+}

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+
+using namespace vm;
+
+namespace {
+
+std::vector<std::string> gLog;
+
+struct Timed : Behaviour {
+  void a() { gLog.push_back("a@" + std::to_string(Time::frameCount())); }
+  void b() { gLog.push_back("b@" + std::to_string(Time::frameCount())); }
+  void tick() {
+    gLog.push_back("tick@" + std::to_string(Time::frameCount()));
+    if (++ticks == 3) cancelInvoke(&Timed::tick);
+  }
+  void chain() {
+    gLog.push_back("chain@" + std::to_string(Time::frameCount()));
+    invoke(&Timed::a, 0);
+  }
+  int ticks = 0;
+
+  Routine waits() {
+    gLog.push_back("r0@" + std::to_string(Time::frameCount()));
+    co_await waitForSeconds(0.05f);
+    gLog.push_back("r1@" + std::to_string(Time::frameCount()));
+    co_await nextFrame();
+    gLog.push_back("r2@" + std::to_string(Time::frameCount()));
+    co_await endOfFrame();
+    gLog.push_back("r3@" + std::to_string(Time::frameCount()));
+  }
+  Routine forever() {
+    while (true) {
+      co_await waitForSeconds(0.01f);
+      gLog.push_back("f");
+    }
+  }
+  void update() override {
+    if (markUpdates) gLog.push_back("update@" + std::to_string(Time::frameCount()));
+  }
+  bool markUpdates = false;
+};
+
+class SchedulerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { gLog.clear(); }
+  Engine engine;
+  Timed& t = engine.world().create("t").addComponent<Timed>();
+};
+
+}  // namespace
+
+TEST_F(SchedulerTest, SameFrameCallsRunInDueTimeThenRequestOrder) {
+  t.invoke(&Timed::b, 0.03f);
+  t.invoke(&Timed::a, 0.03f);
+  t.invoke(&Timed::b, 0.01f);
+  engine.step(0.05f);
+  EXPECT_EQ(gLog, (std::vector<std::string>{"b@1", "b@1", "a@1"}));
+}
+
+TEST_F(SchedulerTest, CallsRunInGameTimeAndStopAtScaleZero) {
+  t.invoke(&Timed::a, 0.1f);
+  Time::setTimeScale(0);
+  for (int i = 0; i < 10; ++i) engine.step(0.05f);
+  EXPECT_TRUE(gLog.empty());
+  Time::setTimeScale(1);
+  engine.step(0.05f);
+  engine.step(0.05f);
+  EXPECT_EQ(gLog, std::vector<std::string>{"a@12"});
+}
+
+TEST_F(SchedulerTest, DisabledBehaviourStillGetsItsCallsAndCancelWorks) {
+  t.enabled = false;
+  t.invoke(&Timed::a, 0.01f);
+  t.invoke(&Timed::b, 0.01f);
+  EXPECT_TRUE(t.isInvoking(&Timed::b));
+  t.cancelInvoke(&Timed::b);
+  EXPECT_FALSE(t.isInvoking(&Timed::b));
+  engine.step(0.02f);
+  EXPECT_EQ(gLog, std::vector<std::string>{"a@1"});
+}
+
+TEST_F(SchedulerTest, RepeatingCallsAndCallsMadeByCallsWaitAFrame) {
+  t.invokeRepeating(&Timed::tick, 0.01f, 0.02f);
+  t.invoke(&Timed::chain, 0.01f);
+  for (int i = 0; i < 6; ++i) engine.step(0.02f);
+    // "a" was asked for at 0.02 during frame 1, before the re-armed tick's 0.03.
+  EXPECT_EQ(gLog, (std::vector<std::string>{"tick@1", "chain@1", "a@2", "tick@2", "tick@3"}));
+}
+
+TEST_F(SchedulerTest, RoutineWaitsInGameTimeNextFrameAndEndOfFrame) {
+  t.markUpdates = true;
+  t.startCoroutine(t.waits());
+  EXPECT_EQ(gLog, std::vector<std::string>{"r0@0"});  // runs at once up to its first wait
+  engine.step(0.03f);  // t = 0.03
+  engine.step(0.03f);  // t = 0.06: due
+  engine.step(0.03f);
+  // Due routines resume before the updates; end-of-frame ones after them.
+  std::vector<std::string> want = {"r0@0", "update@1", "r1@2",    "update@2",
+                                   "r2@3", "update@3", "r3@3"};
+  EXPECT_EQ(gLog, want);
+}
+
+TEST_F(SchedulerTest, RoutinesEndWhenTheObjectIsDeactivatedOrDestroyed) {
+  t.startCoroutine(t.forever());
+  engine.step(0.02f);
+  EXPECT_EQ(gLog.size(), 1u);
+  t.gameObject().setActive(false);
+  for (int i = 0; i < 5; ++i) engine.step(0.02f);
+  EXPECT_EQ(gLog.size(), 1u);
+  t.gameObject().setActive(true);
+  t.startCoroutine(t.forever());
+  t.invoke(&Timed::a, 1.0f);
+  engine.world().destroy(t.gameObject());
+  for (int i = 0; i < 60; ++i) engine.step(0.02f);
+  EXPECT_EQ(gLog.size(), 1u);
+  EXPECT_EQ(engine.scheduler().pendingCount(), 0u);
+}
+
+TEST_F(SchedulerTest, SteadyRoutinesAndRepeatsDoNotGrowTheQueue) {
+  t.startCoroutine(t.forever());
+  t.invokeRepeating(&Timed::tick, 0.0f, 0.001f);
+  t.ticks = -1000000;
+  for (int i = 0; i < 100; ++i) engine.step(0.016f);
+  EXPECT_EQ(engine.scheduler().pendingCount(), 2u);
+}
