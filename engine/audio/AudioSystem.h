@@ -1,16 +1,67 @@
 #pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
 
 namespace vm {
 
 class Engine;
+class AudioSource;
+struct AudioClip;
 
+enum class AudioAction { Play, OneShot, Stop, End };
+std::string_view toString(AudioAction action);  // "play", "oneshot", "stop", "end"
+
+// One start or stop of a sound, for run summaries.
+struct AudioRecord {
+  float time;          // game time of the frame
+  std::string object;  // the source's object name
+  std::string clip;
+  AudioAction action;  // End: a clip that does not loop ran out
+};
+
+// Advances every audio source, after the animators. Playback follows game time: a source
+// started at game time T is `time` = T' - T into its clip in the frame of game time T', whether
+// it was started during a frame or between frames.
 class AudioSystem {
  public:
-  explicit AudioSystem(Engine& engine) : engine_(engine) {}
+  explicit AudioSystem(Engine& engine);
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+
   void step(float dt);
 
+  // Not owned; it must stay until removed (null) or the engine is gone.
+  void setBackend(AudioBackend* backend) { backend_ = backend; }
+  AudioBackend* backend() const { return backend_; }
+
+  float listenerVolume() const { return listenerVolume_; }
+  void setListenerVolume(float volume);  // clamped to [0, 1]
+  // What the source is heard at: 0 when muted, else its volume times the listener's.
+  float effectiveVolume(const AudioSource& source) const;
+
+  const std::vector<AudioRecord>& records() const { return records_; }
+  void clearRecords() { records_.clear(); }
+
+  std::size_t sourceCount() const;
+  float now() const;  // game time
+
  private:
+  friend class AudioSource;
+  void add(AudioSource& s);
+  void remove(AudioSource& s);
+  void record(const AudioSource& s, const AudioClip& clip, AudioAction action);
+  void stepSource(AudioSource& s, float now);
+
   Engine& engine_;
+  AudioBackend* backend_ = nullptr;
+  float listenerVolume_ = 1;
+  std::vector<AudioSource*> sources_;  // null where one left during a step
+  std::vector<AudioRecord> records_;
+  bool stepping_ = false;
+  bool hasGaps_ = false;
 };
 
 }  // namespace vm

@@ -1,4 +1,254 @@
 #include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/TextMesh.h"
+
 namespace vm {
-void UiSystem::processPointer() { (void)engine_; }
+
+namespace {
+
+// What a subtree inherits from above.
+struct Inherited {
+  Rect rect;
+  float scale = 1;
+  float alpha = 1;
+  bool blocks = true;
+  Selectable* selectable = nullptr;  // nearest enabled one above or on the object
+  int depth = 0;
+};
+
+// Depth first over an active tree in draw order; `onGraphic(graphic, rect, inherited)` for
+// every enabled graphic that has a rect.
+template <class OnGraphic>
+void walkTree(GameObject& obj, Inherited in, bool isRoot, OnGraphic& onGraphic) {
+  if (!obj.activeInHierarchy() || obj.isDestroyed()) return;
+  RectTransform* rt = nullptr;
+  bool hasGraphic = false;
+  for (const auto& up : obj.components()) {
+    Component* c = up.get();
+    if (c->isDestroyed()) continue;
+    if (auto* r = dynamic_cast<RectTransform*>(c)) {
+      if (!rt) rt = r;
+    } else if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
+      in.alpha = g->ignoreParentGroups ? g->alpha : in.alpha * g->alpha;
+      in.blocks = (g->ignoreParentGroups || in.blocks) && g->blocksRaycasts;
+    } else if (auto* s = dynamic_cast<Selectable*>(c)) {
+      if (s->enabled) in.selectable = s;
+    } else if (auto* cv = dynamic_cast<Canvas*>(c)) {
+      if (!cv->enabled) return;
+    } else if (dynamic_cast<Graphic*>(c)) {
+      hasGraphic = true;
+    }
+  }
+  if (!isRoot && rt) in.rect = rt->layout(in.rect, in.scale);
+  if (hasGraphic && rt) {
+    for (const auto& up : obj.components()) {
+      auto* g = dynamic_cast<Graphic*>(up.get());
+      if (g && g->enabled && !g->isDestroyed()) onGraphic(*g, in);
+    }
+  }
+  ++in.depth;
+  // By index: a callback may not change the hierarchy, but stay safe if it adds children.
+  const auto& children = obj.transform().children();
+  for (size_t i = 0; i < children.size(); ++i)
+    walkTree(children[i]->gameObject(), in, false, onGraphic);
+}
+
+Inherited rootOf(const Canvas& c) {
+  Inherited in;
+  in.rect = c.screenRect();
+  in.scale = c.scaleFactor();
+  return in;
+}
+
+Color times(Color a, Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+}  // namespace
+
+UiSystem::UiSystem(Engine& engine)
+    : engine_(engine),
+      width_(std::max(1, engine.config().screenWidth)),
+      height_(std::max(1, engine.config().screenHeight)) {
+  canvases_.reserve(8);
+  order_.reserve(8);
+}
+
+UiSystem::~UiSystem() = default;
+
+UiSystem* UiSystem::of(const GameObject& obj) {
+  Engine* e = obj.world().engine();
+  if (!e) e = Engine::currentOrNull();
+  return e ? &e->ui() : nullptr;
+}
+
+void UiSystem::setScreenSize(int width, int height) {
+  width_ = std::max(1, width);
+  height_ = std::max(1, height);
+}
+
+void UiSystem::addCanvas(Canvas& c) {
+  canvases_.push_back(&c);
+}
+void UiSystem::removeCanvas(Canvas& c) {
+  std::erase(canvases_, &c);
+}
+void UiSystem::addTextMesh(TextMesh& t) {
+  textMeshes_.push_back(&t);
+}
+void UiSystem::removeTextMesh(TextMesh& t) {
+  std::erase(textMeshes_, &t);
+}
+
+void UiSystem::forget(Selectable& s) {
+  if (pressed_ == &s) pressed_ = nullptr;
+  s.pressed_ = false;
+  if (focused_ == &s) {
+    focused_->focused_ = false;
+    focused_ = nullptr;
+  }
+}
+
+void UiSystem::setFocus(InputField* field) {
+  if (focused_ == field) return;
+  InputField* old = focused_;
+  focused_ = field;
+  if (field) {
+    field->focused_ = true;
+    field->caret_ = static_cast<int>(field->text.size());
+  }
+  if (old) {
+    old->focused_ = false;
+    old->onEndEdit.invoke(old->text);
+  }
+}
+
+const std::vector<Canvas*>& UiSystem::canvasesInOrder() const {
+  order_.clear();
+  for (Canvas* c : canvases_)
+    if (c->enabled && !c->isDestroyed() && c->gameObject().activeInHierarchy() && c->isRootCanvas())
+      order_.push_back(c);
+  std::sort(order_.begin(), order_.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->gameObject().id() < b->gameObject().id();
+  });
+  return order_;
+}
+
+void UiSystem::walkDraw(Visit visit, void* ctx) const {
+  UiDrawItem item;
+  auto onGraphic = [&](const Graphic& g, const Inherited& in) {
+    item.graphic = &g;
+    item.rectTransform = g.rectTransform();
+    item.rect = in.rect;
+    item.alpha = in.alpha;
+    item.scale = in.scale;
+    item.depth = in.depth;
+    item.color = in.selectable && in.selectable->targetGraphic == &g
+                     ? times(g.color, in.selectable->currentTint())
+                     : g.color;
+    visit(ctx, item);
+  };
+  for (Canvas* c : canvasesInOrder()) {
+    item.canvas = c;
+    walkTree(c->gameObject(), rootOf(*c), true, onGraphic);
+  }
+}
+
+UiHit UiSystem::raycast(Vec2 screen) const {
+  Graphic* top = nullptr;
+  auto onGraphic = [&](const Graphic& g, const Inherited& in) {
+    if (in.blocks && g.raycastTarget && in.rect.contains(screen)) top = const_cast<Graphic*>(&g);
+  };
+  for (Canvas* c : canvasesInOrder()) walkTree(c->gameObject(), rootOf(*c), true, onGraphic);
+
+  UiHit hit;
+  hit.graphic = top;
+  if (!top) return hit;
+  for (Transform* t = &top->transform(); t && !hit.selectable; t = t->parent())
+    for (const auto& c : t->gameObject().components())
+      if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->enabled && !s->isDestroyed()) {
+        hit.selectable = s;
+        break;
+      }
+  return hit;
+}
+
+void UiSystem::updateHover(const UiHit& hit) {
+  overUi_ = hit.graphic != nullptr;
+  overControl_ = hit.selectable != nullptr;
+}
+
+void UiSystem::pointerDown(Vec2 p) {
+  const UiHit hit = raycast(p);
+  pressOverUi_ = hit.graphic != nullptr;
+  Selectable* s = hit.selectable;
+  if (focused_ && s != focused_) setFocus(nullptr);
+  if (!s || !s->canReact()) return;
+  pressed_ = s;
+  s->pressed_ = true;
+  s->onPointerDown.invoke();
+  if (pressed_ == s) s->pointerPressed(p);
+}
+
+void UiSystem::pointerMove(Vec2 p) {
+  if (pressed_) pressed_->pointerDragged(p);
+}
+
+void UiSystem::pointerUp(Vec2 p) {
+  Selectable* s = pressed_;
+  if (!s) return;
+  const bool over = raycast(p).selectable == s;
+  pressed_ = nullptr;
+  s->pressed_ = false;
+  s->onPointerUp.invoke();
+  s->pointerReleased(p, over);
+}
+
+void UiSystem::processPointer() {
+  InputState& in = engine_.input();
+  for (const InputEvent& e : in.events()) {
+    switch (e.type) {
+      case InputEventType::PointerDown:
+        pointerDown(e.position);
+        break;
+      case InputEventType::PointerMove:
+        pointerMove(e.position);
+        break;
+      case InputEventType::PointerUp:
+        pointerUp(e.position);
+        break;
+      case InputEventType::KeyDown:
+        if (!focused_ || !focused_->canReact()) break;
+        if (e.key == Key::Backspace) {
+          focused_->backspace();
+        } else if (e.key == Key::Return) {
+          setFocus(nullptr);
+        } else if (e.key == Key::Left) {
+          focused_->moveCaret(-1);
+        } else if (e.key == Key::Right) {
+          focused_->moveCaret(1);
+        }
+        break;
+      case InputEventType::KeyUp:
+        break;
+      case InputEventType::Text:
+        if (focused_ && focused_->canReact()) focused_->insert(in.textOf(e));
+        break;
+    }
+  }
+  if (in.hasPointerEvents()) updateHover(raycast(in.pointerPosition()));
+}
+
 }  // namespace vm

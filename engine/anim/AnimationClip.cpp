@@ -1,0 +1,48 @@
+#include "engine/anim/AnimationClip.h"
+
+#include <algorithm>
+
+namespace vm {
+
+AnimationClip::AnimationClip(std::string name_, float length_, bool loop_)
+    : name(std::move(name_)), length(length_), loop(loop_) {}
+
+void AnimationClip::insert(std::vector<Vec3Key>& keys, float time, const Vec3& value) {
+  auto it = std::lower_bound(keys.begin(), keys.end(), time,
+                             [](const Vec3Key& k, float t) { return k.time < t; });
+  if (it != keys.end() && it->time == time)
+    it->value = value;
+  else
+    keys.insert(it, Vec3Key{time, value});
+}
+
+AnimationClip& AnimationClip::positionKey(float time, const Vec3& localPosition) {
+  insert(position_, time, localPosition);
+  return *this;
+}
+
+AnimationClip& AnimationClip::rotationKey(float time, const Vec3& localEulerDegrees) {
+  insert(rotation_, time, localEulerDegrees);
+  return *this;
+}
+
+AnimationClip& AnimationClip::event(float time, std::string eventName) {
+  time = std::clamp(time, 0.0f, std::max(0.0f, length));
+  auto it = std::upper_bound(events_.begin(), events_.end(), time,
+                             [](float t, const AnimationEventKey& e) { return t < e.time; });
+  events_.insert(it, AnimationEventKey{time, std::move(eventName)});
+  return *this;
+}
+
+Vec3 AnimationClip::sample(const std::vector<Vec3Key>& keys, float time) {
+  if (keys.empty()) return Vec3{0};
+  if (time <= keys.front().time) return keys.front().value;
+  if (time >= keys.back().time) return keys.back().value;
+  auto hi = std::upper_bound(keys.begin(), keys.end(), time,
+                             [](float t, const Vec3Key& k) { return t < k.time; });
+  auto lo = hi - 1;
+  float f = (time - lo->time) / (hi->time - lo->time);
+  return lo->value + (hi->value - lo->value) * f;
+}
+
+}  // namespace vm

@@ -1,0 +1,56 @@
+#pragma once
+// A clip of keyframed local motion with named events. Keys are linearly interpolated and held
+// at the first and last key outside their span.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+namespace vm {
+
+struct Vec3Key {
+  float time;  // seconds from the clip's start
+  Vec3 value;
+};
+
+struct AnimationEventKey {
+  float time;  // seconds from the clip's start, within [0, length]
+  std::string name;
+};
+
+class AnimationClip {
+ public:
+  std::string name;
+  float length = 1;  // seconds
+  bool loop = false;
+
+  AnimationClip() = default;
+  AnimationClip(std::string name, float length, bool loop = false);
+
+  // Keys are kept in time order; a key at the time of an existing one replaces it.
+  AnimationClip& positionKey(float time, const Vec3& localPosition);
+  AnimationClip& rotationKey(float time, const Vec3& localEulerDegrees);
+  // Kept in time order (events at one time in the order added); clamped into the clip.
+  AnimationClip& event(float time, std::string name);
+
+  const std::vector<Vec3Key>& positionKeys() const { return position_; }
+  const std::vector<Vec3Key>& rotationKeys() const { return rotation_; }
+  const std::vector<AnimationEventKey>& events() const { return events_; }
+  bool hasPosition() const { return !position_.empty(); }
+  bool hasRotation() const { return !rotation_.empty(); }
+
+  // At `time` seconds into the clip. Only meaningful when the channel has keys.
+  Vec3 samplePosition(float time) const { return sample(position_, time); }
+  Vec3 sampleEulerAngles(float time) const { return sample(rotation_, time); }
+
+ private:
+  static void insert(std::vector<Vec3Key>& keys, float time, const Vec3& value);
+  static Vec3 sample(const std::vector<Vec3Key>& keys, float time);
+
+  std::vector<Vec3Key> position_;
+  std::vector<Vec3Key> rotation_;  // Euler degrees, interpolated per angle
+  std::vector<AnimationEventKey> events_;
+};
+
+}  // namespace vm

@@ -1,0 +1,237 @@
+#include "engine/anim/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/scene/GameObject.h"
+
+namespace vm {
+
+namespace {
+// Accumulated frame times miss exact key times by rounding; within this they count as met.
+constexpr double kEpsilon = 1e-6;
+// Shorter clips are timed as this long, so a looping clip cannot spin without end.
+constexpr double kMinLength = 1e-3;
+// A chain of zero-time transitions stops here within one step.
+constexpr int kMaxTransitionsPerStep = 16;
+
+const std::string kNoState;
+}  // namespace
+
+bool Animator::bind() {
+  if (controller.get() != bound_) {
+    bound_ = controller.get();
+    triggers_.assign(bound_ ? bound_->triggers().size() : 0, 0);
+    state_ = -1;
+    if (bound_ && !bound_->states().empty())
+      enter(std::clamp(bound_->defaultState(), 0, static_cast<int>(bound_->states().size()) - 1));
+  }
+  return bound_ && state_ >= 0;
+}
+
+void Animator::enter(int state) {
+  state_ = state;
+  time_ = 0;
+  atEntry_ = true;
+}
+
+bool Animator::triggerSet(int i) const {
+  return i >= 0 && static_cast<size_t>(i) < triggers_.size() && triggers_[static_cast<size_t>(i)];
+}
+
+void Animator::take(const AnimatorTransition& t) {
+  if (t.trigger >= 0 && static_cast<size_t>(t.trigger) < triggers_.size())
+    triggers_[static_cast<size_t>(t.trigger)] = 0;
+  enter(t.to);
+}
+
+bool Animator::setTrigger(std::string_view name) {
+  if (!bind()) return false;
+  int i = bound_->triggerIndex(name);
+  if (i < 0) return false;
+  if (static_cast<size_t>(i) >= triggers_.size()) triggers_.resize(static_cast<size_t>(i) + 1, 0);
+  triggers_[static_cast<size_t>(i)] = 1;
+  return true;
+}
+
+void Animator::resetTrigger(std::string_view name) {
+  if (!bind()) return;
+  int i = bound_->triggerIndex(name);
+  if (i >= 0 && static_cast<size_t>(i) < triggers_.size()) triggers_[static_cast<size_t>(i)] = 0;
+}
+
+bool Animator::isTriggerSet(std::string_view name) const {
+  if (controller.get() != bound_ || !bound_) return false;
+  return triggerSet(bound_->triggerIndex(name));
+}
+
+bool Animator::play(std::string_view stateName) {
+  if (!bind()) return false;
+  int i = bound_->stateIndex(stateName);
+  if (i < 0) return false;
+  enter(i);
+  return true;
+}
+
+void Animator::rebind() {
+  transform().setLocalPosition(bindPosition_);
+  transform().setLocalRotation(bindRotation_);
+  bound_ = nullptr;
+  triggers_.clear();
+  state_ = -1;
+  bind();
+}
+
+void Animator::captureBindPose() {
+  bindPosition_ = transform().localPosition();
+  bindRotation_ = transform().localRotation();
+}
+
+const std::string& Animator::currentStateName() const {
+  int i = currentStateIndex();
+  return i >= 0 ? controller->states()[static_cast<size_t>(i)].name : kNoState;
+}
+
+int Animator::currentStateIndex() const {
+  if (!controller || controller->states().empty()) return -1;
+  if (controller.get() != bound_)
+    return std::clamp(controller->defaultState(), 0,
+                      static_cast<int>(controller->states().size()) - 1);
+  return state_;
+}
+
+float Animator::normalizedTime() const {
+  if (!bound_ || controller.get() != bound_ || state_ < 0) return 0;
+  return static_cast<float>(time_ / stateLength());
+}
+
+double Animator::stateLength() const {
+  const AnimationClip* clip = bound_->states()[static_cast<size_t>(state_)].clip.get();
+  if (!clip) return 1.0;
+  return std::max<double>(clip->length, kMinLength);
+}
+
+bool Animator::stateLoops() const {
+  const AnimationClip* clip = bound_->states()[static_cast<size_t>(state_)].clip.get();
+  return clip && clip->loop;
+}
+
+int Animator::readyTransition() const {
+  const auto& ts = bound_->transitions();
+  const double n = (time_ + kEpsilon) / stateLength();
+  for (size_t i = 0; i < ts.size(); ++i) {
+    const AnimatorTransition& t = ts[i];
+    if (t.from != AnimatorTransition::kAnyState && t.from != state_) continue;
+    if (t.trigger >= 0 && !triggerSet(t.trigger)) continue;
+    if (t.hasExitTime()) {
+      // A looping state's fractional exit time recurs every cycle: only a crossing counts.
+      if (stateLoops() && t.exitTime < 1) continue;
+      if (n < t.exitTime) continue;
+    }
+    return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int Animator::nextExit(double until, double& exitAt) const {
+  const auto& ts = bound_->transitions();
+  const double length = stateLength();
+  int best = -1;
+  for (size_t i = 0; i < ts.size(); ++i) {
+    const AnimatorTransition& t = ts[i];
+    if (!t.hasExitTime()) continue;
+    if (t.from != AnimatorTransition::kAnyState && t.from != state_) continue;
+    if (t.trigger >= 0 && !triggerSet(t.trigger)) continue;
+    double at;
+    if (stateLoops() && t.exitTime < 1) {
+      at = (std::floor(time_ / length) + t.exitTime) * length;
+      if (at <= time_ + kEpsilon) at += length;
+    } else {
+      at = t.exitTime * length;
+      if (at <= time_ + kEpsilon) continue;  // already past: readyTransition's business
+    }
+    if (at > until + kEpsilon) continue;
+    if (best < 0 || at < exitAt) {
+      best = static_cast<int>(i);
+      exitAt = at;
+    }
+  }
+  return best;
+}
+
+void Animator::collectEvents(double from, double to,
+                             std::vector<const AnimationEventKey*>& events) {
+  if (to <= from) return;
+  const bool inclusive = atEntry_;
+  atEntry_ = false;
+  const AnimationClip* clip = bound_->states()[static_cast<size_t>(state_)].clip.get();
+  if (!clip || clip->events().empty()) return;
+  // Each event fires when its time falls in (from, to], or [from, to] on entering the state.
+  const double lo = inclusive ? from - kEpsilon : from + kEpsilon;
+  const double hi = to + kEpsilon;
+  if (!clip->loop) {
+    for (const AnimationEventKey& e : clip->events())
+      if (e.time > lo && e.time <= hi) events.push_back(&e);
+    return;
+  }
+  const double length = stateLength();
+  for (double cycle = std::max(0.0, std::floor(lo / length)); cycle * length <= hi; ++cycle)
+    for (const AnimationEventKey& e : clip->events()) {
+      double at = cycle * length + e.time;
+      if (at > lo && at <= hi) events.push_back(&e);
+    }
+}
+
+void Animator::advance(float dt, std::vector<const AnimationEventKey*>& events) {
+  if (!bind()) return;
+  double remaining = static_cast<double>(dt) * std::max(0.0f, speed);
+  for (int hop = 0; hop < kMaxTransitionsPerStep; ++hop) {
+    if (int t = readyTransition(); t >= 0) {
+      take(bound_->transitions()[static_cast<size_t>(t)]);
+      continue;
+    }
+    if (remaining <= 0) break;
+    const double rate = std::max(0.0f, bound_->states()[static_cast<size_t>(state_)].speed);
+    if (rate <= 0) break;
+    const double target = time_ + remaining * rate;
+    double exitAt = 0;
+    if (int t = nextExit(target, exitAt); t >= 0) {
+      collectEvents(time_, exitAt, events);
+      remaining -= (exitAt - time_) / rate;
+      time_ = exitAt;
+      applyPose();  // the state's last pose stays on channels the next one does not key
+      take(bound_->transitions()[static_cast<size_t>(t)]);
+      continue;
+    }
+    collectEvents(time_, target, events);
+    time_ = target;
+    break;
+  }
+  applyPose();
+}
+
+void Animator::applyPose() {
+  const AnimationClip* clip = bound_->states()[static_cast<size_t>(state_)].clip.get();
+  if (!clip || (!clip->hasPosition() && !clip->hasRotation())) return;
+  double t = clip->loop ? std::fmod(time_, stateLength()) : std::min<double>(time_, clip->length);
+  auto at = static_cast<float>(t);
+  if (clip->hasPosition()) transform().setLocalPosition(clip->samplePosition(at));
+  if (clip->hasRotation()) transform().setLocalRotation(math::euler(clip->sampleEulerAngles(at)));
+}
+
+void Animator::onAttach() {
+  captureBindPose();
+  if (Engine* e = gameObject().world().engine()) {
+    system_ = &e->animation();
+    system_->add(*this);
+  }
+}
+
+void Animator::onDetach() {
+  if (system_) system_->remove(*this);
+  system_ = nullptr;
+}
+
+}  // namespace vm

@@ -1,0 +1,78 @@
+#pragma once
+// Plays an AnimatorController on its object: one current state at a time, moved along by the
+// animation system each frame in game time, with the clip's pose written to the object's
+// local position and rotation (only the channels the clip has keys for). Named events of the
+// clip reach every behaviour of the object through Behaviour::onAnimationEvent.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+
+namespace vm {
+
+class AnimationSystem;
+
+class Animator : public Component {
+ public:
+  bool enabled = true;  // a disabled animator neither moves nor fires events
+  std::shared_ptr<const AnimatorController> controller;  // a new one starts at its default state
+  float speed = 1;  // multiplies every state's speed; negative is taken as 0
+
+  Animator() = default;
+  explicit Animator(std::shared_ptr<const AnimatorController> c) : controller(std::move(c)) {}
+
+  // A set trigger stays set until a transition takes it. False if the controller has no
+  // trigger of that name.
+  bool setTrigger(std::string_view name);
+  void resetTrigger(std::string_view name);
+  bool isTriggerSet(std::string_view name) const;
+  // Enters the state at its start. False if there is no such state.
+  bool play(std::string_view stateName);
+  // Back to the default state at its start, triggers cleared, and the object's local pose
+  // as it was when the animator was attached (or at the last captureBindPose()).
+  void rebind();
+  void captureBindPose();
+
+  // Empty while there is no controller.
+  const std::string& currentStateName() const;
+  int currentStateIndex() const;  // -1 while there is no controller
+  // Time in the current state over its clip's length; grows past 1 (by one per cycle when
+  // looping). A state without a clip counts as one second long.
+  float normalizedTime() const;
+
+ protected:
+  void onAttach() override;
+  void onDetach() override;
+
+ private:
+  friend class AnimationSystem;
+
+  // Follows a change of `controller`; false while there is nothing to play.
+  bool bind();
+  void enter(int state);
+  void take(const AnimatorTransition& t);
+  bool triggerSet(int i) const;
+  // Moves by `dt` animator seconds, appending the events crossed, in time order.
+  void advance(float dt, std::vector<const AnimationEventKey*>& events);
+  int readyTransition() const;
+  int nextExit(double until, double& exitAt) const;
+  void collectEvents(double from, double to, std::vector<const AnimationEventKey*>& events);
+  void applyPose();
+  double stateLength() const;
+  bool stateLoops() const;
+
+  const AnimatorController* bound_ = nullptr;
+  std::vector<char> triggers_;  // by trigger index
+  int state_ = -1;
+  double time_ = 0;      // seconds into the current state, not wrapped
+  bool atEntry_ = true;  // events at the state's very start are still due
+  Vec3 bindPosition_{0};
+  Quat bindRotation_{1, 0, 0, 0};
+  AnimationSystem* system_ = nullptr;
+};
+
+}  // namespace vm

@@ -1,0 +1,262 @@
+#include "game/track/SplineInterpolator.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
+#include "engine/math/Color.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/route/MainGamePlay.h"
+#include "game/track/GameManagerAD.h"
+#include "game/track/MathUtils.h"
+#include "game/track/SpeedReadout.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kResetState = "Reset";
+constexpr const char* kOnceState = "Once";
+constexpr const char* kLoopState = "Loop";
+constexpr const char* kStoppedState = "Stopped";
+
+constexpr float kAccelerateRate = 0.05f;  // per second, at or below the throttle
+constexpr float kCoastRate = 0.5f;        // per second, above the throttle
+constexpr float kBrakeRate = 0.9f;        // per second, while the stop button brakes
+constexpr float kCreepThreshold = 0.05f;  // a throttle at or below this creeps on approach
+constexpr float kCreepValue = 0.04f;      // 4 km/h
+constexpr int kRedReadout = 80;
+
+float dot4(const vm::Quat& a, const vm::Quat& b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+}
+
+}  // namespace
+
+void SplineInterpolator::resetStatics() {
+  newSliderValue = 0;
+  isLerpZero = false;
+}
+
+void SplineInterpolator::awake() {
+  Reset();
+  if (mySlider) slider = mySlider->getComponent<vm::Slider>();
+  isLerpZero = false;
+}
+
+void SplineInterpolator::Reset() {
+  mNodes.clear();
+  mState = kResetState;
+  mCurrentTime = 0;
+  mCurrentIdx = 1;
+  mRotations = false;
+  mEndPointsMode = eEndPointsMode::AUTO;
+}
+
+void SplineInterpolator::AddPoint(const vm::Vec3& pos, const vm::Quat& quat, float timeInSeconds,
+                                  const vm::Vec2& easeInOut) {
+  if (mState != kResetState) throw SplineError("Cannot add points after start");
+  mNodes.push_back(std::make_shared<SplineNode>(pos, quat, timeInSeconds, easeInOut));
+}
+
+void SplineInterpolator::SetAutoCloseMode(float joiningPointTime) {
+  if (mState != kResetState) throw SplineError("Cannot change mode after start");
+  mEndPointsMode = eEndPointsMode::AUTOCLOSED;
+  // Nothing to close yet; the start then refuses the empty list.
+  if (mNodes.empty()) return;
+
+  auto joining = std::make_shared<SplineNode>(*mNodes.front());
+  joining->Time = joiningPointTime;
+  mNodes.push_back(joining);
+  const int n = static_cast<int>(mNodes.size());
+
+  const vm::Vec3 initialDir = vm::math::normalized(node(1).Point - node(0).Point);
+  const vm::Vec3 endDir = vm::math::normalized(node(n - 2).Point - node(n - 1).Point);
+  const float firstLength = vm::math::distance(node(0).Point, node(1).Point);
+  const float lastLength = vm::math::distance(node(n - 2).Point, node(n - 1).Point);
+
+  auto first = std::make_shared<SplineNode>(node(0));
+  first->Point = node(0).Point + endDir * firstLength;
+  auto last = std::make_shared<SplineNode>(node(n - 1));
+  last->Point = node(0).Point + initialDir * lastLength;
+
+  mNodes.insert(mNodes.begin(), first);
+  mNodes.push_back(last);
+}
+
+void SplineInterpolator::SetExplicitMode() {
+  if (mState != kResetState) throw SplineError("Cannot change mode after start");
+  mEndPointsMode = eEndPointsMode::EXPLICIT;
+}
+
+void SplineInterpolator::StartInterpolation(OnEndCallback endCallback, bool bRotations,
+                                            eWrapMode mode) {
+  if (mState != kResetState) throw SplineError("First reset, add points and then call here");
+  mState = mode == eWrapMode::ONCE ? kOnceState : kLoopState;
+  mRotations = bRotations;
+  mOnEndCallback = std::move(endCallback);
+  SetInput();
+}
+
+void SplineInterpolator::SetInput() {
+  if (mNodes.size() <= 1) throw SplineError("Invalid number of points");
+
+  if (mRotations) {
+    // Each step takes the short way; a flipped node is the one compared with the next.
+    for (size_t c = 1; c < mNodes.size(); ++c) {
+      vm::Quat& q = mNodes[c]->Rot;
+      if (dot4(q, mNodes[c - 1]->Rot) < 0) {
+        q.x = -q.x;
+        q.y = -q.y;
+        q.z = -q.z;
+        q.w = -q.w;
+      }
+    }
+  }
+
+  if (mEndPointsMode == eEndPointsMode::EXPLICIT) {
+    if (mNodes.size() <= 3) throw SplineError("Invalid number of points");
+  } else if (mEndPointsMode == eEndPointsMode::AUTO) {
+    std::shared_ptr<SplineNode> first = mNodes.front();
+    std::shared_ptr<SplineNode> last = mNodes.back();
+    mNodes.insert(mNodes.begin(), std::move(first));
+    mNodes.push_back(std::move(last));
+  }
+}
+
+void SplineInterpolator::update() {
+  if (mState == kResetState || mState == kStoppedState || mNodes.size() < 4) return;
+
+  const float dt = vm::Time::deltaTime();
+
+  if (GameManagerAD::isPressed) {
+    GameManagerAD::speed = kBrakeRate;
+    if (slider) slider->setValue(0);
+  } else {
+    GameManagerAD::speed = kAccelerateRate;
+  }
+
+  if (!GameManagerAD::isStopBtnPressed) {
+    if (lastSliderValue <= newSliderValue) {
+      GameManagerAD::speed = kAccelerateRate;
+    } else {
+      GameManagerAD::speed = kCoastRate;
+      if (slider) {
+        if (MainGamePlay::stpTrain) slider->setValue(0);
+        if (slider->value() <= kCreepThreshold && !MainGamePlay::stpTrain &&
+            MainGamePlay::stpTrain2)
+          slider->setValue(kCreepValue);
+      }
+    }
+  }
+
+  if (slider) newSliderValue = slider->value();
+
+  GameManagerAD::t += dt * GameManagerAD::speed;
+  if (isLerpZero) {
+    GameManagerAD::tLerp = 0;
+  } else {
+    const float f = std::clamp(GameManagerAD::t, 0.0f, 1.0f);
+    GameManagerAD::tLerp = lastSliderValue + (newSliderValue - lastSliderValue) * f;
+  }
+  lastSliderValue = GameManagerAD::tLerp;
+  GameManagerAD::t = 0;
+  // After the memory is stored: it keeps following the throttle while the readout shows 0.
+  if (MainGamePlay::istlerpZero) GameManagerAD::tLerp = 0;
+
+  if (!GameManagerAD::isTrainStopped) mCurrentTime += dt * GameManagerAD::tLerp;
+
+  showReadout();
+
+  const int n = static_cast<int>(mNodes.size());
+  const int i = mCurrentIdx;
+  if (node(i + 1).Time <= mCurrentTime) {
+    if (i < n - 3) {
+      mCurrentIdx = i + 1;
+    } else if (mState == kLoopState) {
+      mCurrentTime = 0;
+      mCurrentIdx = 1;
+    } else {
+      mState = kStoppedState;
+      transform().setPosition(node(n - 2).Point);
+      if (mRotations) transform().setRotation(node(n - 2).Rot);
+      if (mOnEndCallback) mOnEndCallback();
+    }
+  }
+
+  if (mState != kStoppedState) {
+    const int c = mCurrentIdx;
+    float u = (mCurrentTime - node(c).Time) / (node(c + 1).Time - node(c).Time);
+    // Kept on the segment: path time outruns a whole segment in one frame only on extreme
+    // frames, and the rig then waits at the segment's end until the index catches up.
+    u = std::clamp(u, 0.0f, 1.0f);
+    u = MathUtils::Ease(u, node(c).EaseIO.x, node(c).EaseIO.y);
+    transform().setPosition(GetHermiteInternal(c, u));
+    if (mRotations) transform().setRotation(GetSquad(c, u));
+  }
+}
+
+void SplineInterpolator::showReadout() {
+  if (!speedo) return;
+  const int r = speedReadout(GameManagerAD::tLerp);
+  char buf[16];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, r);
+  const std::string_view shown(buf, static_cast<size_t>(end - buf));
+  speedo->setText(shown);  // assigns only on a change
+  // Never set back here: the speed-limit component recolours the readout every frame.
+  if (r >= kRedReadout) speedo->color = vm::Color::red();
+}
+
+void SplineInterpolator::onTriggerEnter(vm::GameObject& other) {
+  if (other.tag() == "EndPointSVR") {
+    GameManagerAD::t = 0;
+    GameManagerAD::speed = 0;
+    GameManagerAD::tLerp = 0;
+  }
+}
+
+vm::Vec3 SplineInterpolator::GetHermiteAtTime(float timeParam) const {
+  const int n = static_cast<int>(mNodes.size());
+  if (timeParam >= node(n - 2).Time) return node(n - 2).Point;
+  int c = 1;
+  while (c < n - 2 && !(node(c).Time > timeParam)) ++c;
+  const int idx = c - 1;
+  float u = (timeParam - node(idx).Time) / (node(idx + 1).Time - node(idx).Time);
+  u = MathUtils::Ease(u, node(idx).EaseIO.x, node(idx).EaseIO.y);
+  return GetHermiteInternal(idx, u);
+}
+
+vm::Vec3 SplineInterpolator::GetHermiteInternal(int idxFirstPoint, float t) const {
+  const vm::Vec3& p0 = node(idxFirstPoint - 1).Point;
+  const vm::Vec3& p1 = node(idxFirstPoint).Point;
+  const vm::Vec3& p2 = node(idxFirstPoint + 1).Point;
+  const vm::Vec3& p3 = node(idxFirstPoint + 2).Point;
+  const vm::Vec3 t1 = 0.5f * (p2 - p0);
+  const vm::Vec3 t2 = 0.5f * (p3 - p1);
+  const float tt = t * t;
+  const float ttt = tt * t;
+  const float b1 = 2 * ttt - 3 * tt + 1;
+  const float b2 = 3 * tt - 2 * ttt;
+  const float b3 = ttt - 2 * tt + t;
+  const float b4 = ttt - tt;
+  return b1 * p1 + b2 * p2 + b3 * t1 + b4 * t2;
+}
+
+vm::Quat SplineInterpolator::GetSquad(int idxFirstPoint, float t) const {
+  const vm::Quat& q0 = node(idxFirstPoint - 1).Rot;
+  const vm::Quat& q1 = node(idxFirstPoint).Rot;
+  const vm::Quat& q2 = node(idxFirstPoint + 1).Rot;
+  const vm::Quat& q3 = node(idxFirstPoint + 2).Rot;
+  const vm::Quat a1 = MathUtils::GetSquadIntermediate(q0, q1, q2);
+  const vm::Quat a2 = MathUtils::GetSquadIntermediate(q1, q2, q3);
+  return MathUtils::GetQuatSquad(t, q1, q2, a1, a2);
+}
+
+void SplineInterpolator::StopTrainOnReward() {
+  mCurrentTime = vm::Time::deltaTime() * GameManagerAD::tLerp;
+}
+
+}  // namespace game
