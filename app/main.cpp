@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "app/headless/Cli.h"
+
+int main(int argc, char** argv) { return app::runCli(argc, argv); }

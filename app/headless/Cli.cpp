@@ -1,0 +1,74 @@
+#include "app/headless/Cli.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/headless/RunScript.h"
+#include "app/headless/Sim.h"
+#include "engine/platform/Log.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+int fail(const std::string& why) {
+  std::cerr << "veldmark: " << why << "\n";
+  return kUsageError;
+}
+
+}  // namespace
+
+int runCli(int argc, char** argv) {
+  CLI::App cli{"Veldmark Metro: drive the metro of Veldmark."};
+  cli.require_subcommand(0, 1);
+
+  SimOptions sim;
+  std::string dataDir;
+  auto* simCmd = cli.add_subcommand("sim", "Run a scene without a window at a fixed frame time");
+  auto* sceneOpt = simCmd->add_option("--scene", sim.scene, "Scene name (test-track, ...)");
+  simCmd->add_option("--level", sim.level, "Level 1..4 instead of --scene")->excludes(sceneOpt);
+  simCmd->add_option("--fps", sim.fps, "Frames per second of game time")->capture_default_str();
+  simCmd->add_option("--seconds", sim.seconds, "Length of the run")->capture_default_str();
+  simCmd->add_option("--seed", sim.seed, "Seed of the random generator")->capture_default_str();
+  simCmd->add_option("--input", sim.inputFile, "Run script of timed inputs");
+  simCmd->add_flag("--json", sim.json, "Print a JSON summary when the run ends");
+  simCmd->add_option("--data-dir", dataDir, "Where saved data lives");
+
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::string what = e.what();
+    return fail(what.empty() ? "bad arguments" : what);
+  }
+
+  if (!*simCmd) {
+    std::cout << "The desktop window is not built yet. Try: veldmark sim --scene test-track\n";
+    return 0;
+  }
+
+  sim.dataDir = dataDir;
+  try {
+    vm::Debug::setEcho(!sim.json);
+    auto summary = runSim(sim);
+    if (sim.json) {
+      std::cout << summary.dump(2) << "\n";
+    } else {
+      std::cout << "scene " << summary["scene"].get<std::string>() << ": "
+                << summary["frames"].get<long>() << " frames, game time "
+                << summary["game_time"].get<float>() << " s, readout "
+                << summary["readout"].get<std::string>() << " km/h, path time "
+                << summary["path_time"].get<float>() << " s\n";
+    }
+    return 0;
+  } catch (const ScriptError& e) {
+    return fail(e.what());
+  } catch (const std::invalid_argument& e) {
+    return fail(e.what());
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,66 @@
+#include "app/headless/Sim.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "app/headless/ScriptDriver.h"
+#include "engine/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "game/track/SplineInterpolator.h"
+#include "scenes/builders/Names.h"
+#include "scenes/builders/Registry.h"
+
+namespace app {
+
+std::string levelSceneName(int level) {
+  if (level < 1 || level > 4) throw std::invalid_argument("--level must be 1, 2, 3 or 4");
+  return "L" + std::to_string(level);
+}
+
+nlohmann::ordered_json runSim(const SimOptions& o) {
+  if (o.fps < 1 || o.fps > 1000) throw std::invalid_argument("--fps must lie in 1..1000");
+  if (!(o.seconds >= 0) || o.seconds > 24 * 3600)
+    throw std::invalid_argument("--seconds must lie in 0..86400");
+  scenes::registerAll();
+  std::string scene = o.level ? levelSceneName(*o.level) : o.scene;
+  if (!vm::SceneManager::has(scene)) {
+    std::string known;
+    for (const auto& n : vm::SceneManager::sceneNames()) known += (known.empty() ? "" : ", ") + n;
+    throw std::invalid_argument("unknown scene '" + scene + "' (known: " + known + ")");
+  }
+
+  std::optional<ScriptDriver> driver;
+  if (!o.inputFile.empty()) driver.emplace(loadRunScript(o.inputFile), o.inputFile);
+
+  vm::EngineConfig cfg;
+  cfg.seed = o.seed;
+  cfg.dataDir = o.dataDir;
+  cfg.headless = true;
+  vm::Engine engine(cfg);
+  vm::Debug::clear();
+  engine.scenes().loadNow(scene);
+
+  const long frames = std::lround(o.seconds * o.fps);
+  const double dt = 1.0 / o.fps;
+  for (long f = 0; f < frames; ++f) {
+    if (driver) driver->apply(engine, static_cast<double>(f) * dt);
+    engine.step(static_cast<float>(dt));
+  }
+
+  nlohmann::ordered_json out;
+  out["scene"] = scene;
+  out["frames"] = frames;
+  out["game_time"] = engine.time().time;
+  auto* speedo = engine.world().find(scenes::names::kSpeedometer);
+  auto* text = speedo ? speedo->getComponent<vm::Text>() : nullptr;
+  out["readout"] = text ? text->text : "";
+  auto* rig = engine.world().find(scenes::names::kTrainCamera);
+  auto* interp = rig ? rig->getComponent<game::SplineInterpolator>() : nullptr;
+  out["path_time"] = interp ? interp->mCurrentTime : 0.0f;
+  out["log"] = vm::Debug::lines();
+  return out;
+}
+
+}  // namespace app

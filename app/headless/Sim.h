@@ -1,0 +1,31 @@
+#pragma once
+// The headless runner: a scene stepped at a fixed frame time with a run script, no window.
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace app {
+
+struct SimOptions {
+  std::string scene = "test-track";  // a scene name ("test-track", "menu", "L1", ...)
+  std::optional<int> level;          // 1..4: the level scene, instead of `scene`
+  int fps = 60;
+  double seconds = 10;
+  std::uint64_t seed = 1;
+  std::string inputFile;             // run script, optional
+  bool json = false;
+  std::filesystem::path dataDir;     // empty: the user's data directory
+};
+
+// Runs the scene and returns the summary, recorded as the run happened. Throws
+// std::invalid_argument for a bad option and ScriptError for a bad script.
+nlohmann::ordered_json runSim(const SimOptions& options);
+
+// The scene name a level number stands for.
+std::string levelSceneName(int level);
+
+}  // namespace app
