@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Services.h"
 #include "engine/ui/UiSystem.h"
@@ -28,6 +29,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), world_(this) {
   animation_ = std::make_unique<AnimationSystem>(*this);
   audio_ = std::make_unique<AudioSystem>(*this);
   scenes_ = std::make_unique<SceneManager>(*this);
+  render_ = std::make_unique<RenderWorld>();
 }
 
 Engine::~Engine() {

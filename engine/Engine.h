@@ -19,6 +19,7 @@ class AnimationSystem;
 class AudioSystem;
 class SceneManager;
 class Services;
+class RenderWorld;
 
 struct EngineConfig {
   std::uint64_t seed = 1;
@@ -58,6 +59,7 @@ class Engine {
   AudioSystem& audio() { return *audio_; }
   SceneManager& scenes() { return *scenes_; }
   Services& services() { return *services_; }
+  RenderWorld& render() { return *render_; }
 
  private:
   EngineConfig config_;
@@ -70,6 +72,7 @@ class Engine {
   std::unique_ptr<AnimationSystem> animation_;
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<RenderWorld> render_;
   World world_;  // last member: its objects go first, while the subsystems still exist
   Engine* previous_ = nullptr;
 };

@@ -5,7 +5,6 @@
 
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
-#include "engine/render/RenderWorld.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 
@@ -16,11 +15,7 @@ AnimationSystem::AnimationSystem(Engine& engine) : engine_(engine) {
   events_.reserve(64);
 }
 
-AnimationSystem::~AnimationSystem() {
-  // The render registry has no place of its own in Engine; it goes with the engine here,
-  // once every object (and so every renderer and camera) has left.
-  RenderWorld::release(engine_);
-}
+AnimationSystem::~AnimationSystem() = default;
 
 void AnimationSystem::add(Animator& a) {
   animators_.push_back(&a);

@@ -13,13 +13,6 @@ namespace vm {
 
 namespace {
 
-// Engine has no slot for the render registry, so registries are kept here by engine and
-// released by the engine's animation system when it goes (after every object has left).
-std::vector<std::pair<const Engine*, std::unique_ptr<RenderWorld>>>& registries() {
-  static std::vector<std::pair<const Engine*, std::unique_ptr<RenderWorld>>> r;
-  return r;
-}
-
 template <class T>
 void eraseOne(std::vector<T*>& v, T* p) {
   auto it = std::find(v.begin(), v.end(), p);
@@ -28,26 +21,11 @@ void eraseOne(std::vector<T*>& v, T* p) {
 
 }  // namespace
 
-RenderWorld& RenderWorld::of(Engine& engine) {
-  if (RenderWorld* w = find(&engine)) return *w;
-  auto& r = registries();
-  r.emplace_back(&engine, std::make_unique<RenderWorld>());
-  return *r.back().second;
-}
+RenderWorld& RenderWorld::of(Engine& engine) { return engine.render(); }
 
-RenderWorld* RenderWorld::find(const Engine* engine) {
-  for (auto& [e, w] : registries())
-    if (e == engine) return w.get();
-  return nullptr;
-}
+RenderWorld* RenderWorld::find(Engine* engine) { return engine ? &engine->render() : nullptr; }
 
-RenderWorld& RenderWorld::current() {
-  return of(Engine::current());
-}
-
-void RenderWorld::release(const Engine& engine) {
-  std::erase_if(registries(), [&](const auto& entry) { return entry.first == &engine; });
-}
+RenderWorld& RenderWorld::current() { return Engine::current().render(); }
 
 RenderSettings& RenderSettings::current() {
   return RenderWorld::current().settings();

@@ -19,11 +19,10 @@ class RenderWorld {
   RenderWorld(const RenderWorld&) = delete;
   RenderWorld& operator=(const RenderWorld&) = delete;
 
-  // The registry of `engine`, made on first use; released with the engine.
+  // The registry of `engine` (null: none).
   static RenderWorld& of(Engine& engine);
-  static RenderWorld* find(const Engine* engine);
+  static RenderWorld* find(Engine* engine);
   static RenderWorld& current();  // of Engine::current()
-  static void release(const Engine& engine);
 
   RenderSettings& settings() { return settings_; }
 

@@ -33,9 +33,9 @@ TEST(Math, EulerReadBackLiesInZeroTo360) {
   struct Case {
     Vec3 in, out;
   } cases[] = {
-      {{10, 20, 30}, {10, 20, 30}},     {{-10, 0, 0}, {350, 0, 0}},
-      {{0, -90, 0}, {0, 270, 0}},       {{0, 0, -45}, {0, 0, 315}},
-      {{0, 360, 0}, {0, 0, 0}},         {{45, 200, 10}, {45, 200, 10}},
+      {{10, 20, 30}, {10, 20, 30}},       {{-10, 0, 0}, {350, 0, 0}},
+      {{0, -90, 0}, {0, 270, 0}},         {{0, 0, -45}, {0, 0, 315}},
+      {{0, 360, 0}, {0, 0, 0}},           {{45, 200, 10}, {45, 200, 10}},
       {{-30, -60, -90}, {330, 300, 270}},
   };
   for (const auto& c : cases) {
@@ -44,8 +44,8 @@ TEST(Math, EulerReadBackLiesInZeroTo360) {
       EXPECT_GE(e[i], 0.0f);
       EXPECT_LT(e[i], 360.0f);
       float d = std::fmod(std::abs(e[i] - c.out[i]), 360.0f);
-      EXPECT_LT(std::min(d, 360.0f - d), 1e-3f) << "axis " << i << " of " << c.in.x << ","
-                                                 << c.in.y << "," << c.in.z;
+      EXPECT_LT(std::min(d, 360.0f - d), 1e-3f)
+          << "axis " << i << " of " << c.in.x << "," << c.in.y << "," << c.in.z;
     }
   }
 }

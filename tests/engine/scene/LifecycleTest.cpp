@@ -41,7 +41,7 @@ TEST_F(Lifecycle, AwakeAllThenStartBeforeFirstUpdateInCreationOrder) {
   world.activate();
   engine.step(0.02f);
   engine.step(0.02f);
-  std::vector<std::string> want = {"a.awake", "b.awake",  "a.start",  "b.start",
+  std::vector<std::string> want = {"a.awake",  "b.awake",  "a.start",  "b.start",
                                    "a.update", "b.update", "a.update", "b.update"};
   EXPECT_EQ(gLog, want);
 }

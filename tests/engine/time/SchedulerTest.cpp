@@ -88,7 +88,7 @@ TEST_F(SchedulerTest, RepeatingCallsAndCallsMadeByCallsWaitAFrame) {
   t.invokeRepeating(&Timed::tick, 0.01f, 0.02f);
   t.invoke(&Timed::chain, 0.01f);
   for (int i = 0; i < 6; ++i) engine.step(0.02f);
-    // "a" was asked for at 0.02 during frame 1, before the re-armed tick's 0.03.
+  // "a" was asked for at 0.02 during frame 1, before the re-armed tick's 0.03.
   EXPECT_EQ(gLog, (std::vector<std::string>{"tick@1", "chain@1", "a@2", "tick@2", "tick@3"}));
 }
 
@@ -96,11 +96,11 @@ TEST_F(SchedulerTest, RoutineWaitsInGameTimeNextFrameAndEndOfFrame) {
   t.markUpdates = true;
   t.startCoroutine(t.waits());
   EXPECT_EQ(gLog, std::vector<std::string>{"r0@0"});  // runs at once up to its first wait
-  engine.step(0.03f);  // t = 0.03
-  engine.step(0.03f);  // t = 0.06: due
+  engine.step(0.03f);                                 // t = 0.03
+  engine.step(0.03f);                                 // t = 0.06: due
   engine.step(0.03f);
   // Due routines resume before the updates; end-of-frame ones after them.
-  std::vector<std::string> want = {"r0@0", "update@1", "r1@2",    "update@2",
+  std::vector<std::string> want = {"r0@0", "update@1", "r1@2", "update@2",
                                    "r2@3", "update@3", "r3@3"};
   EXPECT_EQ(gLog, want);
 }
