@@ -1,0 +1,154 @@
+#include "engine/platform/Platform.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstring>
+
+#include "engine/Engine.h"
+#include "engine/platform/Log.h"
+#include "engine/services/Services.h"
+
+extern char** environ;
+
+namespace vm {
+
+RuntimePlatform buildPlatform() {
+#if defined(__ANDROID__)
+  return RuntimePlatform::Android;
+#elif defined(__APPLE__)
+  return RuntimePlatform::OSXPlayer;
+#elif defined(_WIN32)
+  return RuntimePlatform::WindowsPlayer;
+#else
+  return RuntimePlatform::LinuxPlayer;
+#endif
+}
+
+namespace {
+
+bool routable(const sockaddr* addr) {
+  if (!addr) return false;
+  if (addr->sa_family == AF_INET) return true;
+  if (addr->sa_family == AF_INET6) {
+    const auto* a6 = reinterpret_cast<const sockaddr_in6*>(addr);
+    return !IN6_IS_ADDR_LINKLOCAL(&a6->sin6_addr) && !IN6_IS_ADDR_LOOPBACK(&a6->sin6_addr);
+  }
+  return false;
+}
+
+}  // namespace
+
+NetworkReachability reachabilityFrom(const ifaddrs* interfaces) {
+  for (const ifaddrs* i = interfaces; i; i = i->ifa_next) {
+    const unsigned flags = i->ifa_flags;
+    if ((flags & IFF_LOOPBACK) || !(flags & IFF_UP) || !(flags & IFF_RUNNING)) continue;
+    if (routable(i->ifa_addr)) return NetworkReachability::ReachableViaLocalAreaNetwork;
+  }
+  return NetworkReachability::NotReachable;
+}
+
+NetworkReachability probeReachability() {
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
+  NetworkReachability r = reachabilityFrom(list);
+  freeifaddrs(list);
+  return r;
+}
+
+PlatformServices::PlatformServices(bool headless) : headless_(headless) {}
+
+PlatformServices::~PlatformServices() {
+  tick();
+}
+
+void PlatformServices::tick() {
+  std::erase_if(children_, [](int pid) {
+    int status = 0;
+    return ::waitpid(pid, &status, WNOHANG) != 0;
+  });
+}
+
+void PlatformServices::vibrate() {
+  ++vibrations_;
+  if (vibrateHook_) vibrateHook_();
+}
+
+NetworkReachability PlatformServices::reachability() const {
+  if (reachOverride_) return *reachOverride_;
+  if (headless_) return NetworkReachability::ReachableViaLocalAreaNetwork;
+  return probeReachability();
+}
+
+bool PlatformServices::openUrl(std::string_view url) {
+  // The opener takes a leading '-' for one of its options; a control character has no place
+  // in a link.
+  bool bad = url.empty() || url.front() == '-';
+  for (unsigned char c : url) bad = bad || c < 0x20 || c == 0x7f;
+  if (bad) {
+    Debug::log("Not opening a malformed link.");
+    return false;
+  }
+  OpenedUrl rec{std::string(url), {opener_, std::string(url)}, false};
+  if (!headless_) {
+    std::vector<char*> argv;
+    for (auto& a : rec.argv) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    int err = ::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
+    if (err == 0) {
+      rec.spawned = true;
+      children_.push_back(pid);
+    } else {
+      Debug::log(std::string("Cannot open the link: ") + opener_ + ": " + std::strerror(err));
+    }
+  }
+  opened_.push_back(std::move(rec));
+  tick();
+  return headless_ || opened_.back().spawned;
+}
+
+void PlatformServices::shareText(std::string_view subject, std::string_view text) {
+  shared_.push_back({std::string(subject), std::string(text)});
+  if (headless_) return;
+  if (clipboardHook_ && clipboardHook_(shared_.back().text))
+    Debug::log("Copied the text to share to the clipboard.");
+  else
+    Debug::log("Could not copy the text to share: no clipboard.");
+}
+
+static PlatformServices& ps() {
+  return Engine::current().services().platform();
+}
+
+void Handheld::vibrate() {
+  ps().vibrate();
+}
+
+RuntimePlatform Application::platform() {
+  return ps().platform();
+}
+NetworkReachability Application::internetReachability() {
+  return ps().reachability();
+}
+void Application::openURL(std::string_view url) {
+  ps().openUrl(url);
+}
+const std::vector<OpenedUrl>& Application::openedUrls() {
+  return ps().openedUrls();
+}
+void Application::quit() {
+  ps().requestQuit();
+}
+bool Application::quitRequested() {
+  return ps().quitRequested();
+}
+
+void Share::shareText(std::string_view subject, std::string_view text) {
+  ps().shareText(subject, text);
+}
+
+}  // namespace vm
