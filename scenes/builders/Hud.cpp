@@ -62,7 +62,7 @@ Hud buildHud(vm::World& w) {
 
   vm::GameObject& speedo = widget(w, names::kSpeedometer, canvas, {0.5f, 1}, {0, -55}, {220, 70});
   auto& text = speedo.addComponent<vm::Text>();
-  text.text = "0";
+  text.text.assign(1, '0');
   text.fontSize = 44;
   text.alignment = vm::TextAnchor::MiddleCenter;
   text.raycastTarget = false;

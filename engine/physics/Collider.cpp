@@ -1,0 +1,16 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/Engine.h"
+#include "engine/physics/Physics.h"
+
+namespace vm {
+
+void Collider::onAttach() {
+  if (Engine* e = gameObject().world().engine()) e->physics().add(*this);
+}
+
+void Collider::onDetach() {
+  if (physics_) physics_->remove(*this);
+}
+
+}  // namespace vm

@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/scene/Component.h"
+
+namespace vm {
+
+class Physics;
+
+// Makes the colliders on its object movers. Bodies are moved by code (the engine has no
+// dynamics), so a non-kinematic body behaves like a kinematic one.
+class Rigidbody : public Component {
+ public:
+  bool isKinematic = true;
+
+  // After a jump (a respawn, a reset to a station) the next step does not sweep the path from
+  // the old pose: only what the body overlaps where it lands is entered.
+  void resetSweep();
+
+ protected:
+  void onAttach() override;
+  void onDetach() override;
+
+ private:
+  Physics* physics_ = nullptr;
+};
+
+}  // namespace vm
