@@ -44,9 +44,13 @@ Engine& Engine::current() {
   return *gCurrent;
 }
 
-Engine* Engine::currentOrNull() { return gCurrent; }
+Engine* Engine::currentOrNull() {
+  return gCurrent;
+}
 
-void Engine::makeCurrent() { gCurrent = this; }
+void Engine::makeCurrent() {
+  gCurrent = this;
+}
 
 void Engine::step(float frameSeconds) {
   Engine* outer = gCurrent;
@@ -68,6 +72,8 @@ void Engine::step(float frameSeconds) {
   gCurrent = outer;
 }
 
-void Engine::quit() { world_.applicationQuit(); }
+void Engine::quit() {
+  world_.applicationQuit();
+}
 
 }  // namespace vm

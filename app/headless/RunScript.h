@@ -11,25 +11,25 @@
 namespace app {
 
 enum class ActionKind {
-  Throttle,     // throttle <v>: press the throttle, drag it to exactly v, release
-  Lever,        // lever <v>: press the lever and hold it at v
-  LeverRelease, // lever release
-  Press,        // press <object>
-  Release,      // release <object>
-  Tap,          // tap <object>
-  KeyDown,      // key-down back
-  KeyUp,        // key-up back
-  Type,         // type <text>
-  PointerDown,  // pointer-down <x> <y> (reference-canvas units)
-  PointerUp,    // pointer-up <x> <y>
+  Throttle,      // throttle <v>: press the throttle, drag it to exactly v, release
+  Lever,         // lever <v>: press the lever and hold it at v
+  LeverRelease,  // lever release
+  Press,         // press <object>
+  Release,       // release <object>
+  Tap,           // tap <object>
+  KeyDown,       // key-down back
+  KeyUp,         // key-up back
+  Type,          // type <text>
+  PointerDown,   // pointer-down <x> <y> (reference-canvas units)
+  PointerUp,     // pointer-up <x> <y>
 };
 
 struct ScriptAction {
   double time = 0;
   ActionKind kind = ActionKind::Tap;
-  float value = 0;      // throttle and lever value
-  float x = 0, y = 0;   // pointer position
-  std::string text;     // object name or typed text
+  float value = 0;     // throttle and lever value
+  float x = 0, y = 0;  // pointer position
+  std::string text;    // object name or typed text
   int line = 0;
 };
 

@@ -5,11 +5,17 @@
 
 namespace vm::math {
 
-float clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
+float clamp01(float t) {
+  return std::clamp(t, 0.0f, 1.0f);
+}
 
-float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
+float lerp(float a, float b, float t) {
+  return a + (b - a) * clamp01(t);
+}
 
-Vec3 lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * clamp01(t); }
+Vec3 lerp(const Vec3& a, const Vec3& b, float t) {
+  return a + (b - a) * clamp01(t);
+}
 
 Quat slerp(const Quat& a, const Quat& b, float t) {
   t = clamp01(t);
@@ -70,7 +76,9 @@ Quat lookRotation(const Vec3& forward, const Vec3& up) {
   return glm::normalize(glm::quat_cast(glm::mat3(x, y, z)));
 }
 
-float distance(const Vec3& a, const Vec3& b) { return glm::length(a - b); }
+float distance(const Vec3& a, const Vec3& b) {
+  return glm::length(a - b);
+}
 
 Vec3 normalized(const Vec3& v) {
   float l = glm::length(v);

@@ -29,7 +29,9 @@ Quat slerp(const Quat& a, const Quat& b, float t);  // t clamped; takes the shor
 
 // Rotation of `deg` degrees about each axis, applied Z, then X, then Y.
 Quat euler(const Vec3& deg);
-inline Quat euler(float x, float y, float z) { return euler(Vec3{x, y, z}); }
+inline Quat euler(float x, float y, float z) {
+  return euler(Vec3{x, y, z});
+}
 // The Euler angles of a rotation, each in [0, 360).
 Vec3 eulerAngles(const Quat& q);
 float wrapAngle(float deg);  // into [0, 360)

@@ -7,7 +7,9 @@ void Random::seed(std::uint64_t s) {
   gen_.seed(s);
 }
 
-std::uint64_t Random::currentSeed() { return seed_; }
+std::uint64_t Random::currentSeed() {
+  return seed_;
+}
 
 int Random::range(int a, int b) {
   if (b <= a) return a;
@@ -20,8 +22,12 @@ int Random::range(int a, int b) {
   return static_cast<int>(a + static_cast<std::int64_t>(v % span));
 }
 
-float Random::value() { return static_cast<float>((gen_() >> 40) / double(1ull << 24)); }
+float Random::value() {
+  return static_cast<float>((gen_() >> 40) / double(1ull << 24));
+}
 
-float Random::range(float a, float b) { return a + (b - a) * value(); }
+float Random::range(float a, float b) {
+  return a + (b - a) * value();
+}
 
 }  // namespace vm

@@ -21,11 +21,17 @@ void eraseOne(std::vector<T*>& v, T* p) {
 
 }  // namespace
 
-RenderWorld& RenderWorld::of(Engine& engine) { return engine.render(); }
+RenderWorld& RenderWorld::of(Engine& engine) {
+  return engine.render();
+}
 
-RenderWorld* RenderWorld::find(Engine* engine) { return engine ? &engine->render() : nullptr; }
+RenderWorld* RenderWorld::find(Engine* engine) {
+  return engine ? &engine->render() : nullptr;
+}
 
-RenderWorld& RenderWorld::current() { return Engine::current().render(); }
+RenderWorld& RenderWorld::current() {
+  return Engine::current().render();
+}
 
 RenderSettings& RenderSettings::current() {
   return RenderWorld::current().settings();

@@ -22,9 +22,13 @@ void Behaviour::scheduleCall(Method m, float delay, float rate) {
   e.scheduler().call(this, m, e.time().time + std::max(0.0f, delay), rate, e.time().frameCount);
 }
 
-void Behaviour::cancelCalls(Method m) { engineOf(*this).scheduler().cancelCalls(this, m); }
+void Behaviour::cancelCalls(Method m) {
+  engineOf(*this).scheduler().cancelCalls(this, m);
+}
 
-bool Behaviour::hasCalls(Method m) const { return engineOf(*this).scheduler().hasCalls(this, m); }
+bool Behaviour::hasCalls(Method m) const {
+  return engineOf(*this).scheduler().hasCalls(this, m);
+}
 
 RoutineId Behaviour::startCoroutine(Routine routine) {
   if (!gameObject().activeInHierarchy() || isDestroyed()) return 0;
@@ -32,9 +36,13 @@ RoutineId Behaviour::startCoroutine(Routine routine) {
   return e.scheduler().start(this, std::move(routine), e.time().time, e.time().frameCount);
 }
 
-void Behaviour::stopCoroutine(RoutineId id) { engineOf(*this).scheduler().stop(id); }
+void Behaviour::stopCoroutine(RoutineId id) {
+  engineOf(*this).scheduler().stop(id);
+}
 
-void Behaviour::stopAllCoroutines() { engineOf(*this).scheduler().stopAll(this); }
+void Behaviour::stopAllCoroutines() {
+  engineOf(*this).scheduler().stopAll(this);
+}
 
 void Behaviour::onActiveChanged(bool active) {
   if (!active) {

@@ -102,6 +102,8 @@ T* Component::getComponent() const {
   return owner_->getComponent<T>();
 }
 
-inline Transform& Component::transform() const { return owner_->transform(); }
+inline Transform& Component::transform() const {
+  return owner_->transform();
+}
 
 }  // namespace vm

@@ -22,7 +22,9 @@ std::vector<SceneManager::Entry>& SceneManager::registry() {
 
 void SceneManager::registerScene(int buildIndex, std::string name, SceneBuilder builder) {
   auto& r = registry();
-  std::erase_if(r, [&](const Entry& e) { return e.name == name || (buildIndex >= 0 && e.index == buildIndex); });
+  std::erase_if(r, [&](const Entry& e) {
+    return e.name == name || (buildIndex >= 0 && e.index == buildIndex);
+  });
   r.push_back(Entry{buildIndex, std::move(name), std::move(builder)});
 }
 
@@ -48,7 +50,9 @@ std::optional<int> SceneManager::indexOf(std::string_view name) {
   return e->index;
 }
 
-bool SceneManager::has(std::string_view name) { return lookup(name) != nullptr; }
+bool SceneManager::has(std::string_view name) {
+  return lookup(name) != nullptr;
+}
 
 std::vector<std::string> SceneManager::sceneNames() {
   std::vector<std::string> names;
@@ -77,7 +81,9 @@ std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(int buildIndex) {
   return async_;
 }
 
-void SceneManager::loadNow(std::string_view name) { build(*require(lookup(name), std::string(name))); }
+void SceneManager::loadNow(std::string_view name) {
+  build(*require(lookup(name), std::string(name)));
+}
 
 void SceneManager::loadNow(int buildIndex) {
   build(*require(lookup(buildIndex), std::to_string(buildIndex)));

@@ -19,8 +19,8 @@ void Transform::updateWorld() const {
     parent_->updateWorld();
     worldRotation_ = parent_->worldRotation_ * localRotation_;
     worldScale_ = parent_->worldScale_ * localScale_;
-    worldPosition_ = parent_->worldPosition_ +
-                     parent_->worldRotation_ * (parent_->worldScale_ * localPosition_);
+    worldPosition_ =
+        parent_->worldPosition_ + parent_->worldRotation_ * (parent_->worldScale_ * localPosition_);
   } else {
     worldRotation_ = localRotation_;
     worldScale_ = localScale_;
@@ -77,7 +77,9 @@ Transform& Transform::root() {
   return *t;
 }
 
-Vec3 Transform::localEulerAngles() const { return math::eulerAngles(localRotation_); }
+Vec3 Transform::localEulerAngles() const {
+  return math::eulerAngles(localRotation_);
+}
 
 void Transform::setLocalPosition(const Vec3& p) {
   localPosition_ = p;
@@ -94,7 +96,9 @@ void Transform::setLocalScale(const Vec3& s) {
   markDirty();
 }
 
-void Transform::setLocalEulerAngles(const Vec3& deg) { setLocalRotation(math::euler(deg)); }
+void Transform::setLocalEulerAngles(const Vec3& deg) {
+  setLocalRotation(math::euler(deg));
+}
 
 Vec3 Transform::position() const {
   updateWorld();
@@ -111,7 +115,9 @@ Vec3 Transform::lossyScale() const {
   return worldScale_;
 }
 
-Vec3 Transform::eulerAngles() const { return math::eulerAngles(rotation()); }
+Vec3 Transform::eulerAngles() const {
+  return math::eulerAngles(rotation());
+}
 
 void Transform::setPosition(const Vec3& p) {
   if (parent_)
@@ -123,20 +129,29 @@ void Transform::setPosition(const Vec3& p) {
 }
 
 void Transform::setRotation(const Quat& q) {
-  localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q);
+  localRotation_ =
+      parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q);
   markDirty();
 }
 
-void Transform::setEulerAngles(const Vec3& deg) { setRotation(math::euler(deg)); }
+void Transform::setEulerAngles(const Vec3& deg) {
+  setRotation(math::euler(deg));
+}
 
 void Transform::setPositionAndRotation(const Vec3& p, const Quat& q) {
   setPosition(p);
   setRotation(q);
 }
 
-Vec3 Transform::forward() const { return rotation() * math::kForward; }
-Vec3 Transform::right() const { return rotation() * math::kRight; }
-Vec3 Transform::up() const { return rotation() * math::kUp; }
+Vec3 Transform::forward() const {
+  return rotation() * math::kForward;
+}
+Vec3 Transform::right() const {
+  return rotation() * math::kRight;
+}
+Vec3 Transform::up() const {
+  return rotation() * math::kUp;
+}
 
 void Transform::translate(const Vec3& d, Space space) {
   setPosition(position() + (space == Space::Self ? rotation() * d : d));
@@ -177,6 +192,8 @@ Vec3 Transform::inverseTransformPoint(const Vec3& world) const {
   return (glm::inverse(rotation()) * (world - position())) / lossyScale();
 }
 
-Vec3 Transform::transformDirection(const Vec3& local) const { return rotation() * local; }
+Vec3 Transform::transformDirection(const Vec3& local) const {
+  return rotation() * local;
+}
 
 }  // namespace vm

@@ -155,7 +155,8 @@ void World::eraseObjects(bool onlyMarked, bool keepPersistent) {
       if (o->destroyed_) continue;
       if (keepPersistent && o->transform().root().gameObject().persistent_) continue;
       for (auto& c : o->components_) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && engine_) engine_->scheduler().forget(b);
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && engine_)
+          engine_->scheduler().forget(b);
         c->destroyed_ = true;
       }
       o->destroyed_ = true;

@@ -66,10 +66,16 @@ struct WaitAwaiter {
 };
 
 // Resume after `s` seconds of game time (stops while the time scale is 0).
-inline WaitAwaiter waitForSeconds(float s) { return {WaitKind::Seconds, s}; }
+inline WaitAwaiter waitForSeconds(float s) {
+  return {WaitKind::Seconds, s};
+}
 // Resume at the start of the next frame.
-inline WaitAwaiter nextFrame() { return {WaitKind::NextFrame, 0}; }
+inline WaitAwaiter nextFrame() {
+  return {WaitKind::NextFrame, 0};
+}
 // Resume at the end of this frame, after every update.
-inline WaitAwaiter endOfFrame() { return {WaitKind::EndOfFrame, 0}; }
+inline WaitAwaiter endOfFrame() {
+  return {WaitKind::EndOfFrame, 0};
+}
 
 }  // namespace vm

@@ -11,7 +11,9 @@ Scheduler::Scheduler() {
   endBatch_.reserve(16);
 }
 
-Scheduler::~Scheduler() { clear(); }
+Scheduler::~Scheduler() {
+  clear();
+}
 
 void Scheduler::clear() {
   for (auto& e : due_) destroyRoutine(e);

@@ -15,15 +15,33 @@ void TimeState::advance(float frameSeconds) {
   ++frameCount;
 }
 
-static TimeState& ts() { return Engine::current().time(); }
+static TimeState& ts() {
+  return Engine::current().time();
+}
 
-float Time::deltaTime() { return ts().deltaTime; }
-float Time::time() { return ts().time; }
-float Time::unscaledDeltaTime() { return ts().unscaledDeltaTime; }
-float Time::unscaledTime() { return ts().unscaledTime; }
-float Time::timeScale() { return ts().timeScale; }
-void Time::setTimeScale(float s) { ts().timeScale = std::max(0.0f, s); }
-long Time::frameCount() { return ts().frameCount; }
-float Time::realtimeSinceStartup() { return ts().unscaledTime; }
+float Time::deltaTime() {
+  return ts().deltaTime;
+}
+float Time::time() {
+  return ts().time;
+}
+float Time::unscaledDeltaTime() {
+  return ts().unscaledDeltaTime;
+}
+float Time::unscaledTime() {
+  return ts().unscaledTime;
+}
+float Time::timeScale() {
+  return ts().timeScale;
+}
+void Time::setTimeScale(float s) {
+  ts().timeScale = std::max(0.0f, s);
+}
+long Time::frameCount() {
+  return ts().frameCount;
+}
+float Time::realtimeSinceStartup() {
+  return ts().unscaledTime;
+}
 
 }  // namespace vm
