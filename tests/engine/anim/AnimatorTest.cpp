@@ -11,16 +11,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/time/Time.h"
+#include "support/VecExpect.h"
 
 using namespace vm;
 
 namespace {
-
-void expectVec(const Vec3& a, const Vec3& b, float eps = 1e-3f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
 
 struct Heard {
   std::string name;

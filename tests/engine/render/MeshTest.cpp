@@ -4,16 +4,11 @@
 #include <string>
 
 #include "engine/render/Mesh.h"
+#include "support/VecExpect.h"
 
 using namespace vm;
 
 namespace {
-
-void expectVec(const Vec3& a, const Vec3& b, float eps = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
 
 // Every builder's output must be drawable as is: matching arrays, indices in range, unit
 // normals, triangles wound clockwise seen from the side their normals face.

@@ -8,16 +8,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/ui/Screen.h"
+#include "support/VecExpect.h"
 
 using namespace vm;
 
 namespace {
 
-void expectVec(const Vec3& a, const Vec3& b, float eps = 1e-3f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
+// Screen coordinates run to hundreds of pixels.
+constexpr float kScreenEps = 1e-3f;
 
 Camera& addCamera(Engine& e, const char* name, const char* tag) {
   GameObject& o = e.world().create(name);
@@ -62,13 +60,13 @@ TEST(Camera, ConvertsBetweenWorldViewportAndScreen) {
   const float tanHalf = std::tan(30 * math::kDeg2Rad);
   const float aspect = 1280.0f / 720.0f;
 
-  expectVec(cam.worldToViewportPoint({10, 2, 0}), {0.5f, 0.5f, 10});
-  expectVec(cam.worldToScreenPoint({10, 2, 0}), {640, 360, 10});
+  expectVec(cam.worldToViewportPoint({10, 2, 0}), {0.5f, 0.5f, 10}, kScreenEps);
+  expectVec(cam.worldToScreenPoint({10, 2, 0}), {640, 360, 10}, kScreenEps);
   // The top of the view, and its left edge (+Z is on the left when facing +X).
-  expectVec(cam.worldToViewportPoint({10, 2 + 10 * tanHalf, 0}), {0.5f, 1, 10});
-  expectVec(cam.worldToScreenPoint({10, 2, 10 * tanHalf * aspect}), {0, 360, 10});
-  expectVec(cam.screenToViewportPoint({320, 180, 4}), {0.25f, 0.25f, 4});
-  expectVec(cam.screenToWorldPoint(cam.worldToScreenPoint({7, 3, -1})), {7, 3, -1});
+  expectVec(cam.worldToViewportPoint({10, 2 + 10 * tanHalf, 0}), {0.5f, 1, 10}, kScreenEps);
+  expectVec(cam.worldToScreenPoint({10, 2, 10 * tanHalf * aspect}), {0, 360, 10}, kScreenEps);
+  expectVec(cam.screenToViewportPoint({320, 180, 4}), {0.25f, 0.25f, 4}, kScreenEps);
+  expectVec(cam.screenToWorldPoint(cam.worldToScreenPoint({7, 3, -1})), {7, 3, -1}, kScreenEps);
 
   // The matrices a renderer uses agree with the conversions.
   Vec3 p{6, 1, 2};
@@ -80,9 +78,9 @@ TEST(Camera, ConvertsBetweenWorldViewportAndScreen) {
 
   // A resized window changes screen points, not viewport points.
   Screen::setSize(800, 800);
-  expectVec(cam.worldToScreenPoint({10, 2, 0}), {400, 400, 10});
-  expectVec(cam.worldToViewportPoint({10, 2, 10 * tanHalf}), {0, 0.5f, 10});
-  expectVec(cam.screenToViewportPoint({200, 600, 0}), {0.25f, 0.75f, 0});
+  expectVec(cam.worldToScreenPoint({10, 2, 0}), {400, 400, 10}, kScreenEps);
+  expectVec(cam.worldToViewportPoint({10, 2, 10 * tanHalf}), {0, 0.5f, 10}, kScreenEps);
+  expectVec(cam.screenToViewportPoint({200, 600, 0}), {0.25f, 0.75f, 0}, kScreenEps);
 }
 
 TEST(RenderWorld, RegistersRenderersAndLightsUntilTheyAreDestroyed) {
@@ -123,7 +121,7 @@ TEST(RenderWorld, RegistersRenderersAndLightsUntilTheyAreDestroyed) {
   EXPECT_EQ(rb.materialAt(2), nullptr);
 
   light.transform().setEulerAngles({90, 0, 0});
-  expectVec(light.direction(), {0, -1, 0});
+  expectVec(light.direction(), {0, -1, 0}, kScreenEps);
   e.world().destroy(b);
   e.step(0.02f);
   ASSERT_EQ(rw.renderers().size(), 1u);

@@ -1,18 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "support/VecExpect.h"
 
 using namespace vm;
 
-namespace {
-
-void expectVec(const Vec3& a, const Vec3& b, float eps = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(Transform, ChildFollowsParentPoseAndScale) {
   Engine e;

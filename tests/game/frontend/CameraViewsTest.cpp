@@ -7,18 +7,13 @@
 #include "game/frontend/MultipleCamera.h"
 #include "game/frontend/Ofset.h"
 #include "game/route/MainGamePlay.h"
+#include "support/VecExpect.h"
 
 namespace {
 
 using game::MainGamePlay;
 using game::MoveCamera;
 using game::MultipleCamera;
-
-void expectVec(const vm::Vec3& expected, const vm::Vec3& actual, float eps = 1e-4f) {
-  EXPECT_NEAR(expected.x, actual.x, eps);
-  EXPECT_NEAR(expected.y, actual.y, eps);
-  EXPECT_NEAR(expected.z, actual.z, eps);
-}
 
 // Same orientation, whatever the sign of the quaternion.
 void expectSameRotation(const vm::Quat& expected, const vm::Quat& actual) {

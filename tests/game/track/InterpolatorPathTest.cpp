@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/track/TrackFixture.h"
+#include "support/VecExpect.h"
 
 namespace {
 
@@ -16,12 +17,6 @@ using vm::Quat;
 using vm::Vec3;
 
 const vm::Vec2 kLinear{0, 1};
-
-void expectVec(const Vec3& expected, const Vec3& actual, float eps = 1e-4f) {
-  EXPECT_NEAR(expected.x, actual.x, eps);
-  EXPECT_NEAR(expected.y, actual.y, eps);
-  EXPECT_NEAR(expected.z, actual.z, eps);
-}
 
 // The rig with its own nodes instead of the marker loop.
 class Path : public ::testing::Test {

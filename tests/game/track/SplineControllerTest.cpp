@@ -10,6 +10,7 @@
 #include "game/track/SplineController.h"
 #include "game/track/SplineInterpolator.h"
 #include "game/track/TrackFixture.h"
+#include "support/VecExpect.h"
 
 namespace {
 
@@ -18,12 +19,6 @@ using game::SplineController;
 using game::SplineError;
 using game::SplineInterpolator;
 using vm::Vec3;
-
-void expectVec(const Vec3& expected, const Vec3& actual, float eps = 1e-4f) {
-  EXPECT_NEAR(expected.x, actual.x, eps);
-  EXPECT_NEAR(expected.y, actual.y, eps);
-  EXPECT_NEAR(expected.z, actual.z, eps);
-}
 
 // A root "Track" with named markers, and a rig with an interpolator (no throttle: the tests
 // set the speed fraction directly) and a controller, configured before the scene wakes.
