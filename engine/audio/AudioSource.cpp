@@ -12,8 +12,8 @@ bool AudioSource::canPlay() const {
   return !isDestroyed() && gameObject().activeInHierarchy();
 }
 
-float AudioSource::now() const {
-  return system_ ? system_->now() : 0.0f;
+double AudioSource::now() const {
+  return system_ ? system_->now() : 0.0;
 }
 
 void AudioSource::play() {
@@ -35,7 +35,7 @@ void AudioSource::playDelayed(float seconds) {
   if (state_ == State::Playing) halt(AudioStopReason::Stopped);
   state_ = State::Delayed;
   playing_ = nullptr;
-  startAt_ = now() + std::max(0.0f, seconds);
+  startAt_ = now() + std::max(0.0, static_cast<double>(seconds));
   time = 0;
 }
 

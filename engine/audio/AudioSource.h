@@ -48,22 +48,22 @@ class AudioSource : public Component {
   enum class State { Stopped, Delayed, Playing };
   struct OneShot {
     std::shared_ptr<const AudioClip> clip;
-    float startedAt;  // game time
+    double startedAt;  // game time
     float volumeScale;
   };
 
   bool canPlay() const;
-  float now() const;
+  double now() const;
   void halt(AudioStopReason reason);
 
   AudioSystem* system_ = nullptr;
   State state_ = State::Stopped;
   std::shared_ptr<const AudioClip> playing_;
   std::vector<OneShot> oneShots_;
-  float startAt_ = 0;     // game time a delayed start is due
-  float advancedAt_ = 0;  // game time up to which `time` has moved
-  bool awoken_ = false;   // playOnAwake has had its chance
-  float sentVolume_ = 1;  // last values the backend was told
+  double startAt_ = 0;     // game time a delayed start is due
+  double advancedAt_ = 0;  // game time up to which `time` has moved
+  bool awoken_ = false;    // playOnAwake has had its chance
+  float sentVolume_ = 1;   // last values the backend was told
   bool sentMute_ = false;
 };
 

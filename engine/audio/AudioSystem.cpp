@@ -51,7 +51,7 @@ std::size_t AudioSystem::sourceCount() const {
       std::count_if(sources_.begin(), sources_.end(), [](AudioSource* s) { return s; }));
 }
 
-float AudioSystem::now() const {
+double AudioSystem::now() const {
   return engine_.time().time;
 }
 
@@ -87,7 +87,7 @@ void AudioSystem::step(float dt) {
   stepping_ = false;
 }
 
-void AudioSystem::stepSource(AudioSource& s, float now) {
+void AudioSystem::stepSource(AudioSource& s, double now) {
   using State = AudioSource::State;
   if (!s.awoken_ && s.gameObject().activeInHierarchy()) {
     s.awoken_ = true;
@@ -109,7 +109,7 @@ void AudioSystem::stepSource(AudioSource& s, float now) {
       // The start fell inside this frame: what it overran is already played.
       s.state_ = State::Playing;
       s.playing_ = s.clip;
-      s.time = std::max(0.0f, now - s.startAt_);
+      s.time = static_cast<float>(std::max(0.0, now - s.startAt_));
       s.advancedAt_ = now;
       record(s, *s.clip, AudioAction::Play);
       s.sentVolume_ = s.volume;
@@ -120,7 +120,7 @@ void AudioSystem::stepSource(AudioSource& s, float now) {
     if (s.clip != s.playing_) {
       s.halt(AudioStopReason::Stopped);
     } else {
-      s.time += now - s.advancedAt_;
+      s.time += static_cast<float>(now - s.advancedAt_);
       s.advancedAt_ = now;
       const float length = s.playing_->length;
       if (s.time >= length - kEpsilon) {

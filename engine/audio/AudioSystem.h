@@ -16,7 +16,7 @@ std::string_view toString(AudioAction action);  // "play", "oneshot", "stop", "e
 
 // One start or stop of a sound, for run summaries.
 struct AudioRecord {
-  float time;          // game time of the frame
+  double time;         // game time of the frame
   std::string object;  // the source's object name
   std::string clip;
   AudioAction action;  // End: a clip that does not loop ran out
@@ -46,14 +46,14 @@ class AudioSystem {
   void clearRecords() { records_.clear(); }
 
   std::size_t sourceCount() const;
-  float now() const;  // game time
+  double now() const;  // game time
 
  private:
   friend class AudioSource;
   void add(AudioSource& s);
   void remove(AudioSource& s);
   void record(const AudioSource& s, const AudioClip& clip, AudioAction action);
-  void stepSource(AudioSource& s, float now);
+  void stepSource(AudioSource& s, double now);
 
   Engine& engine_;
   AudioBackend* backend_ = nullptr;

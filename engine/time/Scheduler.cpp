@@ -5,6 +5,12 @@
 
 namespace vm {
 
+namespace {
+// Frame times are floats: a wait whose due time lies within this much of the frame's time is
+// due, so that 80 frames of 0.02 s end a 1.6 s wait.
+constexpr double kDueTolerance = 1e-5;
+}  // namespace
+
 Scheduler::Scheduler() {
   due_.reserve(64);
   endOfFrame_.reserve(16);
@@ -35,7 +41,8 @@ void Scheduler::insert(const Entry& e) {
   due_.insert(pos, e);
 }
 
-void Scheduler::call(Behaviour* owner, Behaviour::Method m, float dueTime, float rate, long frame) {
+void Scheduler::call(Behaviour* owner, Behaviour::Method m, double dueTime, float rate,
+                     long frame) {
   insert(Entry{dueTime, seq_++, frame, owner, m, rate, {}, 0});
 }
 
@@ -51,7 +58,7 @@ bool Scheduler::hasCalls(const Behaviour* owner, Behaviour::Method m) const {
   });
 }
 
-RoutineId Scheduler::start(Behaviour* owner, Routine routine, float now, long frame) {
+RoutineId Scheduler::start(Behaviour* owner, Routine routine, double now, long frame) {
   Routine::Handle h = routine.release();
   if (!h) return 0;
   Entry e{now, 0, frame, owner, nullptr, -1, h, nextId_++};
@@ -60,7 +67,7 @@ RoutineId Scheduler::start(Behaviour* owner, Routine routine, float now, long fr
   return id;
 }
 
-void Scheduler::resume(Entry e, float now, long frame) {
+void Scheduler::resume(Entry e, double now, long frame) {
   e.routine.promise().wait = WaitKind::None;
   e.routine.resume();
   if (e.routine.promise().error) {
@@ -75,7 +82,7 @@ void Scheduler::resume(Entry e, float now, long frame) {
   park(e, now, frame);
 }
 
-void Scheduler::park(Entry e, float now, long frame) {
+void Scheduler::park(Entry e, double now, long frame) {
   e.seq = seq_++;
   e.frame = frame;
   switch (e.routine.promise().wait) {
@@ -125,10 +132,10 @@ void Scheduler::forget(const Behaviour* owner) {
   cancelCalls(owner, nullptr);
 }
 
-void Scheduler::runDue(float now, long frame) {
+void Scheduler::runDue(double now, long frame) {
   while (!due_.empty()) {
     Entry& back = due_.back();
-    if (back.due > now || back.frame >= frame) break;
+    if (back.due > now + kDueTolerance || back.frame >= frame) break;
     Entry e = back;
     due_.pop_back();
     if (e.routine) {
@@ -147,7 +154,7 @@ void Scheduler::runDue(float now, long frame) {
   }
 }
 
-void Scheduler::runEndOfFrame(float now, long frame) {
+void Scheduler::runEndOfFrame(double now, long frame) {
   endBatch_.clear();
   std::swap(endBatch_, endOfFrame_);
   for (size_t i = 0; i < endBatch_.size(); ++i) {

@@ -14,26 +14,26 @@ class Scheduler {
   Scheduler();
   ~Scheduler();
 
-  void call(Behaviour* owner, Behaviour::Method m, float dueTime, float rate, long frame);
+  void call(Behaviour* owner, Behaviour::Method m, double dueTime, float rate, long frame);
   void cancelCalls(const Behaviour* owner, Behaviour::Method m);  // m null: all of owner's
   bool hasCalls(const Behaviour* owner, Behaviour::Method m) const;
 
   // Runs the routine's body up to its first wait and schedules the rest.
-  RoutineId start(Behaviour* owner, Routine routine, float now, long frame);
+  RoutineId start(Behaviour* owner, Routine routine, double now, long frame);
   void stop(RoutineId id);
   void stopAll(const Behaviour* owner);  // routines only
   void forget(const Behaviour* owner);   // routines and calls: the owner is going away
   void clear();
 
   // Frame phases.
-  void runDue(float now, long frame);
-  void runEndOfFrame(float now, long frame);
+  void runDue(double now, long frame);
+  void runEndOfFrame(double now, long frame);
 
   size_t pendingCount() const { return due_.size() + endOfFrame_.size(); }
 
  private:
   struct Entry {
-    float due;
+    double due;
     std::uint64_t seq;
     long frame;  // frame in which the entry was made
     Behaviour* owner;
@@ -43,8 +43,8 @@ class Scheduler {
     RoutineId id;
   };
   void insert(const Entry& e);
-  void park(Entry e, float now, long frame);  // file a routine by what it waits for
-  void resume(Entry e, float now, long frame);
+  void park(Entry e, double now, long frame);  // file a routine by what it waits for
+  void resume(Entry e, double now, long frame);
   void destroyRoutine(Entry& e);
 
   std::vector<Entry> due_;  // sorted by (due, seq) descending: the next to run is at the back

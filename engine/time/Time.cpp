@@ -23,13 +23,13 @@ float Time::deltaTime() {
   return ts().deltaTime;
 }
 float Time::time() {
-  return ts().time;
+  return static_cast<float>(ts().time);
 }
 float Time::unscaledDeltaTime() {
   return ts().unscaledDeltaTime;
 }
 float Time::unscaledTime() {
-  return ts().unscaledTime;
+  return static_cast<float>(ts().unscaledTime);
 }
 float Time::timeScale() {
   return ts().timeScale;
@@ -41,7 +41,7 @@ long Time::frameCount() {
   return ts().frameCount;
 }
 float Time::realtimeSinceStartup() {
-  return ts().unscaledTime;
+  return static_cast<float>(ts().unscaledTime);
 }
 
 }  // namespace vm

@@ -19,9 +19,9 @@ class Time {
 
 struct TimeState {
   float deltaTime = 0;
-  float time = 0;
+  double time = 0;  // accumulated in double so that waits stay exact over long runs
   float unscaledDeltaTime = 0;
-  float unscaledTime = 0;
+  double unscaledTime = 0;
   float timeScale = 1;
   long frameCount = 0;
   // One frame: clamp, scale, advance.

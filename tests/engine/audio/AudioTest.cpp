@@ -142,6 +142,17 @@ TEST_F(AudioTest, PlayDelayedStartsAfterItsDelayOfGameTime) {
   EXPECT_TRUE(audio().records().empty());
 }
 
+TEST_F(AudioTest, ADelayedStartAfterALongRunLandsOnItsOwnFrame) {
+  run(500.0f);  // 5,000 frames of game time
+  audio().clearRecords();
+  src.playDelayed(1.6f);
+  run(1.5f);
+  EXPECT_TRUE(src.isDelayed());
+  e.step(0.1f);
+  EXPECT_FALSE(src.isDelayed());
+  EXPECT_EQ(lines(audio().records()), Lines{"501.60 Train horn play"});
+}
+
 TEST_F(AudioTest, MutedSourcesPlayOnAndTheListenerScalesEveryone) {
   FakeBackend backend;
   audio().setBackend(&backend);

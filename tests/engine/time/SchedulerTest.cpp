@@ -128,3 +128,23 @@ TEST_F(SchedulerTest, SteadyRoutinesAndRepeatsDoNotGrowTheQueue) {
   for (int i = 0; i < 100; ++i) engine.step(0.016f);
   EXPECT_EQ(engine.scheduler().pendingCount(), 2u);
 }
+
+TEST_F(SchedulerTest, WaitsStayExactAfterLongRuns) {
+  // Game time accumulates thousands of frames; a 1.6 s wait must still end on its own frame.
+  struct Case {
+    float frame;
+    int framesBefore;
+    int framesToWait;
+  };
+  for (Case c : {Case{0.1f, 5000, 16}, Case{1.0f / 60, 30000, 96}, Case{0.02f, 20000, 80}}) {
+    SCOPED_TRACE(testing::Message() << c.frame << " s frames after " << c.framesBefore);
+    Engine e;
+    Timed& timed = e.world().create("t").addComponent<Timed>();
+    for (int i = 0; i < c.framesBefore; ++i) e.step(c.frame);
+    gLog.clear();
+    timed.invoke(&Timed::a, 1.6f);
+    for (int i = 0; i < c.framesToWait; ++i) e.step(c.frame);
+    EXPECT_EQ(gLog,
+              std::vector<std::string>{"a@" + std::to_string(c.framesBefore + c.framesToWait)});
+  }
+}
