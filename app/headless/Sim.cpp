@@ -5,6 +5,7 @@
 
 #include "app/headless/ScriptDriver.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
@@ -59,6 +60,13 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
   auto* rig = engine.world().find(scenes::names::kTrainCamera);
   auto* interp = rig ? rig->getComponent<game::SplineInterpolator>() : nullptr;
   out["path_time"] = interp ? interp->mCurrentTime : 0.0f;
+  // Every start and stop a player would hear, as it happened.
+  auto sounds = nlohmann::ordered_json::array();
+  for (const vm::AudioRecord& r : engine.audio().records()) {
+    if (r.action != vm::AudioAction::Play && r.action != vm::AudioAction::Stop) continue;
+    sounds.push_back({{"time", r.time}, {"source", r.object}, {"action", vm::toString(r.action)}});
+  }
+  out["sounds"] = std::move(sounds);
   out["log"] = vm::Debug::lines();
   return out;
 }
