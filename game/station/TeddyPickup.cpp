@@ -1,0 +1,35 @@
+#include "game/station/TeddyPickup.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/station/AnimationEventTrigger.h"
+#include "game/station/AnimationNames.h"
+#include "game/station/BabyFunny.h"
+
+namespace game {
+
+void TeddyPickup::awake() {
+  isPick = false;
+}
+
+void TeddyPickup::start() {
+  vm::GameObject* carrier = gameObject().world().find("BabyP");
+  if (carrier && carrier->transform().childCount() > 0)
+    pickUpAnim = carrier->transform().getChild(0)->gameObject().getComponent<vm::Animator>();
+}
+
+void TeddyPickup::onTriggerEnter(vm::GameObject& other) {
+  if (other.name() == "Baby") {
+    if (pickUpAnim) pickUpAnim->setTrigger(anim::kPickupTeddy);
+    BabyFunny::isfunny = false;
+    AnimationEventTrigger::isTurnComplete = false;  // the run to the toy ends here
+  }
+  if (other.compareTag("lefthand")) isPick = true;
+}
+
+void TeddyPickup::resetStatics() {
+  isPick = false;
+}
+
+}  // namespace game
