@@ -43,7 +43,9 @@ TEST(DigestSettingsForm, BuiltInValuesHaveTheFixedForm) {
   const DigestSettings& s = DigestSettings::builtIn();
   EXPECT_TRUE(DigestSettings::validPrivateKey(s.privateKey));
   for (const auto& k : s.keys) EXPECT_TRUE(DigestSettings::validKey(k)) << k;
-  for (const char* bad : {"", "Abc12345x", "Abc1234", "Abc_1234", "Abc 1234", "Abc\xc3\xa91234"})
+  for (const char* bad : {"", "Abc12345x", "Abc1234", "Abc_1234", "Abc 1234",
+                          "Abc\xc3\xa9"
+                          "123"})
     EXPECT_FALSE(DigestSettings::validKey(bad)) << bad;
 }
 
