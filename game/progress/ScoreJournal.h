@@ -1,5 +1,6 @@
 #pragma once
 // Every score change of the process as it happened, for run summaries.
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,8 @@ class ScoreJournal {
 
   // Game time is that of the current engine (0 when none runs).
   static void record(int amount, std::string_view gl, std::string_view sr);
+  // [{"time": ..., "amount": ..., "gl": ..., "sr": ...}, ...] in the order they happened.
+  static nlohmann::ordered_json toJson();
 
   static void resetStatics() { judgements.clear(); }
 };

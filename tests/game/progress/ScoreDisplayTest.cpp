@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "ProgressFixture.h"
@@ -172,6 +173,12 @@ TEST_F(ScoreDisplayTest, JudgementsAddUpAndShowInTheFrameTheyHappen) {
   EXPECT_EQ(ScoreJournal::judgements.size(), std::size(cases));
   EXPECT_EQ(total->text, "-200");
   EXPECT_EQ(change->text, "-100");
+  const auto summary = ScoreJournal::toJson();
+  ASSERT_EQ(summary.size(), std::size(cases));
+  EXPECT_EQ(summary[2]["amount"], -100);
+  EXPECT_EQ(summary[2]["gl"], "Lost");
+  EXPECT_EQ(summary[2]["sr"], "60 Speed Limit Crossed");
+  EXPECT_EQ(summary[2]["time"].get<float>(), ScoreJournal::judgements[2].time);
 
   ScoreManager::resetStatics();
   EXPECT_TRUE(ScoreJournal::judgements.empty());
