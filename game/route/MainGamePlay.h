@@ -5,7 +5,9 @@
 // stop, the doors, the passengers, the timer and the HUD share. One class serves all four
 // levels: its trigger handler holds every line's branches, and a level scene holds only the
 // volumes of its own line.
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -24,6 +26,9 @@ class Transform;
 namespace game {
 
 class RandomPassenger;
+namespace route {
+struct StationRow;
+}
 
 class MainGamePlay : public vm::Behaviour {
  public:
@@ -313,6 +318,18 @@ class MainGamePlay : public vm::Behaviour {
  private:
   void setDrivingClicks(bool on);
   void setFreeLook(bool on);
+  void loadScene(int buildIndex);
+  void enterStation(const route::StationRow& row);
+  void enterStations(std::span<const route::StationRow> rows, const vm::GameObject& other);
+  void enterTunnel();
+  void leaveTunnel();
+  void stopAtMarker(bool underground);
+  void drawChildEvent();
+  void setChildAnimator(bool on);
+  void rebindChildAnimator();
+  vm::GameObject* find(std::string_view name) const;
+
+  vm::GameObject* workZoneVolume_ = nullptr;  // "workinprogress_Mesh", found at start
 };
 
 }  // namespace game
