@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "RouteFixture.h"
+#include "game/route/StationTables.h"
+
+namespace {
+
+using game::MainGamePlay;
+using routefixture::RouteScene;
+
+TEST(RouteStart, FindsItsObjectsByNameAndTagAndLeavesMissingOnesEmpty) {
+  RouteScene s;
+  MainGamePlay& r = *s.route;
+  EXPECT_EQ(s.stopMarker, r.EP);
+  EXPECT_EQ(s.underMarker, r.EPU);
+  EXPECT_EQ(s.stationModel, r.Station);  // by its tag
+  EXPECT_EQ(s.underModel, r.UStation);
+  EXPECT_EQ(s.any("Corrindeltown"), r.corrin);  // a placeholder whose name differs
+  EXPECT_EQ(s.any("HarthHollow"), r.HarthHollow);
+  EXPECT_EQ(s.any("UStationNameMiddle"), r.UstNameMiddle);
+  EXPECT_EQ(s.any("StationPassegger"), r.STP);
+  EXPECT_EQ(s.any("BabyP"), r.BabyP);
+  EXPECT_EQ(s.rig, r.TrainCamera);
+  EXPECT_EQ(s.switchPoints, r.changeTrackTrigger);
+  // Not in this scene: the field is emptied even if the scene had set it.
+  EXPECT_EQ(nullptr, r.UStation2);
+  EXPECT_EQ(nullptr, r.Northelm3);
+  EXPECT_EQ(nullptr, r.videoAdsObj);
+}
+
+TEST(RouteStart, PreparesTheControlsAndStartsTheFirstLeg) {
+  RouteScene s;
+  EXPECT_FALSE(s.doorHolder->activeSelf());
+  EXPECT_FALSE(s.doorHolder1->activeSelf());
+  EXPECT_FALSE(s.lastStationPanel->activeSelf());
+  EXPECT_FLOAT_EQ(0.5f, s.lever->value());
+  EXPECT_EQ("0", s.speedo->text);
+  EXPECT_FALSE(s.timer->stop);
+  EXPECT_FLOAT_EQ(90, game::cTimer::timeLeft);
+}
+
+TEST(RouteStart, AToyLeftOnThePlatformStaysArmedAcrossTheLoad) {
+  for (bool carried : {false, true}) {
+    SCOPED_TRACE(carried);
+    RouteScene s({.toyCarriedOver = carried});
+    EXPECT_EQ(carried, game::BabyFunny::isfunnyStart);
+    EXPECT_EQ(carried, s.any("TeddyOnGround")->activeSelf());
+    EXPECT_EQ(carried, RouteScene::volumeOn(s.any("FunnyTrigger")));
+    EXPECT_EQ(!carried, s.any("Teddy")->activeSelf());
+    if (carried) {
+      EXPECT_FALSE(game::TeddyPickup::isPick);
+    }
+  }
+}
+
+// The per-frame step: the lever arms the switch points only between its ends.
+TEST(RouteFrame, TheLeverDisarmsTheSwitchPointsAtEitherEnd) {
+  RouteScene s;
+  struct Case {
+    float lever;
+    bool armed;
+  };
+  for (Case c : {Case{0.5f, true}, Case{0.2f, false}, Case{0.21f, true}, Case{0.8f, false},
+                 Case{0.79f, true}, Case{0.0f, false}, Case{1.0f, false}}) {
+    SCOPED_TRACE(c.lever);
+    s.lever->setValue(c.lever);
+    s.step();
+    for (vm::GameObject* p : s.switchPoints) EXPECT_EQ(c.armed, RouteScene::volumeOn(p));
+  }
+}
+
+TEST(RouteFrame, TheOverSpeedLineIsBlankedAtFiveKmhOrLess) {
+  RouteScene s;
+  struct Case {
+    float tLerp;
+    const char* shown;
+  };
+  for (Case c : {Case{0.05f, " "}, Case{0.06f, "OVER"}, Case{0.0f, " "}}) {
+    SCOPED_TRACE(c.tLerp);
+    s.overSpeed->text = "OVER";
+    game::GameManagerAD::tLerp = c.tLerp;
+    s.route->update();
+    EXPECT_EQ(c.shown, s.overSpeed->text);
+  }
+}
+
+TEST(RouteFrame, TheBackKeyLeavesForTheSelectionOnlyFromTheFailurePanel) {
+  RouteScene s;
+  const long loads = s.engine.scenes().loadCount();
+  s.engine.input().keyDown(vm::Key::Back);
+  s.step();
+  s.engine.input().keyUp(vm::Key::Back);
+  s.step();
+  EXPECT_EQ(loads, s.engine.scenes().loadCount());
+
+  s.failurePanel->setActive(true);
+  s.engine.input().keyDown(vm::Key::Back);
+  s.step();
+  s.engine.input().keyUp(vm::Key::Back);
+  s.step();
+  EXPECT_EQ(1, s.engine.scenes().activeSceneIndex());
+}
+
+TEST(RouteFrame, ACrashScreenKeepsTheDrivingControlsUnclickable) {
+  RouteScene s;
+  MainGamePlay::Explode = true;
+  s.step();
+  for (vm::Component* c : std::initializer_list<vm::Component*>{
+           s.throttle, s.stopButton, s.hornButton, s.lever, s.cameraButton})
+    EXPECT_FALSE(RouteScene::clicks(c));
+  EXPECT_FALSE(RouteScene::clicks(s.pauseButton));
+  EXPECT_FALSE(s.freeLook->enabled);
+
+  // Clicks switched back on are taken away again while the flag stays up.
+  s.route->enableUI();
+  EXPECT_TRUE(RouteScene::clicks(s.throttle));
+  s.step();
+  EXPECT_FALSE(RouteScene::clicks(s.throttle));
+}
+
+TEST(RouteControlsTest, TheLeverSpringsBackToTheCentreOnRelease) {
+  RouteScene s;
+  vm::Vec2 p = vm::ui::pointOnScrollbar(*s.lever, 0.9f);
+  s.engine.input().pointerDown(p);
+  s.step();
+  EXPECT_FALSE(s.freeLook->enabled);
+  EXPECT_GE(s.lever->value(), 0.8f);
+  s.engine.input().pointerUp(p);
+  s.step();
+  EXPECT_TRUE(s.freeLook->enabled);
+  EXPECT_FLOAT_EQ(0.5f, s.lever->value());
+}
+
+TEST(RouteControlsTest, HomeGoesToTheMenuWithItsSplashAndFullTime) {
+  RouteScene s;
+  vm::Time::setTimeScale(0);
+  s.route->HPlayBtn();
+  s.step();
+  EXPECT_EQ(0, s.engine.scenes().activeSceneIndex());
+  EXPECT_TRUE(game::MainMenu::isSplash);
+  EXPECT_FLOAT_EQ(1, vm::Time::timeScale());
+}
+
+// Every placeholder a station row moves a model to is one the start step looks up, and only
+// rows that move a model name one.
+TEST(StationTables, EveryPlaceholderInUseIsLookedUp) {
+  using namespace game::route;
+  for (std::span<const StationRow> line :
+       {std::span<const StationRow>(kPurpleUp), std::span<const StationRow>(kGreenUp),
+        std::span<const StationRow>(kPurpleDown), std::span<const StationRow>(kGreenDown)}) {
+    for (const StationRow& row : line) {
+      SCOPED_TRACE(row.volume);
+      const bool moves = row.kind == Kind::A || row.kind == Kind::B;
+      EXPECT_EQ(moves, row.model != nullptr);
+      EXPECT_EQ(moves, row.placeholder != nullptr);
+      if (!moves) continue;
+      bool found = false;
+      for (const Lookup& l : kLookupsLast) found |= l.field == row.placeholder;
+      EXPECT_TRUE(found);
+      EXPECT_LE(row.allowance, row.allowanceWithChild);
+    }
+  }
+}
+
+}  // namespace
