@@ -6,6 +6,7 @@
 #include "game/station/DoorCloseTimer.h"
 #include "game/station/DoorOpen.h"
 #include "game/station/TeddyPickup.h"
+#include "game/station/passengerMovement.h"
 #include "game/track/GameManagerAD.h"
 
 namespace stationfixture {
@@ -14,7 +15,7 @@ inline void resetStationStatics() {
   game::MainGamePlay::resetStatics();
   game::GameManagerAD::resetStatics();
   game::DoorOpen::resetStatics();
-  // passengerMovement: with its flow
+  game::passengerMovement::resetStatics();
   game::DoorCloseTimer::resetStatics();
   game::BabyFunny::resetStatics();
   game::AnimationEventTrigger::resetStatics();
