@@ -23,6 +23,7 @@
 #include "game/station/passengerMovement.h"
 #include "game/track/GameManagerAD.h"
 #include "game/track/SpeedReadout.h"
+#include "game/track/SplineInterpolator.h"
 
 namespace game {
 
@@ -158,7 +159,11 @@ void MainGamePlay::leaveTunnel() {
 
 void MainGamePlay::stopAtMarker(bool underground) {
   // The stop does not judge the speed: that is the check volume's job before the platform.
-  StopLog::recordArrival(vm::Time::time(), speedReadout(GameManagerAD::tLerp));
+  // The interpolator has already zeroed the speed at this marker; the readout shown on
+  // arrival is the one of the last frame driven.
+  const auto* interp = getComponent<SplineInterpolator>();
+  StopLog::recordArrival(vm::Time::time(),
+                         speedReadout(interp ? interp->lastSliderValue : GameManagerAD::tLerp));
 
   stpTrain = true;
   GameManagerAD::isTrainStopped = true;

@@ -32,6 +32,7 @@
 #include "game/frontend/MainMenu.h"
 #include "game/frontend/MoveCamera.h"
 #include "game/progress/LoadingScreen.h"
+#include "game/progress/ScoreManager.h"
 #include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
 #include "game/route/RouteBinding.h"
@@ -64,6 +65,7 @@ inline void resetRouteStatics() {
   game::TeddyPickup::resetStatics();
   game::AnimationEventTrigger::resetStatics();
   game::MainMenu::resetStatics();
+  game::ScoreManager::resetStatics();
 }
 
 // Scenes the route controller loads; empty here.
@@ -144,6 +146,11 @@ class RouteScene {
     buildPassengers();
 
     route = &rig->addComponent<game::MainGamePlay>();
+    boarding = &w.create("Boarding").addComponent<game::passengerMovement>();
+    boarding->doorCloseButn = &doorClose->gameObject();
+    boarding->doorBtnHolder = doorHolder;
+    boarding->doorBtnHolder1 = doorHolder1;
+    boarding->cam = camera;
     wire();
     w.activate();
     step();
@@ -217,6 +224,7 @@ class RouteScene {
   game::MoveCamera* freeLook = nullptr;
   game::cTimer* timer = nullptr;
   game::MainGamePlay* route = nullptr;
+  game::passengerMovement* boarding = nullptr;
 
   vm::GameObject* stationModel = nullptr;
   vm::GameObject* underModel = nullptr;
@@ -308,7 +316,7 @@ class RouteScene {
     boards("UStationNameFront", "UStationNameMiddle", "UStationNameBack");
     underView = &pose("UnderStationView", {-8, -5, kUnderMarkerZ}, {0, 90, 0});
     tunnelView = &pose("TunnelCamPose", {0, -6, kTunnelEntryZ + 9});
-    tunnelExitView = &pose("tCamPos4", {0, 2.6f, kTunnelExitZ + 9});
+    tunnelExitView = &pose("tCamPos4", {0, 4, kTunnelExitZ + 9});
     pose("CamPos3", {0, -6, 0});
 
     for (const char* pa : {"PA0", "PA1", "PA2"}) w.create(pa);
@@ -373,8 +381,11 @@ class RouteScene {
     r.FunnyTrigger = any("FunnyTrigger");
     r.TeddyOnGround = any("TeddyOnGround");
     r.Teddy = any("Teddy");
-    game::bindRouteControls(
-        r, {.throttle = throttle, .lever = lever, .doorOpen = doorOpen, .doorClose = doorClose});
+    game::bindRouteControls(r, {.throttle = throttle,
+                                .lever = lever,
+                                .doorOpen = doorOpen,
+                                .doorClose = doorClose,
+                                .boarding = boarding});
   }
 };
 
