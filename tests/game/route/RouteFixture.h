@@ -7,11 +7,13 @@
 // groups and the child-and-toy objects. Presses and drags go through the engine's pointer path.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
@@ -29,6 +31,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
+#include "game/audio/SoundController.h"
 #include "game/frontend/MainMenu.h"
 #include "game/frontend/MoveCamera.h"
 #include "game/progress/LoadingScreen.h"
@@ -41,6 +44,7 @@
 #include "game/speed/TriggerCol.h"
 #include "game/station/AnimationEventTrigger.h"
 #include "game/station/BabyFunny.h"
+#include "game/station/DoorCloseTimer.h"
 #include "game/station/DoorOpen.h"
 #include "game/station/TeddyPickup.h"
 #include "game/station/passengerMovement.h"
@@ -94,7 +98,8 @@ class RouteScene {
   struct Options {
     std::uint64_t seed = 11;
     bool withTimerMode = true;
-    bool toyCarriedOver = false;  // the previous scene left the child-and-toy event armed
+    bool toyCarriedOver = false;           // the previous scene left the child-and-toy event armed
+    std::function<void()> beforeCreation;  // runs once the scene is built, before it wakes
   };
 
   RouteScene() : RouteScene(Options{}) {}
@@ -145,13 +150,27 @@ class RouteScene {
     buildStations();
     buildPassengers();
 
+    sounds = &rig->addComponent<game::SoundController>();
+    for (auto [field, name] : {std::pair{&game::SoundController::trainAmbience, "trainAmbience"},
+                               std::pair{&game::SoundController::stationAmb, "stationAmb"},
+                               std::pair{&game::SoundController::TunnelAmb, "TunnelAmb"}}) {
+      auto& src = w.create(name, &rig->transform()).addComponent<vm::AudioSource>();
+      src.clip = vm::AudioClip::make(name, 1000);
+      src.loop = true;
+      sounds->*field = &src;
+    }
     route = &rig->addComponent<game::MainGamePlay>();
+    vm::GameObject& cd = w.create("CDTimer", &canvas->transform());
+    closeCountdown = &cd.addComponent<game::DoorCloseTimer>();
+    closeCountdown->cdTimerText = &cd.addComponent<vm::Text>();
     boarding = &w.create("Boarding").addComponent<game::passengerMovement>();
     boarding->doorCloseButn = &doorClose->gameObject();
     boarding->doorBtnHolder = doorHolder;
     boarding->doorBtnHolder1 = doorHolder1;
     boarding->cam = camera;
+    boarding->CDTimer = &closeCountdown->gameObject();
     wire();
+    if (o.beforeCreation) o.beforeCreation();
     w.activate();
     step();
   }
@@ -225,6 +244,8 @@ class RouteScene {
   game::cTimer* timer = nullptr;
   game::MainGamePlay* route = nullptr;
   game::passengerMovement* boarding = nullptr;
+  game::SoundController* sounds = nullptr;
+  game::DoorCloseTimer* closeCountdown = nullptr;
 
   vm::GameObject* stationModel = nullptr;
   vm::GameObject* underModel = nullptr;
@@ -385,7 +406,8 @@ class RouteScene {
                                 .lever = lever,
                                 .doorOpen = doorOpen,
                                 .doorClose = doorClose,
-                                .boarding = boarding});
+                                .boarding = boarding,
+                                .closeCountdown = closeCountdown});
   }
 };
 

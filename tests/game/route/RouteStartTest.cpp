@@ -39,10 +39,54 @@ TEST(RouteStart, PreparesTheControlsAndStartsTheFirstLeg) {
   EXPECT_FLOAT_EQ(90, game::cTimer::timeLeft);
 }
 
+// Creation clears the previous run's state, but not every flag: those the scene reset or the
+// station cycle own are left as found, and the failure count starts again.
+TEST(RouteCreation, ClearsTheRunStateItOwns) {
+  bool* const cleared[] = {
+      &MainGamePlay::isPassengerMoving,
+      &MainGamePlay::isPassengerStopped,
+      &MainGamePlay::startWalk,
+      &MainGamePlay::isCameraStopped,
+      &MainGamePlay::timeup,
+      &MainGamePlay::Explode,
+      &MainGamePlay::isTimeup,
+      &MainGamePlay::isNotTrackChanged,
+      &MainGamePlay::isNotTrackChangedNew,
+      &MainGamePlay::isAnimOutside,
+      &MainGamePlay::isAnimOutsideSt,
+      &MainGamePlay::isAnimUnder,
+      &MainGamePlay::isAnimUnderSt,
+      &MainGamePlay::isUnderground,
+      &MainGamePlay::islastpas,
+      &MainGamePlay::stpTrain,
+      &MainGamePlay::stpTrain2,
+      &MainGamePlay::stpTrain3,
+      &MainGamePlay::explodedReward,
+      &MainGamePlay::isPasAnim,
+      &game::DoorOpen::isDoorOpen,
+      &game::DoorOpen::isDoorClose,
+  };
+  bool* const kept[] = {&MainGamePlay::isFalse,       &MainGamePlay::isCurved,
+                        &MainGamePlay::isStraight,    &MainGamePlay::isScored,
+                        &MainGamePlay::signal,        &MainGamePlay::istlerpZero,
+                        &MainGamePlay::isUnderOutStop};
+  RouteScene s({.beforeCreation = [&] {
+    for (bool* f : cleared) *f = true;
+    for (bool* f : kept) *f = true;
+    MainGamePlay::rewardCounter = 3;
+  }});
+  for (size_t i = 0; i < std::size(cleared); ++i) EXPECT_FALSE(*cleared[i]) << "cleared " << i;
+  for (size_t i = 0; i < std::size(kept); ++i) EXPECT_TRUE(*kept[i]) << "kept " << i;
+  EXPECT_EQ(0, MainGamePlay::rewardCounter);
+  EXPECT_FALSE(s.route->isTrue);
+}
+
 TEST(RouteStart, AToyLeftOnThePlatformStaysArmedAcrossTheLoad) {
   for (bool carried : {false, true}) {
     SCOPED_TRACE(carried);
-    RouteScene s({.toyCarriedOver = carried});
+    RouteScene::Options o;
+    o.toyCarriedOver = carried;
+    RouteScene s(o);
     EXPECT_EQ(carried, game::BabyFunny::isfunnyStart);
     EXPECT_EQ(carried, s.any("TeddyOnGround")->activeSelf());
     EXPECT_EQ(carried, RouteScene::volumeOn(s.any("FunnyTrigger")));

@@ -119,6 +119,7 @@ TEST(StationStop, DoorsThenDepartureThenControlsBack) {
 
   s.tap(*s.doorOpen);
   EXPECT_TRUE(MainGamePlay::isCameraStopped);
+  EXPECT_FALSE(s.closeCountdown->stop);  // the door-close countdown runs from the open press
   EXPECT_FALSE(s.doorOpen->gameObject().activeSelf());
   EXPECT_FALSE(s.route->isTrue);
   ASSERT_TRUE(StopLog::stops.back().doorsOpenedAt.has_value());
@@ -167,6 +168,23 @@ TEST(StationStop, DoorsThenDepartureThenControlsBack) {
   EXPECT_FALSE(MainGamePlay::stpTrain);
   s.run(3);
   EXPECT_GT(s.z(), z);
+}
+
+TEST(StationStop, TheTrainAmbienceGivesWayToTheStationAmbience) {
+  for (bool sound : {true, false}) {
+    SCOPED_TRACE(sound);
+    RouteScene s;
+    game::MainMenu::isSound = sound;
+    s.sounds->trainAmbience->play();
+    s.sounds->stationAmb->play();
+    s.dragThrottle(0.8f);
+    driveToStop(s);
+    EXPECT_FALSE(s.sounds->trainAmbience->isPlaying());
+    EXPECT_EQ(sound, s.sounds->stationAmb->isPlaying());
+    if (sound) {
+      EXPECT_FLOAT_EQ(0.2f, s.sounds->stationAmb->volume);
+    }
+  }
 }
 
 // Below ground: the tunnel entry re-arms the underground marker, kind B moves the underground

@@ -181,7 +181,9 @@ TEST(StationVolume, KindsCAndDAndTheSpecialRows) {
 TEST(ResumeFromStation, ContinuesPastTheCrashedStation) {
   for (bool timerMode : {true, false}) {
     SCOPED_TRACE(timerMode);
-    RouteScene s({.withTimerMode = timerMode});
+    RouteScene::Options o;
+    o.withTimerMode = timerMode;
+    RouteScene s(o);
     MainGamePlay::Explode = true;
     s.failurePanel->setActive(true);
     vm::Time::setTimeScale(0);
