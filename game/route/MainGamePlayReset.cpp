@@ -76,11 +76,6 @@ vm::Animator* firstChildAnimator(vm::GameObject* obj) {
   return obj->transform().getChild(0)->gameObject().getComponent<vm::Animator>();
 }
 
-cTimer* legTimer(const vm::World& world) {
-  vm::GameObject* mainCam = world.findWithTag("MainCamera");
-  return mainCam ? mainCam->getComponent<cTimer>() : nullptr;
-}
-
 }  // namespace
 
 void MainGamePlay::ResetStation() {
@@ -227,7 +222,7 @@ void MainGamePlay::ResumeFromStation() {
   if (cam) cam->transform().setLocalEulerAngles({0, 0, 0});
 
   if (!LoadingScreen::isFreeMode)
-    if (cTimer* timer = legTimer(gameObject().world())) {
+    if (cTimer* timer = route::legTimer(gameObject().world())) {
       timer->stop = false;
       timer->startTimer(cTimer::timeLeft1);
     }
