@@ -18,6 +18,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/ScratchDir.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -98,12 +99,13 @@ class RouteScene {
   struct Options {
     std::uint64_t seed = 11;
     bool withTimerMode = true;
-    bool toyCarriedOver = false;           // the previous scene left the child-and-toy event armed
-    std::function<void()> beforeCreation;  // runs once the scene is built, before it wakes
+    bool toyCarriedOver = false;  // the previous scene left the child-and-toy event armed
+    std::function<void(RouteScene&)>
+        beforeCreation;  // runs once the scene is built, before it wakes
   };
 
   RouteScene() : RouteScene(Options{}) {}
-  explicit RouteScene(Options o) {
+  explicit RouteScene(Options o) : engine(config(scratch)) {
     resetRouteStatics();
     registerTargetScenes();
     vm::Random::seed(o.seed);
@@ -170,7 +172,7 @@ class RouteScene {
     boarding->cam = camera;
     boarding->CDTimer = &closeCountdown->gameObject();
     wire();
-    if (o.beforeCreation) o.beforeCreation();
+    if (o.beforeCreation) o.beforeCreation(*this);
     w.activate();
     step();
   }
@@ -216,6 +218,7 @@ class RouteScene {
   const std::string& lamp() const { return light1->getComponent<vm::Image>()->sprite; }
   vm::GameObject* any(const char* name) { return engine.world().findAny(name); }
 
+  vmtest::ScratchDir scratch;  // this scene's saved preferences
   vm::Engine engine;
   vm::GameObject* canvas = nullptr;
   vm::Slider* throttle = nullptr;
@@ -259,6 +262,12 @@ class RouteScene {
   std::vector<vm::GameObject*> switchPoints;
 
  private:
+  static vm::EngineConfig config(const vmtest::ScratchDir& dir) {
+    vm::EngineConfig c;
+    c.dataDir = dir.path();
+    return c;
+  }
+
   vm::GameObject& widget(const char* name, vm::GameObject& parent, vm::Vec2 anchor, vm::Vec2 size,
                          bool group = true) {
     vm::GameObject& o = engine.world().create(name, &parent.transform());

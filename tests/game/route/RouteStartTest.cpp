@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "RouteFixture.h"
+#include "game/progress/CryptograpicEncryption.h"
+#include "game/progress/PrefKeys.h"
 #include "game/route/StationTables.h"
 
 namespace {
@@ -26,6 +28,16 @@ TEST(RouteStart, FindsItsObjectsByNameAndTagAndLeavesMissingOnesEmpty) {
   EXPECT_EQ(nullptr, r.UStation2);
   EXPECT_EQ(nullptr, r.Northelm3);
   EXPECT_EQ(nullptr, r.videoAdsObj);
+}
+
+TEST(RouteStart, ShowsTheSavedDriverName) {
+  RouteScene::Options o;
+  o.beforeCreation = [](RouteScene& scene) {
+    game::CryptograpicEncryption::SetString(game::prefkeys::kDNameKey, "Ada Quill");
+    scene.route->drivername = &scene.engine.world().create("DriverName").addComponent<vm::Text>();
+  };
+  RouteScene s(o);
+  EXPECT_EQ("Ada Quill", s.route->drivername->text);
 }
 
 TEST(RouteStart, PreparesTheControlsAndStartsTheFirstLeg) {
@@ -70,11 +82,13 @@ TEST(RouteCreation, ClearsTheRunStateItOwns) {
                         &MainGamePlay::isStraight,    &MainGamePlay::isScored,
                         &MainGamePlay::signal,        &MainGamePlay::istlerpZero,
                         &MainGamePlay::isUnderOutStop};
-  RouteScene s({.beforeCreation = [&] {
+  RouteScene::Options o;
+  o.beforeCreation = [&](RouteScene&) {
     for (bool* f : cleared) *f = true;
     for (bool* f : kept) *f = true;
     MainGamePlay::rewardCounter = 3;
-  }});
+  };
+  RouteScene s(o);
   for (size_t i = 0; i < std::size(cleared); ++i) EXPECT_FALSE(*cleared[i]) << "cleared " << i;
   for (size_t i = 0; i < std::size(kept); ++i) EXPECT_TRUE(*kept[i]) << "kept " << i;
   EXPECT_EQ(0, MainGamePlay::rewardCounter);
@@ -173,6 +187,19 @@ TEST(RouteControlsTest, TheLeverSpringsBackToTheCentreOnRelease) {
   s.step();
   EXPECT_TRUE(s.freeLook->enabled);
   EXPECT_FLOAT_EQ(0.5f, s.lever->value());
+}
+
+TEST(RouteControlsTest, NextLevelNeedsTheSavedPurpleLineScore) {
+  for (bool saved : {false, true}) {
+    SCOPED_TRACE(saved);
+    RouteScene s;
+    if (saved) game::CryptograpicEncryption::SetInt(game::prefkeys::kScorePurpleKey, 900);
+    s.stopMarker->setActive(false);
+    s.route->GotoNext();
+    EXPECT_EQ(saved, s.stopMarker->activeSelf());  // the station reset runs only with a score
+    s.step();
+    EXPECT_EQ(saved ? 3 : 0, s.engine.scenes().activeSceneIndex());
+  }
 }
 
 TEST(RouteControlsTest, HomeGoesToTheMenuWithItsSplashAndFullTime) {

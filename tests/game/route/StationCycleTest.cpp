@@ -170,6 +170,16 @@ TEST(StationStop, DoorsThenDepartureThenControlsBack) {
   EXPECT_GT(s.z(), z);
 }
 
+TEST(StationStop, TheLastStopShowsTheLastStationPanelUntilTheDoorsClose) {
+  RouteScene s;
+  MainGamePlay::islastpas = true;
+  s.dragThrottle(0.8f);
+  driveToStop(s);
+  EXPECT_TRUE(s.lastStationPanel->activeSelf());
+  s.route->LastPText();
+  EXPECT_FALSE(s.lastStationPanel->activeSelf());
+}
+
 TEST(StationStop, TheTrainAmbienceGivesWayToTheStationAmbience) {
   for (bool sound : {true, false}) {
     SCOPED_TRACE(sound);
