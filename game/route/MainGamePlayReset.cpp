@@ -1,6 +1,8 @@
 // Putting the run back into a known state: the station reset that re-arms the next stop, the
 // passengers' home poses, the resumption after a crash, the restart and the stop-hold release.
-#include "engine/Engine.h"
+#include <optional>
+#include <span>
+
 #include "engine/anim/Animator.h"
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
@@ -9,7 +11,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
-#include "game/frontend/MoveCamera.h"
 #include "game/progress/LoadingScreen.h"
 #include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
