@@ -9,6 +9,7 @@
 #include "game/station/AnimationNames.h"
 #include "game/station/BabyFunny.h"
 #include "game/station/StationMotion.h"
+#include "game/station/StationNames.h"
 
 namespace game {
 
@@ -33,8 +34,8 @@ void enableVolume(vm::GameObject* obj, bool on) {
 
 void AnimationEventTrigger::start() {
   const vm::World& w = gameObject().world();
-  FunnyTrigger = station::findOr(w, "FunnyTrigger", FunnyTrigger);
-  Female3In = station::findOr(w, "Female3In", Female3In);
+  FunnyTrigger = station::findOr(w, names::kEventTrigger, FunnyTrigger);
+  Female3In = station::findOr(w, names::kCompanion, Female3In);
 }
 
 void AnimationEventTrigger::onAnimationEvent(std::string_view name) {

@@ -5,11 +5,12 @@
 #include "game/station/AnimationEventTrigger.h"
 #include "game/station/AnimationNames.h"
 #include "game/station/BabyFunny.h"
+#include "game/station/StationNames.h"
 
 namespace game {
 
 void BabyCol::onTriggerEnter(vm::GameObject& other) {
-  if (!other.compareTag("lefthand") || !BabyFunny::isfunnyStart) return;
+  if (!other.compareTag(names::kHandTag) || !BabyFunny::isfunnyStart) return;
   // Back with the companion: the child counts as boarded and walks no further.
   if (BabyAnim) BabyAnim->setTrigger(anim::kBabyWithTeddyIdle);
   BabyFunny::babyLerp = false;

@@ -8,13 +8,13 @@
 #include "game/route/MainGamePlay.h"
 #include "game/station/AnimationEventTrigger.h"
 #include "game/station/StationMotion.h"
+#include "game/station/StationNames.h"
 
 namespace game {
 
 namespace {
 constexpr float kRunRate = 0.25f;  // of the remaining way to the toy or back, per second
 constexpr int kNoDraw = 10;
-constexpr std::string_view kChildTag = "isFunny";
 }  // namespace
 
 void BabyFunny::awake() {
@@ -27,13 +27,13 @@ void BabyFunny::awake() {
 
 void BabyFunny::start() {
   const vm::World& w = gameObject().world();
-  PickTeddyPos = station::findOr(w, "PickTeddyPos", PickTeddyPos);
-  BabyP = station::findOr(w, "BabyP", BabyP);
-  Baby = station::findOr(w, "Baby", Baby);
-  TeddyOnGround = station::findOr(w, "TeddyOnGround", TeddyOnGround);
-  BabyReturnPos = station::findOr(w, "BabyReturnPos", BabyReturnPos);
-  lookAt_ = station::findOr(w, "lookAt", lookAt_);
-  lookAtReturn_ = station::findOr(w, "lookAtReturn", lookAtReturn_);
+  PickTeddyPos = station::findOr(w, names::kToyPlace, PickTeddyPos);
+  BabyP = station::findOr(w, names::kChildCarrier, BabyP);
+  Baby = station::findOr(w, names::kChild, Baby);
+  TeddyOnGround = station::findOr(w, names::kToyOnGround, TeddyOnGround);
+  BabyReturnPos = station::findOr(w, names::kReturnPlace, BabyReturnPos);
+  lookAt_ = station::findOr(w, names::kLookAt, lookAt_);
+  lookAtReturn_ = station::findOr(w, names::kLookAtReturn, lookAtReturn_);
 
   // No event at a scene's first stop: the child boards with its toy in hand.
   indexPtr = kNoDraw;
@@ -63,7 +63,7 @@ void BabyFunny::update() {
 }
 
 void BabyFunny::onTriggerEnter(vm::GameObject& other) {
-  if (!other.compareTag(kChildTag)) return;
+  if (!other.compareTag(names::kChildTag)) return;
   isfunny = true;
   isTurn = true;
   isBabyOut = true;

@@ -11,6 +11,7 @@
 #include "game/station/AnimationNames.h"
 #include "game/station/BabyFunny.h"
 #include "game/station/StationMotion.h"
+#include "game/station/StationNames.h"
 #include "game/station/TeddyPickup.h"
 
 namespace game {
@@ -27,7 +28,7 @@ struct Figure {
 };
 constexpr std::array<Figure, 16> kFigures = {{
     {"Male2In", &PA::Male2In, &PA::animMale2In},
-    {"Female3In", &PA::Female3In, &PA::animFemale3In},
+    {names::kCompanion, &PA::Female3In, &PA::animFemale3In},
     {"Male5In", &PA::Male5In, &PA::animMale5In},
     {"UMale2In", &PA::UMale2In, &PA::animUMale2In},
     {"UFemale3In", &PA::UFemale3In, &PA::animUFemale3In},
@@ -41,7 +42,7 @@ constexpr std::array<Figure, 16> kFigures = {{
     {"USTMale2", &PA::USTMale2, &PA::animUSTMale2},
     {"USTFemale3", &PA::USTFemale3, &PA::animUSTFemale3},
     {"USTMale5", &PA::USTMale5, &PA::animUSTMale5},
-    {"Baby", &PA::Baby, &PA::BabyAnim},
+    {names::kChild, &PA::Baby, &PA::BabyAnim},
 }};
 
 // One trigger on one figure.

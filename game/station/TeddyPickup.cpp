@@ -6,6 +6,7 @@
 #include "game/station/AnimationEventTrigger.h"
 #include "game/station/AnimationNames.h"
 #include "game/station/BabyFunny.h"
+#include "game/station/StationNames.h"
 
 namespace game {
 
@@ -14,18 +15,18 @@ void TeddyPickup::awake() {
 }
 
 void TeddyPickup::start() {
-  vm::GameObject* carrier = gameObject().world().find("BabyP");
+  vm::GameObject* carrier = gameObject().world().find(names::kChildCarrier);
   if (carrier && carrier->transform().childCount() > 0)
     pickUpAnim = carrier->transform().getChild(0)->gameObject().getComponent<vm::Animator>();
 }
 
 void TeddyPickup::onTriggerEnter(vm::GameObject& other) {
-  if (other.name() == "Baby") {
+  if (other.name() == names::kChild) {
     if (pickUpAnim) pickUpAnim->setTrigger(anim::kPickupTeddy);
     BabyFunny::isfunny = false;
     AnimationEventTrigger::isTurnComplete = false;  // the run to the toy ends here
   }
-  if (other.compareTag("lefthand")) isPick = true;
+  if (other.compareTag(names::kHandTag)) isPick = true;
 }
 
 void TeddyPickup::resetStatics() {

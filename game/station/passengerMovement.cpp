@@ -20,6 +20,7 @@
 #include "game/station/BabyFunny.h"
 #include "game/station/DoorOpen.h"
 #include "game/station/StationMotion.h"
+#include "game/station/StationNames.h"
 #include "game/track/GameManagerAD.h"
 
 namespace game {
@@ -59,7 +60,7 @@ constexpr std::array<Verdict, 5> kVerdicts = {{
 }};
 
 cTimer* legTimer(const vm::World& world) {
-  vm::GameObject* main = world.findWithTag("MainCamera");
+  vm::GameObject* main = world.findWithTag(names::kMainCameraTag);
   return main ? main->getComponent<cTimer>() : nullptr;
 }
 
@@ -78,11 +79,11 @@ void passengerMovement::awake() {
 
 void passengerMovement::start() {
   const vm::World& w = gameObject().world();
-  TrainCam = station::findOr(w, "TrainCamera", TrainCam);
-  UnderNewPasPos = station::findOr(w, "UnderPassengerx", UnderNewPasPos);
-  UnderPas = station::findOr(w, "InPassUnder", UnderPas);
-  OutPasPosUnder = station::findOr(w, "OutPasPosUnder", OutPasPosUnder);
-  newPasPosBaby = station::findOr(w, "PassengerxBaby", newPasPosBaby);
+  TrainCam = station::findOr(w, names::kTrainRig, TrainCam);
+  UnderNewPasPos = station::findOr(w, names::kUnderBoardTarget, UnderNewPasPos);
+  UnderPas = station::findOr(w, names::kUnderBoarders, UnderPas);
+  OutPasPosUnder = station::findOr(w, names::kUnderAlightTarget, OutPasPosUnder);
+  newPasPosBaby = station::findOr(w, names::kChildBoardTarget, newPasPosBaby);
   if (TrainCam) sctrl = TrainCam->getComponent<SoundController>();
 }
 
