@@ -118,8 +118,8 @@ class RouteScene {
 
     vm::GameObject& track = w.create("Track");
     for (int k = 0; k <= 20; ++k) {
-      char name[8];
-      std::snprintf(name, sizeof name, "M%02d", k);
+      // Two digits, so that the names sort in path order.
+      const std::string name = (k < 10 ? "M0" : "M") + std::to_string(k);
       w.create(name, &track.transform())
           .transform()
           .setPosition({0, 0, -100 + (kTrackEnd + 100) * static_cast<float>(k) / 20});
