@@ -1,5 +1,6 @@
 #include "game/route/RouteBinding.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Scrollbar.h"
@@ -28,7 +29,10 @@ void bindRouteControls(MainGamePlay& route, const RouteControlsInScene& c) {
     DoorCloseTimer* countdown = c.closeCountdown;
     c.doorOpen->onClick.addListener([r, countdown] {
       r->doorOpenBtn();
-      if (countdown) countdown->startTimer(kDoorCloseCountdown);
+      if (!countdown) return;
+      // The close press hides the countdown; each stop shows it again.
+      countdown->gameObject().setActive(true);
+      countdown->startTimer(kDoorCloseCountdown);
     });
   }
   if (c.doorClose) {

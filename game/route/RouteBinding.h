@@ -32,7 +32,8 @@ struct RouteControlsInScene {
 // The throttle's press turns off free-look and releases the stop hold (so the train moves once
 // the player takes the throttle after a stop); its release turns free-look back on. The lever's
 // press and release do the same, the release springing it back to the centre. The door buttons
-// open (starting the door-close countdown) and close; each stop's door times are logged.
+// open (showing and starting the door-close countdown) and close; each stop's door times are
+// logged.
 void bindRouteControls(MainGamePlay& route, const RouteControlsInScene& controls);
 
 }  // namespace game

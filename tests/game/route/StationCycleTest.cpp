@@ -117,9 +117,12 @@ TEST(StationStop, DoorsThenDepartureThenControlsBack) {
   EXPECT_TRUE(s.doorHolder1->activeSelf());
   EXPECT_TRUE(RouteScene::clicks(s.doorHolder));
 
+  s.closeCountdown->gameObject().setActive(false);  // as the previous stop's close left it
   s.tap(*s.doorOpen);
   EXPECT_TRUE(MainGamePlay::isCameraStopped);
-  EXPECT_FALSE(s.closeCountdown->stop);  // the door-close countdown runs from the open press
+  // The door-close countdown shows and runs from the open press.
+  EXPECT_TRUE(s.closeCountdown->gameObject().activeSelf());
+  EXPECT_FALSE(s.closeCountdown->stop);
   EXPECT_FALSE(s.doorOpen->gameObject().activeSelf());
   EXPECT_FALSE(s.route->isTrue);
   ASSERT_TRUE(StopLog::stops.back().doorsOpenedAt.has_value());
@@ -135,6 +138,7 @@ TEST(StationStop, DoorsThenDepartureThenControlsBack) {
   // Closing at once: nobody has boarded.
   s.tap(*s.doorClose);
   const float closedAt = vm::Time::time();
+  EXPECT_FALSE(s.closeCountdown->gameObject().activeSelf());
   ASSERT_TRUE(StopLog::stops.back().doorsClosedAt.has_value());
   s.run(3.1f);  // the close step
   ASSERT_TRUE(game::passengerMovement::gotoNextSt);
