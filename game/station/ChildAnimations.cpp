@@ -14,14 +14,19 @@ using vm::AnimatorController;
 using vm::TransitionConditions;
 
 constexpr float kStride = 0.6f;  // seconds of one walking step cycle
-constexpr float kBob = 0.03f;    // metres the figure rises mid-step
+constexpr float kBob = 0.03f;    // metres the child rises mid-step
+constexpr float kCrouch = 0.2f;  // metres the child goes down to take the toy
 
-// A looping walk or run: the figure bobs about its carrier's origin.
+// A looping walk or run with no motion of its own.
 std::shared_ptr<AnimationClip> gait(std::string name, float stride) {
-  auto clip = std::make_shared<AnimationClip>(std::move(name), stride, true);
-  clip->positionKey(0, {0, 0, 0})
-      .positionKey(stride / 2, {0, kBob, 0})
-      .positionKey(stride, {0, 0, 0});
+  return std::make_shared<AnimationClip>(std::move(name), stride, true);
+}
+// The child's walk or run: it bobs about its rest place.
+std::shared_ptr<AnimationClip> childGait(std::string name, float stride, const vm::Vec3& rest) {
+  auto clip = gait(std::move(name), stride);
+  clip->positionKey(0, rest)
+      .positionKey(stride / 2, rest + vm::Vec3{0, kBob, 0})
+      .positionKey(stride, rest);
   return clip;
 }
 // A looping stand with no motion of its own.
@@ -42,31 +47,30 @@ TransitionConditions atEnd() {
 // event: turn, run to the toy, pick it up, run back and stand with it. Triggers are fired every
 // frame while their condition holds, so no transition leads back into the state it leaves and
 // the event's states answer only the triggers that move the event on.
-std::shared_ptr<const vm::AnimatorController> childAnimatorController(
-    const ChildAnimationTimes& times) {
+std::shared_ptr<const vm::AnimatorController> childAnimatorController(const ChildClips& clips) {
   using namespace anim;
   auto c = std::make_shared<AnimatorController>();
 
-  auto turn = std::make_shared<AnimationClip>("BabyTurn", times.turn);
-  turn->event(times.turn, std::string(kEvBabyTurnCompleted));
+  auto turn = std::make_shared<AnimationClip>("BabyTurn", clips.turn);
+  turn->event(clips.turn, std::string(kEvBabyTurnCompleted));
 
-  auto pickUp = std::make_shared<AnimationClip>("BabyPickup", times.pickUp);
-  pickUp->positionKey(0, {0, 0, 0})
-      .positionKey(times.toyInHand, {0, -0.2f, 0})
-      .positionKey(times.standUp, {0, 0, 0});
-  pickUp->event(times.toyInHand, std::string(kEvEnableDisableTeddy))
-      .event(times.standUp, std::string(kEvUpCompleted))
-      .event(times.runWithToy, std::string(kEvRunWithTeddy))
-      .event(times.returnStart, std::string(kEvBabyReturn));
+  auto pickUp = std::make_shared<AnimationClip>("BabyPickup", clips.pickUp);
+  pickUp->positionKey(0, clips.rest)
+      .positionKey(clips.toyInHand, clips.rest + vm::Vec3{0, -kCrouch, 0})
+      .positionKey(clips.standUp, clips.rest);
+  pickUp->event(clips.toyInHand, std::string(kEvEnableDisableTeddy))
+      .event(clips.standUp, std::string(kEvUpCompleted))
+      .event(clips.runWithToy, std::string(kEvRunWithTeddy))
+      .event(clips.returnStart, std::string(kEvBabyReturn));
 
   c->addState("WithTeddyIdle", stand("BabyWithTeddyIdle"));  // default
-  c->addState("WalkWithTeddy", gait("BabyWalkWithTeddy", kStride));
+  c->addState("WalkWithTeddy", childGait("BabyWalkWithTeddy", kStride, clips.rest));
   c->addState("Idle", stand("BabyIdle"));
-  c->addState("Walk", gait("BabyWalk", kStride));
+  c->addState("Walk", childGait("BabyWalk", kStride, clips.rest));
   c->addState("Turn", turn);
-  c->addState("RunToTeddy", gait("BabyRun", kStride / 2));
+  c->addState("RunToTeddy", childGait("BabyRun", kStride / 2, clips.rest));
   c->addState("PickUp", pickUp);
-  c->addState("RunWithTeddy", gait("BabyRunWithTeddy", kStride / 2));
+  c->addState("RunWithTeddy", childGait("BabyRunWithTeddy", kStride / 2, clips.rest));
   c->addState("BackWithTeddy", stand("BabyBackWithTeddy"));
 
   // Every trigger the passenger code fires on the child exists, used or not in a state.

@@ -35,12 +35,12 @@ using vm::Vec3;
 constexpr float kFrame = 1.0f / 30;
 
 // Shortened clips, so the event plays out in a few seconds.
-const game::ChildAnimationTimes kTimes{.turn = 0.5f,
-                                       .pickUp = 1.0f,
-                                       .toyInHand = 0.3f,
-                                       .standUp = 0.5f,
-                                       .runWithToy = 0.7f,
-                                       .returnStart = 0.9f};
+const game::ChildClips kTimes{.turn = 0.5f,
+                              .pickUp = 1.0f,
+                              .toyInHand = 0.3f,
+                              .standUp = 0.5f,
+                              .runWithToy = 0.7f,
+                              .returnStart = 0.9f};
 
 // The child starts at the origin and walks toward the train along +z beside the boarding
 // group (x = 1.5) whose companion figure "Female3In" it belongs to. The toy lies to the left

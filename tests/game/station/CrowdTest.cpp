@@ -164,6 +164,18 @@ TEST(CrowdAnimation, OvergroundFiguresAreLeftAloneUnderground) {
     for (const Member& m : *g) EXPECT_EQ(m.walk, crowd.state(m.name)) << m.name;
 }
 
+TEST(CrowdAnimation, WalkingFiguresAndTheToyStayWhereTheSceneSetThem) {
+  Crowd crowd;
+  GameObject& figure = *crowd.engine.world().find("Male2In");
+  figure.transform().setLocalPosition({2, 0, 1});
+  crowd.toy->transform().setLocalPosition({0.1f, 0.2f, 0.3f});
+  Flags{.outside = true, .outsideSt = true}.apply();
+  crowd.step(20);
+  EXPECT_EQ("WalkMaleCase", crowd.state("Male2In"));
+  EXPECT_EQ(vm::Vec3(2, 0, 1), figure.transform().localPosition());
+  EXPECT_EQ(vm::Vec3(0.1f, 0.2f, 0.3f), crowd.toy->transform().localPosition());
+}
+
 TEST(CrowdAnimation, WithoutTheEventTheChildWalksWithItsToyUntilItIsPicked) {
   Crowd crowd;
   crowd.step();
