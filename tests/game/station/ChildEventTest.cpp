@@ -326,8 +326,8 @@ TEST(ChildEventDraw, AtMostTwoEventsPerSceneDressedBlueThenOrange) {
   route.setActive(false);  // only its station reset is wanted here
   auto& mgp = route.addComponent<game::MainGamePlay>();
   GameObject& carrier = w.create("BabyP");
-  w.create("Baby", &carrier.transform())
-      .addComponent<vm::Animator>(game::childAnimatorController());
+  auto& childAnim = w.create("Baby", &carrier.transform())
+                        .addComponent<vm::Animator>(game::childAnimatorController());
   mgp.BabyP = &carrier;
   GameObject& funny = w.create("FunnyTrigger");
   funny.addComponent<vm::BoxCollider>();
@@ -363,6 +363,10 @@ TEST(ChildEventDraw, AtMostTwoEventsPerSceneDressedBlueThenOrange) {
       ++armed;
       EXPECT_TRUE(eventDraw);
       armedOutfits.push_back(outfit());
+    } else {
+      // No event here: the child neither animates nor walks to the train.
+      EXPECT_FALSE(BabyFunny::babyLerp);
+      EXPECT_FALSE(childAnim.enabled);
     }
   }
   EXPECT_GT(eventDraws, 2);  // the seed gives more chances than are taken
