@@ -145,6 +145,7 @@ TEST(StationVolume, KindsCAndDAndTheSpecialRows) {
     bool under;
     float allowance, withChild;
     bool last;
+    bool switchPrompt = false;
   };
   const Case cases[] = {
       {true, "Brellow", "Brellow Vale", "Brellow Vale", false, 60, 80, false},
@@ -152,11 +153,15 @@ TEST(StationVolume, KindsCAndDAndTheSpecialRows) {
       {false, "NextSaltmereTr", "Saltmere", "Saltmerey", false, 60, 80, false},
       {false, "NextGannetsideTr4", "GS Road", "GS Roada", false, 70, 90, false},
       {false, "NextQuenvaleTr", "Quenvale", "Quenvale", false, 65, 85, true},
+      {false, "NextVantholmTr4", "Vantholm", "Vantholm", false, 65, 85, false, true},
   };
+  vm::GameObject* prompt = s.any("PA2");  // stands in for the switch-track prompt
+  s.route->switchTrack = prompt;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.volume);
     MainGamePlay::islastpas = false;
     MainGamePlay::stpTrain2 = false;
+    prompt->setActive(false);
     vm::GameObject& v = s.engine.world().create(c.byTag ? "Volume" : c.volume);
     if (c.byTag) v.setTag(c.volume);
     s.stopMarker->setActive(false);
@@ -170,6 +175,7 @@ TEST(StationVolume, KindsCAndDAndTheSpecialRows) {
     EXPECT_EQ(c.front, s.stationLabel->text);
     EXPECT_FLOAT_EQ(BabyFunny::isfunnyStart ? c.withChild : c.allowance, game::cTimer::timeLeft1);
     EXPECT_EQ(c.last, MainGamePlay::islastpas);
+    EXPECT_EQ(c.switchPrompt, prompt->activeSelf());
     EXPECT_EQ(model, at(s.stationModel));  // placeholders of other lines are not in the scene
     const bool armsTheStop = std::string(c.volume).starts_with("Next");
     EXPECT_EQ(armsTheStop, s.stopMarker->activeSelf());
