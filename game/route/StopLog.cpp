@@ -1,5 +1,7 @@
 #include "game/route/StopLog.h"
 
+#include <nlohmann/json.hpp>
+
 namespace game {
 
 void StopLog::recordStation(std::string_view name) {
@@ -24,6 +26,21 @@ void StopLog::recordDoorsClosed(float time) {
 
 void StopLog::recordVerdict(std::string_view verdict) {
   if (!stops.empty()) stops.back().verdict.assign(verdict);
+}
+
+nlohmann::ordered_json StopLog::toJson() {
+  auto time = [](const std::optional<float>& t) {
+    return t ? nlohmann::ordered_json(*t) : nlohmann::ordered_json(nullptr);
+  };
+  nlohmann::ordered_json out = nlohmann::ordered_json::array();
+  for (const StopRecord& r : stops)
+    out.push_back({{"station", r.station},
+                   {"arrival_readout", r.arrivalReadout},
+                   {"arrived_at", r.arrivedAt},
+                   {"doors_opened_at", time(r.doorsOpenedAt)},
+                   {"doors_closed_at", time(r.doorsClosedAt)},
+                   {"verdict", r.verdict}});
+  return out;
 }
 
 void StopLog::resetStatics() {

@@ -3,6 +3,7 @@
 // the station, the speedometer reading on arrival, when the doors were opened and closed
 // (game time) and the boarding verdict. The route controller records the arrival and the
 // door-open press, the door-close binding the close press, the boarding flow the verdict.
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,11 @@ class StopLog {
   static void recordDoorsOpened(float time);
   static void recordDoorsClosed(float time);
   static void recordVerdict(std::string_view verdict);
+
+  // [{"station", "arrival_readout", "arrived_at", "doors_opened_at", "doors_closed_at",
+  // "verdict"}, ...] in the order the stops happened; door times not reached are null, a
+  // verdict not yet given is "".
+  static nlohmann::ordered_json toJson();
 
   static void resetStatics();
 };

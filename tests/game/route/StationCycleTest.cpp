@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "RouteFixture.h"
@@ -88,6 +89,7 @@ TEST(StationStop, StopsAtTheMarkerLocksTheThrottleAndGlidesToTheStationView) {
 
   ASSERT_EQ(1u, StopLog::stops.size());
   EXPECT_EQ("Corrindel Town", StopLog::stops[0].station);
+  EXPECT_TRUE(StopLog::toJson()[0]["doors_opened_at"].is_null());  // not yet
   EXPECT_GT(StopLog::stops[0].arrivalReadout, 5);  // the marker stops a fast train too
 
   // The throttle cannot be dragged and the train stays; the camera closes in on the view.
@@ -144,6 +146,14 @@ TEST(StationStop, DoorsThenDepartureThenControlsBack) {
   ASSERT_TRUE(game::passengerMovement::gotoNextSt);
   EXPECT_EQ("Passenger Not Boarded", StopLog::stops.back().verdict);
   EXPECT_TRUE(MainGamePlay::signal);
+  {
+    const nlohmann::ordered_json j = StopLog::toJson();
+    ASSERT_EQ(1u, j.size());
+    EXPECT_EQ("Corrindel Town", j[0]["station"]);
+    EXPECT_EQ("Passenger Not Boarded", j[0]["verdict"]);
+    EXPECT_FLOAT_EQ(*StopLog::stops[0].doorsClosedAt, j[0]["doors_closed_at"].get<float>());
+    EXPECT_LT(j[0]["doors_opened_at"].get<float>(), j[0]["doors_closed_at"].get<float>());
+  }
 
   // The departure glide runs toward the departure pose until the controls come back.
   const float before = gap(s.camera, s.departureView);
