@@ -1,6 +1,55 @@
 #include "game/route/MainGamePlay.h"
 
+#include "engine/Engine.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/frontend/MainMenu.h"
+#include "game/frontend/MoveCamera.h"
+#include "game/progress/CryptograpicEncryption.h"
+#include "game/progress/PrefKeys.h"
+#include "game/progress/cTimer.h"
+#include "game/route/RouteControls.h"
+#include "game/route/StationTables.h"
+#include "game/station/BabyFunny.h"
+#include "game/station/DoorOpen.h"
+#include "game/station/RandomPassenger.h"
+#include "game/station/TeddyPickup.h"
+#include "game/track/GameManagerAD.h"
+#include "game/track/SpeedReadout.h"
+
 namespace game {
+
+using route::setClicks;
+using route::show;
+
+namespace {
+
+constexpr float kLeverRest = 0.5f;
+constexpr float kLeverLow = 0.2f;     // at or below: the lever is held at one end
+constexpr float kLeverHigh = 0.8f;    // at or above: held at the other
+constexpr int kOverSpeedReadout = 5;  // at or below it the warning line is blanked
+constexpr int kSelectionScene = 1;
+constexpr int kMenuScene = 0;
+constexpr int kGreenLineUpScene = 3;
+constexpr std::string_view kSwitchPointTag = "TrackChange";
+constexpr std::string_view kWorkZoneVolume = "workinprogress_Mesh";
+constexpr std::string_view kStationTag = "StationPrefab";
+constexpr std::string_view kUnderStationTag = "UGStationPrefab";
+constexpr std::string_view kVideoAds = "videoAdsObj";
+
+bool leverHeld(float v) {
+  return v <= kLeverLow || v >= kLeverHigh;
+}
+
+}  // namespace
 
 void MainGamePlay::resetStatics() {
   isCameraStopped = false;
@@ -31,6 +80,175 @@ void MainGamePlay::resetStatics() {
   explodedReward = false;
   rewardCounter = 0;
   isPasAnim = false;
+}
+
+void MainGamePlay::awake() {
+  rewardCounter = 0;
+  isTrue = false;
+  route::setInteractable(sliderA, true);
+  isPassengerMoving = false;
+  isPassengerStopped = false;
+  startWalk = false;
+  isCameraStopped = false;
+  DoorOpen::isDoorClose = false;
+  DoorOpen::isDoorOpen = false;
+  if (sp) sp->setText("0");
+  timeup = false;
+  Explode = false;
+  isTimeup = false;
+  isNotTrackChanged = false;
+  isNotTrackChangedNew = false;
+  isAnimOutside = false;
+  isAnimOutsideSt = false;
+  isAnimUnder = false;
+  isAnimUnderSt = false;
+  isUnderground = false;
+  islastpas = false;
+  stpTrain = false;
+  stpTrain2 = false;
+  stpTrain3 = false;
+  explodedReward = false;
+  isPasAnim = false;
+}
+
+void MainGamePlay::start() {
+  vm::World& world = gameObject().world();
+
+  // A toy left on the platform by the previous scene stays armed.
+  if (BabyFunny::isfunnyStart) {
+    show(TeddyOnGround, true);
+    route::setVolume(FunnyTrigger, true);
+    TeddyPickup::isPick = false;
+    show(Teddy, false);
+  } else {
+    BabyFunny::isfunnyStart = false;
+    show(TeddyOnGround, false);
+    route::setVolume(FunnyTrigger, false);
+    show(Teddy, true);
+  }
+
+  CryptograpicEncryption::installKeys();
+  videoAdsObj = world.find(kVideoAds);
+  if (drivername && CryptograpicEncryption::HasKey(prefkeys::kDNameKey))
+    drivername->setText(CryptograpicEncryption::GetString(prefkeys::kDNameKey));
+  setClicks(disableBtn, false);
+  Station = world.findWithTag(kStationTag);
+  UnderStation = world.findWithTag(kUnderStationTag);
+  vm::Time::setTimeScale(1);
+
+  // The first leg runs on the timer's own starting allowance.
+  if (cTimer* timer = route::legTimer(world)) timer->startTimer(cTimer::timeLeft);
+
+  if (scrollbar) scrollbar->setValue(kLeverRest);
+  show(doorBtnHolder, false);
+  show(doorBtnHolder1, false);
+
+  for (const route::Lookup& l : route::kLookupsFirst) this->*l.field = world.find(l.name);
+  changeTrackTrigger.clear();
+  world.findGameObjectsWithTag(kSwitchPointTag, changeTrackTrigger);
+  for (const route::Lookup& l : route::kLookupsLast) this->*l.field = world.find(l.name);
+  workZoneVolume_ = world.find(kWorkZoneVolume);
+
+  if (Rand)
+    if (auto* looks = Rand->getComponent<RandomPassenger>()) {
+      looks->RandomMesh1();
+      looks->RandomAdBoard();
+    }
+  show(LastStation, false);
+}
+
+void MainGamePlay::update() {
+  // The work-zone view and the missed-switch runs (WIPCam, TrackChangeAnim,
+  // NewTrackChangeAnim) join these glides with the track-change work.
+  CameraLerp();
+  GotoNew();
+  GotoNextStation();
+
+  if (sliderA && sliderA->value() > 0) istlerpZero = false;
+
+  const float lever = scrollbar ? scrollbar->value() : kLeverRest;
+  // A lever held at either end disarms the switch points; at rest they are armed.
+  const bool armed = !leverHeld(lever);
+  for (vm::GameObject* point : changeTrackTrigger) route::setVolume(point, armed);
+  if (iswip2 && leverHeld(lever)) route::setVolume(workZoneVolume_, false);
+
+  if (speedReadout(GameManagerAD::tLerp) <= kOverSpeedReadout && overSpeed)
+    if (auto* line = overSpeed->getComponent<vm::Text>()) line->setText(" ");
+
+  if (GO && GO->activeInHierarchy() && vm::Input::getKeyUp(vm::Key::Back))
+    loadScene(kSelectionScene);
+
+  if (Explode) {
+    setDrivingClicks(false);
+    setFreeLook(false);
+  }
+}
+
+void MainGamePlay::setDrivingClicks(bool on) {
+  setClicks(stopBtn, on);
+  setClicks(sliderA, on);
+  setClicks(hornBtn, on);
+  setClicks(scrolBtn, on);
+  setClicks(mCam, on);
+  setClicks(doorBtnHolder, on);
+  setClicks(pauseBtn, on);
+}
+
+void MainGamePlay::setFreeLook(bool on) {
+  if (!cam) return;
+  if (auto* look = cam->getComponent<MoveCamera>()) look->enabled = on;
+}
+
+void MainGamePlay::loadScene(int buildIndex) {
+  if (vm::Engine* engine = gameObject().world().engine()) engine->scenes().loadScene(buildIndex);
+}
+
+void MainGamePlay::sliderPressed() {
+  setFreeLook(false);
+}
+void MainGamePlay::scrollerPressed() {
+  setFreeLook(false);
+}
+void MainGamePlay::sliderReleased() {
+  setFreeLook(true);
+}
+
+void MainGamePlay::scrollerReleased() {
+  setFreeLook(true);
+  // The lever springs back to the centre; the switch points re-arm from the next frame.
+  if (scrollbar) scrollbar->setValue(kLeverRest);
+}
+
+void MainGamePlay::enableUI() {
+  setDrivingClicks(true);
+}
+void MainGamePlay::disableUI() {
+  setDrivingClicks(false);
+}
+
+void MainGamePlay::HPlayBtn() {
+  vm::Time::setTimeScale(1);
+  loadScene(kMenuScene);
+  MainMenu::isSplash = true;
+  vm::AudioListener::setVolume(1);
+}
+
+void MainGamePlay::GotoNext() {
+  if (!CryptograpicEncryption::HasKey(prefkeys::kScorePurpleKey)) {
+    loadScene(kMenuScene);
+    return;
+  }
+  loadScene(kGreenLineUpScene);
+  ResetStation();
+}
+
+void MainGamePlay::CTHands() {
+  show(CTHand, false);
+  vm::Time::setTimeScale(1);
+}
+
+void MainGamePlay::LastPText() {
+  show(LastStation, false);
 }
 
 }  // namespace game

@@ -1,0 +1,246 @@
+// Putting the run back into a known state: the station reset that re-arms the next stop, the
+// passengers' home poses, the resumption after a crash, the restart and the stop-hold release.
+#include <optional>
+#include <span>
+
+#include "engine/anim/Animator.h"
+#include "engine/math/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Slider.h"
+#include "game/progress/LoadingScreen.h"
+#include "game/progress/cTimer.h"
+#include "game/route/MainGamePlay.h"
+#include "game/route/RouteControls.h"
+#include "game/route/StationTables.h"
+#include "game/speed/SpeedLimit.h"
+#include "game/speed/TriggerCol.h"
+#include "game/station/AnimationEventTrigger.h"
+#include "game/station/BabyDress.h"
+#include "game/station/BabyFunny.h"
+#include "game/station/DoorOpen.h"
+#include "game/station/TeddyPickup.h"
+#include "game/station/passengerMovement.h"
+#include "game/track/GameManagerAD.h"
+#include "game/track/SplineInterpolator.h"
+
+namespace game {
+
+using route::show;
+
+namespace {
+
+constexpr int kSelectionScene = 1;
+constexpr std::string_view kChild = "Baby";
+constexpr std::string_view kChildCompanion = "Female3In";
+constexpr std::string_view kChildDress = "BabyDress";
+constexpr std::string_view kResumeCamUnder = "CamPos3";
+
+// The child-and-toy draw: 1 to 8, and the two results that start the event.
+constexpr int kDrawFirst = 1;
+constexpr int kDrawEnd = 9;
+constexpr int kEventDrawA = 3;
+constexpr int kEventDrawB = 7;
+constexpr int kMaxEventsBeforeDraw = 1;  // a third event never happens
+
+// Where the passenger groups go back to at a station reset.
+struct HomePose {
+  route::ObjectField object;  // or, when null, the object found by `objectName`
+  std::string_view objectName;
+  route::ObjectField home;        // world position taken from it; null: `local` or unchanged
+  std::optional<vm::Vec3> local;  // local position
+  vm::Vec3 rotation;              // local Euler angles
+};
+
+using M = MainGamePlay;
+constexpr HomePose kUndergroundHomes[] = {
+    {&M::UStationPassenger, {}, &M::UStationPassengerPos, std::nullopt, {0, 333.5f, 0}},
+    {&M::InPassUnder, {}, nullptr, vm::Vec3{-3.16f, 0.711f, 8.139f}, {0, 178, 0}},
+    {&M::OutP, {}, nullptr, vm::Vec3{0.45f, -2, -5.5f}, {0, 220, 0}},
+};
+constexpr HomePose kOvergroundHomes[] = {
+    {&M::STP, {}, &M::STPLocation, std::nullopt, {0, 175, 0}},
+    {&M::InP, {}, &M::InPLocation, std::nullopt, {0, 54, 0}},
+    {&M::BabyP, {}, &M::BabyOrignalPos, std::nullopt, {0, 92.69f, 0}},
+    {nullptr, kChild, nullptr, std::nullopt, {0, 0, 0}},
+};
+
+vm::Animator* animatorOf(vm::GameObject* obj) {
+  return obj ? obj->getComponent<vm::Animator>() : nullptr;
+}
+
+vm::Animator* firstChildAnimator(vm::GameObject* obj) {
+  if (!obj || obj->transform().childCount() == 0) return nullptr;
+  return obj->transform().getChild(0)->gameObject().getComponent<vm::Animator>();
+}
+
+}  // namespace
+
+void MainGamePlay::ResetStation() {
+  show(isUnderground ? UnderEndPointSVR : EndPointSVR, true);
+
+  isTrue = false;
+  isPassengerMoving = false;
+  isPassengerStopped = false;
+  startWalk = false;
+  isCameraStopped = false;
+  timeup = false;
+  Explode = false;
+
+  passengerMovement::isPassMov = false;
+  DoorOpen::isDoorClose = false;
+  DoorOpen::isDoorOpen = false;
+  route::setInteractable(sliderA, true);
+  passengerMovement::gotoNextSt = false;
+  TriggerCol::isYellowCol = false;
+
+  ResetPassPos();
+
+  passengerMovement::stopPass = false;
+  isScored = false;
+  passengerMovement::stopPas = false;
+  isUnderOutStop = false;
+  isAnimOutsideSt = false;
+  isAnimUnderSt = false;
+  stpTrain2 = true;
+
+  AnimationEventTrigger::isEventTriggered = false;
+  AnimationEventTrigger::isUpCompleted = false;
+  AnimationEventTrigger::isTurnComplete = false;
+
+  rebindChildAnimator();
+  if (vm::Animator* toy = animatorOf(Teddy)) toy->rebind();
+
+  passengerMovement::isBabyBoarded = true;
+  BabyFunny::isBabyOut = false;
+
+  if (!isUnderground) drawChildEvent();
+  rebindChildAnimator();
+}
+
+void MainGamePlay::drawChildEvent() {
+  BabyFunny::indexPtr = vm::Random::range(kDrawFirst, kDrawEnd);
+  const bool drawn = BabyFunny::indexPtr == kEventDrawA || BabyFunny::indexPtr == kEventDrawB;
+
+  if (BabyFunny::babyCount > kMaxEventsBeforeDraw) {
+    BabyFunny::isfunnyStart = false;
+    show(TeddyOnGround, false);
+    route::setVolume(FunnyTrigger, false);
+    show(Teddy, false);
+    setChildAnimator(false);
+    BabyFunny::babyLerp = false;
+  } else if (drawn) {
+    setChildAnimator(true);
+    ++BabyFunny::babyCount;
+    BabyFunny::isfunnyStart = true;
+    show(TeddyOnGround, true);
+    route::setVolume(FunnyTrigger, true);
+    TeddyPickup::isPick = false;
+    show(Teddy, false);
+    BabyFunny::babyLerp = true;
+    route::setVolume(find(kChildCompanion), true);
+    if (vm::GameObject* dress = find(kChildDress))
+      if (auto* outfit = dress->getComponent<BabyDress>()) outfit->Dress();
+    show(TeddyOnGround, !islastpas);
+  } else {
+    BabyFunny::isfunnyStart = false;
+    show(TeddyOnGround, false);
+    route::setVolume(FunnyTrigger, false);
+    show(Teddy, true);
+  }
+
+  if (!drawn) {
+    setChildAnimator(false);
+    route::setVolume(FunnyTrigger, false);
+    route::setVolume(find(kChildCompanion), false);
+    BabyFunny::isfunny = false;
+    BabyFunny::babyLerp = false;
+  }
+
+  if (vm::GameObject* dress = find(kChildDress))
+    if (auto* outfit = dress->getComponent<BabyDress>()) outfit->Dress();
+}
+
+void MainGamePlay::setChildAnimator(bool on) {
+  if (vm::Animator* child = firstChildAnimator(BabyP)) child->enabled = on;
+}
+
+void MainGamePlay::rebindChildAnimator() {
+  if (vm::Animator* child = firstChildAnimator(BabyP)) child->rebind();
+}
+
+void MainGamePlay::ResetPassPos() {
+  const std::span<const HomePose> rows =
+      isUnderground ? std::span<const HomePose>(kUndergroundHomes) : kOvergroundHomes;
+  for (const HomePose& row : rows) {
+    vm::GameObject* obj = row.object ? this->*row.object : find(row.objectName);
+    if (!obj) continue;
+    if (row.home) {
+      if (vm::GameObject* home = this->*row.home)
+        obj->transform().setPosition(home->transform().position());
+    } else if (row.local) {
+      obj->transform().setLocalPosition(*row.local);
+    }
+    obj->transform().setLocalEulerAngles(row.rotation);
+  }
+}
+
+void MainGamePlay::ResumeFromStation() {
+  vm::Time::setTimeScale(1);
+  show(breakglass, false);
+  Explode = false;
+  show(GO, false);
+
+  route::setInteractable(sliderA, true);
+  if (sliderA) sliderA->setValue(0);
+  route::setInteractable(stopBtn, true);
+  show(stName, true);
+
+  setDrivingClicks(true);
+
+  show(STP, true);
+  show(InP, true);
+  show(OutP, true);
+  show(SittingPassenger, true);
+  show(InPassUnder, true);
+
+  SpeedLimit::isLimit5 = false;
+  setFreeLook(true);
+  // The speed-limit colours come back with the speed-limit component.
+
+  // The crashed station's marker stays down: the train drives on to the next station.
+  if (isUnderground) {
+    show(UnderEndPointSVR, false);
+    if (vm::GameObject* pose = find(kResumeCamUnder))
+      if (cam) cam->transform().setPosition(pose->transform().position());
+  } else {
+    show(EndPointSVR, false);
+    if (cam && camposNew) cam->transform().setPosition(camposNew->position());
+  }
+  if (cam) cam->transform().setLocalEulerAngles({0, 0, 0});
+
+  if (!LoadingScreen::isFreeMode)
+    if (cTimer* timer = route::legTimer(gameObject().world())) {
+      timer->stop = false;
+      timer->startTimer(cTimer::timeLeft1);
+    }
+
+  SplineInterpolator::isLerpZero = false;
+}
+
+void MainGamePlay::restart() {
+  vm::Time::setTimeScale(1);
+  loadScene(kSelectionScene);
+  GameManagerAD::tLerp = 0;
+  if (sliderA) sliderA->setValue(0);
+}
+
+void MainGamePlay::resetTr() {
+  // During the station-view glide the hold stays: the doors come first.
+  if (!isTrue) stpTrain = false;
+}
+
+}  // namespace game

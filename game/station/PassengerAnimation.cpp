@@ -1,0 +1,161 @@
+#include "game/station/PassengerAnimation.h"
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "engine/anim/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/route/MainGamePlay.h"
+#include "game/station/AnimationNames.h"
+#include "game/station/BabyFunny.h"
+#include "game/station/StationMotion.h"
+#include "game/station/StationNames.h"
+#include "game/station/TeddyPickup.h"
+
+namespace game {
+
+namespace {
+
+using PA = PassengerAnimation;
+using Anim = vm::Animator* PA::*;
+
+struct Figure {
+  std::string_view name;
+  vm::GameObject* PA::*object;
+  Anim anim;
+};
+constexpr std::array<Figure, 16> kFigures = {{
+    {"Male2In", &PA::Male2In, &PA::animMale2In},
+    {names::kCompanion, &PA::Female3In, &PA::animFemale3In},
+    {"Male5In", &PA::Male5In, &PA::animMale5In},
+    {"UMale2In", &PA::UMale2In, &PA::animUMale2In},
+    {"UFemale3In", &PA::UFemale3In, &PA::animUFemale3In},
+    {"UMale5In", &PA::UMale5In, &PA::animUMale5In},
+    {"Female2Out", &PA::Female2Out, &PA::animFemale2Out},
+    {"Female5Out", &PA::Female5Out, &PA::animFemale5Out},
+    {"Male1Out", &PA::Male1Out, &PA::animMale1Out},
+    {"Male2St", &PA::Male2St, &PA::animMale2St},
+    {"Female4St", &PA::Female4St, &PA::animFemale4St},
+    {"Male3St", &PA::Male3St, &PA::animMale3St},
+    {"USTMale2", &PA::USTMale2, &PA::animUSTMale2},
+    {"USTFemale3", &PA::USTFemale3, &PA::animUSTFemale3},
+    {"USTMale5", &PA::USTMale5, &PA::animUSTMale5},
+    {names::kChild, &PA::Baby, &PA::BabyAnim},
+}};
+
+// One trigger on one figure.
+struct Fire {
+  Anim anim;
+  std::string_view trigger;
+};
+using namespace anim;
+constexpr Fire kWalkOutside[] = {
+    {&PA::animFemale2Out, kStartWalkFemaleCase}, {&PA::animFemale5Out, kStartWalkFemaleTexting},
+    {&PA::animMale1Out, kStartWalkMale},         {&PA::animMale2In, kStartWalkMaleCase},
+    {&PA::animFemale3In, kStartWalkFemale},      {&PA::animMale5In, kStartWalkMale},
+};
+constexpr Fire kStopBoardingOutside[] = {{&PA::animMale2In, kStopMale},
+                                         {&PA::animFemale3In, kStopFemale},
+                                         {&PA::animMale5In, kStopMale}};
+constexpr Fire kStopAlighting[] = {{&PA::animFemale2Out, kStopFemale},
+                                   {&PA::animFemale5Out, kStopFemale},
+                                   {&PA::animMale1Out, kStopMale}};
+constexpr Fire kWalkPlatform[] = {{&PA::animMale2St, kStartWalkMaleCase},
+                                  {&PA::animFemale4St, kStartWalkFemaleTexting},
+                                  {&PA::animMale3St, kStartWalkMale}};
+constexpr Fire kStopPlatform[] = {{&PA::animMale2St, kStopMale},
+                                  {&PA::animFemale4St, kStopFemale},
+                                  {&PA::animMale3St, kStopMale}};
+constexpr Fire kWalkPlatformUnder[] = {{&PA::animUSTMale2, kStartWalkMaleCase},
+                                       {&PA::animUSTFemale3, kStartWalkFemale},
+                                       {&PA::animUSTMale5, kStartWalkMale}};
+constexpr Fire kStopPlatformUnder[] = {{&PA::animUSTMale2, kStopMale},
+                                       {&PA::animUSTFemale3, kStopFemale},
+                                       {&PA::animUSTMale5, kStopMale}};
+constexpr Fire kWalkUnder[] = {
+    {&PA::animUMale2In, kStartWalkMaleCase},
+    {&PA::animUFemale3In, kStartWalkFemale},
+    {&PA::animUMale5In, kStartWalkMale},
+    {&PA::animFemale2Out, kStartWalkFemaleCase},
+    {&PA::animFemale5Out, kStartWalkFemaleTexting},
+    {&PA::animMale1Out, kStartWalkMale},
+};
+constexpr Fire kStopBoardingUnder[] = {{&PA::animUMale2In, kStopMale},
+                                       {&PA::animUFemale3In, kStopFemale},
+                                       {&PA::animUMale5In, kStopMale}};
+
+void fire(PA& pa, std::span<const Fire> fires) {
+  for (const Fire& f : fires)
+    if (vm::Animator* a = pa.*f.anim) a->setTrigger(f.trigger);
+}
+void fire(vm::Animator* a, std::string_view trigger) {
+  if (a) a->setTrigger(trigger);
+}
+
+}  // namespace
+
+void PassengerAnimation::start() {
+  const vm::World& w = gameObject().world();
+  for (const Figure& f : kFigures) {
+    vm::GameObject*& obj = this->*f.object;
+    obj = station::findOr(w, f.name, obj);
+    this->*f.anim = obj ? obj->getComponent<vm::Animator>() : nullptr;
+  }
+  TeddyAnim = Teddy ? Teddy->getComponent<vm::Animator>() : nullptr;
+}
+
+void PassengerAnimation::update() {
+  if (MainGamePlay::Explode) return;  // a derailed scene keeps every pose
+  const bool under = MainGamePlay::isUnderground;
+
+  if (!under) {
+    if (MainGamePlay::isAnimOutside) {
+      fire(*this, kWalkOutside);
+      child(true);
+    } else {
+      // At the last station the boarders and the child keep what they play.
+      if (!MainGamePlay::islastpas) {
+        fire(*this, kStopBoardingOutside);
+        child(false);
+      }
+      if (!MainGamePlay::isPasAnim) fire(*this, kStopAlighting);
+    }
+    fire(*this, MainGamePlay::isAnimOutsideSt ? std::span<const Fire>(kWalkPlatform)
+                                              : std::span<const Fire>(kStopPlatform));
+  } else {
+    fire(*this, MainGamePlay::isAnimUnderSt ? std::span<const Fire>(kWalkPlatformUnder)
+                                            : std::span<const Fire>(kStopPlatformUnder));
+    fire(*this, MainGamePlay::isAnimUnder ? std::span<const Fire>(kWalkUnder)
+                                          : std::span<const Fire>(kStopBoardingUnder));
+    if (MainGamePlay::isUnderOutStop) fire(*this, kStopAlighting);
+  }
+}
+
+// The child, and whether its carried toy shows: during the event only once picked up,
+// otherwise until it is.
+void PassengerAnimation::child(bool walking) {
+  const bool toyShown = Teddy && Teddy->activeSelf();
+  if (BabyFunny::isfunnyStart) {
+    if (walking) {
+      fire(BabyAnim, anim::kBabyWalk);
+      if (BabyFunny::isfunny) fire(BabyAnim, anim::kBabyTurn);
+    } else {
+      fire(BabyAnim, anim::kBabyIdle);
+      return;
+    }
+    if (Teddy) Teddy->setActive(TeddyPickup::isPick);
+    return;
+  }
+  if (walking) {
+    fire(BabyAnim, anim::kStartBabyWalkWithTeddy);
+    if (toyShown) fire(TeddyAnim, anim::kTeddyWalk);
+  } else {
+    fire(BabyAnim, anim::kBabyWithTeddyIdle);
+    if (toyShown) fire(TeddyAnim, anim::kTeddyIdle);
+  }
+  if (Teddy) Teddy->setActive(!TeddyPickup::isPick);
+}
+
+}  // namespace game

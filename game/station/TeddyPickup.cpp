@@ -1,0 +1,36 @@
+#include "game/station/TeddyPickup.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/station/AnimationEventTrigger.h"
+#include "game/station/AnimationNames.h"
+#include "game/station/BabyFunny.h"
+#include "game/station/StationNames.h"
+
+namespace game {
+
+void TeddyPickup::awake() {
+  isPick = false;
+}
+
+void TeddyPickup::start() {
+  vm::GameObject* carrier = gameObject().world().find(names::kChildCarrier);
+  if (carrier && carrier->transform().childCount() > 0)
+    pickUpAnim = carrier->transform().getChild(0)->gameObject().getComponent<vm::Animator>();
+}
+
+void TeddyPickup::onTriggerEnter(vm::GameObject& other) {
+  if (other.name() == names::kChild) {
+    if (pickUpAnim) pickUpAnim->setTrigger(anim::kPickupTeddy);
+    BabyFunny::isfunny = false;
+    AnimationEventTrigger::isTurnComplete = false;  // the run to the toy ends here
+  }
+  if (other.compareTag(names::kHandTag)) isPick = true;
+}
+
+void TeddyPickup::resetStatics() {
+  isPick = false;
+}
+
+}  // namespace game

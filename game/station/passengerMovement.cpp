@@ -1,0 +1,204 @@
+#include "game/station/passengerMovement.h"
+
+#include <array>
+#include <string_view>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Text.h"
+#include "game/audio/SoundController.h"
+#include "game/frontend/MoveCamera.h"
+#include "game/progress/ScoreManager.h"
+#include "game/progress/cTimer.h"
+#include "game/route/MainGamePlay.h"
+#include "game/route/StopLog.h"
+#include "game/speed/TriggerCol.h"
+#include "game/station/AnimationEventTrigger.h"
+#include "game/station/BabyFunny.h"
+#include "game/station/DoorOpen.h"
+#include "game/station/StationMotion.h"
+#include "game/station/StationNames.h"
+#include "game/track/GameManagerAD.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kAlightRate = 0.15f;  // of the remaining way, per second
+constexpr float kAlightRateUnder = 0.1f;
+constexpr float kBoardRate = 0.15f;
+constexpr float kPlatformRate = 0.11f;
+constexpr float kPlatformRateUnder = 0.07f;
+
+constexpr float kCloseDoorDelay = 3;   // after the close press: the verdict
+constexpr float kAwaySoundDelay = 2;   // after the verdict: please stand away
+constexpr float kResetTimerDelay = 7;  // after the verdict: the leg timer restarts
+
+// A condition of the verdict table: the flag must be set, clear, or is not looked at.
+enum class Is { Set, Clear, Any };
+bool holds(Is want, bool value) {
+  return want == Is::Any || (want == Is::Set) == value;
+}
+
+struct Verdict {
+  Is boarded;      // TriggerCol::isYellowCol: the group reached the boarding-complete volume
+  Is babyBoarded;  // passengerMovement::isBabyBoarded
+  Is lastStation;  // MainGamePlay::islastpas
+  const int* amount;
+  std::string_view reason;
+};
+// The first row that holds is the verdict.
+constexpr std::array<Verdict, 5> kVerdicts = {{
+    {Is::Set, Is::Any, Is::Clear, &ScoreManager::pos100, "Passenger Boarded"},
+    {Is::Set, Is::Any, Is::Set, &ScoreManager::pos100, "Passenger Deboarded"},
+    {Is::Clear, Is::Set, Is::Clear, &ScoreManager::neg100, "Passenger Not Boarded"},
+    {Is::Clear, Is::Set, Is::Set, &ScoreManager::neg100, "Passenger Not Deboarded"},
+    {Is::Clear, Is::Clear, Is::Any, &ScoreManager::neg100, "Baby Not Boarded"},
+}};
+
+cTimer* legTimer(const vm::World& world) {
+  vm::GameObject* main = world.findWithTag(names::kMainCameraTag);
+  return main ? main->getComponent<cTimer>() : nullptr;
+}
+
+void show(vm::GameObject* obj, bool on) {
+  if (obj) obj->setActive(on);
+}
+
+}  // namespace
+
+void passengerMovement::awake() {
+  isPassMov = false;
+  gotoNextSt = false;
+  stopPass = false;
+  isBabyBoarded = true;
+}
+
+void passengerMovement::start() {
+  const vm::World& w = gameObject().world();
+  TrainCam = station::findOr(w, names::kTrainRig, TrainCam);
+  UnderNewPasPos = station::findOr(w, names::kUnderBoardTarget, UnderNewPasPos);
+  UnderPas = station::findOr(w, names::kUnderBoarders, UnderPas);
+  OutPasPosUnder = station::findOr(w, names::kUnderAlightTarget, OutPasPosUnder);
+  newPasPosBaby = station::findOr(w, names::kChildBoardTarget, newPasPosBaby);
+  if (TrainCam) sctrl = TrainCam->getComponent<SoundController>();
+}
+
+void passengerMovement::update() {
+  passBoard();
+  StationPassenger();
+  if (!BabyFunny::isfunny && BabyFunny::babyLerp) babyPassBoard();
+}
+
+void passengerMovement::passBoard() {
+  if (stopPass || isPassMov || !DoorOpen::isDoorOpen) return;
+  const float dt = vm::Time::deltaTime();
+  const bool under = MainGamePlay::isUnderground;
+
+  vm::GameObject* alightTarget = under ? OutPasPosUnder : newPasPosOut;
+  if (alightTarget) Pasout = alightTarget->transform().position();
+  station::approach(PasOut, alightTarget, (under ? kAlightRateUnder : kAlightRate) * dt);
+
+  if (TriggerCol::isYellowCol) return;
+
+  vm::GameObject* boardTarget = under ? UnderNewPasPos : newPasPos;
+  if (boardTarget) PasIn = boardTarget->transform().position();
+  station::approach(under ? UnderPas : Pas, boardTarget, kBoardRate * dt);
+}
+
+void passengerMovement::babyPassBoard() {
+  if (stopPass || isPassMov || !DoorOpen::isDoorOpen || TriggerCol::isYellowCol) return;
+  const bool under = MainGamePlay::isUnderground;
+  vm::GameObject* target = under ? UnderNewPasPos : newPasPosBaby;
+  if (target) babyPasIn = target->transform().position();
+  station::approach(under ? UnderPas : Baby, target, kBoardRate * vm::Time::deltaTime());
+}
+
+void passengerMovement::StationPassenger() {
+  if (!MainGamePlay::startWalk) return;
+  if (!MainGamePlay::isAnimOutsideSt && !MainGamePlay::isAnimUnderSt) return;
+  const bool under = MainGamePlay::isUnderground;
+  vm::GameObject* target = under ? UpassNewPos : passNewPos;
+  if (target) stPas = target->transform().position();
+  station::approach(under ? UStPas : StPas, target,
+                    (under ? kPlatformRateUnder : kPlatformRate) * vm::Time::deltaTime());
+}
+
+void passengerMovement::doorCloseBtn1() {
+  MainGamePlay::isPassengerStopped = true;  // the doors start to close
+  invoke(&passengerMovement::CloseDoor, kCloseDoorDelay);
+  show(doorBtnHolder, false);
+  show(doorBtnHolder1, false);
+  show(doorCloseButn, false);
+  if (cam)
+    if (auto* look = cam->getComponent<MoveCamera>()) look->enabled = false;
+  stopPass = true;
+  if (cTimer* timer = legTimer(gameObject().world())) timer->stop = true;
+  MainGamePlay::isAnimOutside = false;
+  MainGamePlay::isAnimUnder = false;
+  MainGamePlay::isUnderOutStop = true;
+  show(CDTimer, false);
+  if (DOS) DOS->play();
+
+  if (BabyFunny::isBabyOut) {
+    // Closing on a child away from its companion is always a failed boarding.
+    if (Baby && Baby->transform().childCount() > 0)
+      if (auto* anim = Baby->transform().getChild(0)->gameObject().getComponent<vm::Animator>())
+        anim->enabled = false;
+    AnimationEventTrigger::isEventTriggered = false;
+    AnimationEventTrigger::isUpCompleted = false;
+    AnimationEventTrigger::isTurnComplete = false;
+    BabyFunny::isTurn = false;
+    isBabyBoarded = false;
+    TriggerCol::isYellowCol = false;
+  }
+
+  if (MainGamePlay::islastpas) {
+    show(endpointsvr, false);
+    show(exploded, false);
+    if (TrainCam)
+      if (auto* route = TrainCam->getComponent<MainGamePlay>()) route->LastPText();
+  }
+}
+
+void passengerMovement::CloseDoor() {
+  invoke(&passengerMovement::ResetTimer, kResetTimerDelay);
+  invoke(&passengerMovement::AwaySoundPlz, kAwaySoundDelay);
+  gotoNextSt = true;
+  isPassMov = true;
+  MainGamePlay::isPassengerMoving = false;
+  GameManagerAD::tLerp = 0;
+  MainGamePlay::isScored = true;
+
+  for (const Verdict& v : kVerdicts) {
+    if (!holds(v.boarded, TriggerCol::isYellowCol) || !holds(v.babyBoarded, isBabyBoarded) ||
+        !holds(v.lastStation, MainGamePlay::islastpas))
+      continue;
+    const std::array<vm::Text*, 4> labels = {scorereason, xp, xpcnt, _gl};
+    ScoreManager::judge(*v.amount, v.reason, labels);
+    StopLog::recordVerdict(v.reason);
+    break;
+  }
+}
+
+void passengerMovement::AwaySoundPlz() {
+  if (sctrl) sctrl->plzStandAwaySounds();
+}
+
+void passengerMovement::ResetTimer() {
+  if (cTimer* timer = legTimer(gameObject().world())) timer->startTimer(cTimer::timeLeft1);
+}
+
+void passengerMovement::resetStatics() {
+  isPassMov = false;
+  gotoNextSt = false;
+  stopPass = false;
+  isBabyBoarded = true;
+  isPassStop = false;
+  stopPas = false;
+}
+
+}  // namespace game

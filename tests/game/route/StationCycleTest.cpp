@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "RouteFixture.h"
+
+namespace {
+
+using game::MainGamePlay;
+using game::StopLog;
+using namespace routefixture;
+
+float yaw(vm::GameObject* o) {
+  return o->transform().eulerAngles().y;
+}
+float gap(vm::GameObject* a, vm::GameObject* b) {
+  return vm::math::distance(a->transform().position(), b->transform().position());
+}
+
+// Runs until the train has stopped at a marker.
+void driveToStop(RouteScene& s) {
+  for (int i = 0; i < 20000 && !MainGamePlay::stpTrain; ++i) s.step();
+  ASSERT_TRUE(MainGamePlay::stpTrain) << "never stopped; z = " << s.z();
+}
+
+TEST(StationVolume, PlacesTheModelAndNamesTheStation) {
+  RouteScene s;
+  s.route->switchTrack = s.any("PA2");  // any hidden object serves as the prompt here
+  s.route->switchTrack->setActive(false);
+  s.stationPanel->setActive(false);
+  s.dragThrottle(0.8f);
+  s.driveTo(kStationVolumeZ + 2);
+
+  EXPECT_NEAR(0, vm::math::distance(kCorrinPlace, s.stationModel->transform().position()), 1e-4);
+  EXPECT_NEAR(268.17f, yaw(s.stationModel), 1e-3);
+  for (const char* b : {"StationNameFront", "StationNameMiddle", "StationNameBack"})
+    EXPECT_EQ("Corrindel Town", RouteScene::board(s.any(b))) << b;
+  EXPECT_EQ("", RouteScene::board(s.any("UStationNameFront")));
+  EXPECT_EQ("Corrindel Town", s.stationLabel->text);
+  EXPECT_TRUE(s.stationPanel->activeSelf());
+  EXPECT_TRUE(RouteScene::meshOn(s.stopMarker));
+  EXPECT_TRUE(MainGamePlay::stpTrain2);
+  EXPECT_FALSE(s.route->switchTrack->activeSelf());  // not a switch station
+  EXPECT_EQ("Corrindel Town", StopLog::stationAhead);
+}
+
+// The allowance of the coming leg follows the child-and-toy draw of this very station reset.
+TEST(StationVolume, TheAllowancePairIsChosenAfterTheChildDraw) {
+  RouteScene s;
+  vm::GameObject& volume = *s.any("CorrinVolume");
+  std::set<bool> seen;
+  for (int i = 0; i < 60 && seen.size() < 2; ++i) {
+    game::BabyFunny::babyCount = 0;
+    s.route->onTriggerEnter(volume);
+    const int draw = game::BabyFunny::indexPtr;
+    const bool event = draw == 3 || draw == 7;
+    ASSERT_GE(draw, 1);
+    ASSERT_LE(draw, 8);
+    EXPECT_EQ(event, game::BabyFunny::isfunnyStart) << draw;
+    EXPECT_FLOAT_EQ(event ? 120.0f : 100.0f, game::cTimer::timeLeft1) << draw;
+    seen.insert(event);
+  }
+  EXPECT_EQ(2u, seen.size()) << "both outcomes should come up in 60 draws";
+}
+
+TEST(StationStop, StopsAtTheMarkerLocksTheThrottleAndGlidesToTheStationView) {
+  RouteScene s;
+  s.dragThrottle(0.8f);
+  driveToStop(s);
+  const float stoppedAt = s.z();
+
+  EXPECT_TRUE(game::GameManagerAD::isTrainStopped);
+  EXPECT_FLOAT_EQ(0, game::GameManagerAD::tLerp);
+  EXPECT_FLOAT_EQ(0, s.throttle->value());
+  EXPECT_FALSE(s.throttle->interactable);
+  EXPECT_FALSE(s.stopButton->interactable);
+  EXPECT_FALSE(s.cameraButton->interactable);
+  EXPECT_FALSE(RouteScene::meshOn(s.stopMarker));
+  EXPECT_EQ("red", s.lamp());
+  EXPECT_FALSE(s.stationPanel->activeSelf());
+  for (vm::Component* c : std::initializer_list<vm::Component*>{
+           s.throttle, s.stopButton, s.hornButton, s.lever, s.cameraButton})
+    EXPECT_FALSE(RouteScene::clicks(c));
+  EXPECT_TRUE(RouteScene::clicks(s.pauseButton));
+  EXPECT_TRUE(MainGamePlay::startWalk);
+  EXPECT_TRUE(MainGamePlay::isAnimOutsideSt);
+  EXPECT_FALSE(MainGamePlay::isAnimUnderSt);
+
+  ASSERT_EQ(1u, StopLog::stops.size());
+  EXPECT_EQ("Corrindel Town", StopLog::stops[0].station);
+  EXPECT_TRUE(StopLog::toJson()[0]["doors_opened_at"].is_null());  // not yet
+  EXPECT_GT(StopLog::stops[0].arrivalReadout, 5);  // the marker stops a fast train too
+
+  // The throttle cannot be dragged and the train stays; the camera closes in on the view.
+  const float before = gap(s.camera, s.stationView);
+  s.dragThrottle(0.7f);
+  s.run(1);
+  EXPECT_FLOAT_EQ(0, s.throttle->value());
+  EXPECT_FLOAT_EQ(stoppedAt, s.z());
+  EXPECT_LT(gap(s.camera, s.stationView), before);
+  EXPECT_FALSE(s.freeLook->enabled);
+
+  // Releasing the hold during the glide does nothing: the doors come first.
+  s.route->resetTr();
+  EXPECT_TRUE(MainGamePlay::stpTrain);
+}
+
+TEST(StationStop, DoorsThenDepartureThenControlsBack) {
+  RouteScene s;
+  s.dragThrottle(0.8f);
+  driveToStop(s);
+  const float stopTime = vm::Time::time();
+
+  s.run(4.8f);
+  EXPECT_FALSE(s.doorHolder->activeSelf());
+  s.run(0.4f);
+  ASSERT_TRUE(s.doorHolder->activeSelf());
+  EXPECT_TRUE(s.doorHolder1->activeSelf());
+  EXPECT_TRUE(RouteScene::clicks(s.doorHolder));
+
+  s.closeCountdown->gameObject().setActive(false);  // as the previous stop's close left it
+  s.tap(*s.doorOpen);
+  EXPECT_TRUE(MainGamePlay::isCameraStopped);
+  // The door-close countdown shows and runs from the open press.
+  EXPECT_TRUE(s.closeCountdown->gameObject().activeSelf());
+  EXPECT_FALSE(s.closeCountdown->stop);
+  EXPECT_FALSE(s.doorOpen->gameObject().activeSelf());
+  EXPECT_FALSE(s.route->isTrue);
+  ASSERT_TRUE(StopLog::stops.back().doorsOpenedAt.has_value());
+  EXPECT_GT(*StopLog::stops.back().doorsOpenedAt, stopTime + 5);
+
+  s.run(3.8f);
+  EXPECT_FALSE(game::DoorOpen::isDoorOpen);
+  s.run(0.4f);
+  EXPECT_TRUE(game::DoorOpen::isDoorOpen);
+  EXPECT_TRUE(s.doorClose->gameObject().activeSelf());
+  EXPECT_TRUE(MainGamePlay::isAnimOutside);
+
+  // Closing at once: nobody has boarded.
+  s.tap(*s.doorClose);
+  const float closedAt = vm::Time::time();
+  EXPECT_FALSE(s.closeCountdown->gameObject().activeSelf());
+  ASSERT_TRUE(StopLog::stops.back().doorsClosedAt.has_value());
+  s.run(3.1f);  // the close step
+  ASSERT_TRUE(game::passengerMovement::gotoNextSt);
+  EXPECT_EQ("Passenger Not Boarded", StopLog::stops.back().verdict);
+  EXPECT_TRUE(MainGamePlay::signal);
+  {
+    const nlohmann::ordered_json j = StopLog::toJson();
+    ASSERT_EQ(1u, j.size());
+    EXPECT_EQ("Corrindel Town", j[0]["station"]);
+    EXPECT_EQ("Passenger Not Boarded", j[0]["verdict"]);
+    EXPECT_FLOAT_EQ(*StopLog::stops[0].doorsClosedAt, j[0]["doors_closed_at"].get<float>());
+    EXPECT_LT(j[0]["doors_opened_at"].get<float>(), j[0]["doors_closed_at"].get<float>());
+  }
+
+  // The departure glide runs toward the departure pose until the controls come back.
+  const float before = gap(s.camera, s.departureView);
+  s.run(1);
+  EXPECT_LT(gap(s.camera, s.departureView), before);
+  while (vm::Time::time() < closedAt + 3 + 6.9f) s.step();
+  EXPECT_FALSE(s.throttle->interactable);
+  EXPECT_FALSE(MainGamePlay::isFalse);
+  s.run(0.3f);
+  EXPECT_TRUE(s.throttle->interactable);
+  EXPECT_TRUE(s.stopButton->interactable);
+  EXPECT_TRUE(s.cameraButton->interactable);
+  EXPECT_TRUE(RouteScene::clicks(s.throttle));
+  EXPECT_FALSE(RouteScene::clicks(s.doorHolder));
+  EXPECT_TRUE(MainGamePlay::isFalse);
+  EXPECT_TRUE(s.freeLook->enabled);
+  EXPECT_FALSE(game::GameManagerAD::isTrainStopped);
+  EXPECT_EQ("green", s.lamp());
+  EXPECT_TRUE(s.doorOpen->gameObject().activeSelf());  // ready inside hidden holders
+  EXPECT_FALSE(s.doorHolder->activeSelf());
+
+  // Still held until the player takes the throttle; then the train moves.
+  EXPECT_TRUE(MainGamePlay::stpTrain);
+  const float z = s.z();
+  s.dragThrottle(0.6f);
+  EXPECT_FALSE(MainGamePlay::stpTrain);
+  s.run(3);
+  EXPECT_GT(s.z(), z);
+}
+
+TEST(StationStop, TheLastStopShowsTheLastStationPanelUntilTheDoorsClose) {
+  RouteScene s;
+  MainGamePlay::islastpas = true;
+  s.dragThrottle(0.8f);
+  driveToStop(s);
+  EXPECT_TRUE(s.lastStationPanel->activeSelf());
+  s.route->LastPText();
+  EXPECT_FALSE(s.lastStationPanel->activeSelf());
+}
+
+TEST(StationStop, TheTrainAmbienceGivesWayToTheStationAmbience) {
+  for (bool sound : {true, false}) {
+    SCOPED_TRACE(sound);
+    RouteScene s;
+    game::MainMenu::isSound = sound;
+    s.sounds->trainAmbience->play();
+    s.sounds->stationAmb->play();
+    s.dragThrottle(0.8f);
+    driveToStop(s);
+    EXPECT_FALSE(s.sounds->trainAmbience->isPlaying());
+    EXPECT_EQ(sound, s.sounds->stationAmb->isPlaying());
+    if (sound) {
+      EXPECT_FLOAT_EQ(0.2f, s.sounds->stationAmb->volume);
+    }
+  }
+}
+
+// Below ground: the tunnel entry re-arms the underground marker, kind B moves the underground
+// model, and the stop there shows no last-stop objects.
+TEST(StationStop, UndergroundStopAndTheTunnelVolumes) {
+  RouteScene s;
+  s.any("OutPass")->transform().setLocalPosition({9, 9, 9});
+  MainGamePlay::islastpas = true;
+  // Past the overground station without stopping there.
+  s.stopMarker->getComponent<vm::Collider>()->enabled = false;
+  s.dragThrottle(0.8f);
+  s.driveTo(kTunnelEntryZ + 2);
+  EXPECT_TRUE(MainGamePlay::isUnderground);
+  EXPECT_TRUE(s.underMarker->activeSelf());
+  // The tunnel pose was taken at entry; the camera rides on with the rig since.
+  EXPECT_NEAR(-6, s.camera->transform().localPosition().y, 1e-4);
+  EXPECT_NEAR(9, s.camera->transform().localPosition().z, 3);
+  const vm::Vec3 out = s.any("OutPass")->transform().localPosition();
+  EXPECT_NEAR(0.45f, out.x, 1e-5);
+  EXPECT_NEAR(-5.5f, out.z, 1e-5);
+
+  const int drawBefore = game::BabyFunny::indexPtr;
+  s.driveTo(kUnderStationZ + 2);
+  EXPECT_NEAR(0, vm::math::distance(kHarthPlace, s.underModel->transform().position()), 1e-4);
+  EXPECT_NEAR(vm::math::wrapAngle(-128.2155f), yaw(s.underModel), 1e-3);
+  for (const char* b : {"UStationNameFront", "UStationNameMiddle", "UStationNameBack"})
+    EXPECT_EQ("Harth Hollow", RouteScene::board(s.any(b))) << b;
+  EXPECT_EQ("Corrindel Town", RouteScene::board(s.any("StationNameFront")));
+  EXPECT_EQ(drawBefore, game::BabyFunny::indexPtr);  // no child event below ground
+  EXPECT_FLOAT_EQ(55, game::cTimer::timeLeft1);
+  EXPECT_TRUE(RouteScene::meshOn(s.underMarker));
+
+  driveToStop(s);
+  EXPECT_GT(s.z(), kUnderMarkerZ - 2);
+  EXPECT_TRUE(MainGamePlay::isAnimUnderSt);
+  EXPECT_FALSE(MainGamePlay::isAnimOutsideSt);
+  EXPECT_FALSE(RouteScene::meshOn(s.underMarker));
+  EXPECT_FALSE(s.lastStationPanel->activeSelf());  // last-stop objects come only overground
+  EXPECT_EQ("Harth Hollow", StopLog::stops.back().station);
+  s.run(1);
+  EXPECT_LT(gap(s.camera, s.underView), 20);
+
+  // Out of the tunnel.
+  MainGamePlay::stpTrain = false;
+  MainGamePlay::istlerpZero = false;
+  game::GameManagerAD::isTrainStopped = false;
+  s.throttle->interactable = true;
+  s.throttle->setValue(0.8f);
+  s.driveTo(kTunnelExitZ + 1);
+  EXPECT_FALSE(MainGamePlay::isUnderground);
+  EXPECT_NEAR(4, s.camera->transform().localPosition().y, 1e-4);
+  EXPECT_NEAR(1.474f, s.any("OutPass")->transform().localPosition().x, 1e-5);
+}
+
+}  // namespace

@@ -1,0 +1,294 @@
+// The doors-open walk of the passenger groups, the door-close press and its verdict, and the
+// door-close countdown display.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "BoardingFixture.h"
+#include "engine/time/Time.h"
+#include "game/progress/ScoreJournal.h"
+#include "game/station/AnimationEventTrigger.h"
+#include "game/station/BabyFunny.h"
+#include "game/station/DoorCloseTimer.h"
+#include "game/track/GameManagerAD.h"
+
+namespace {
+
+using game::MainGamePlay;
+using game::passengerMovement;
+using game::ScoreManager;
+using game::TriggerCol;
+using stationfixture::Platform;
+using vm::Vec3;
+
+TEST(Boarding, GroupReachesTheLineThenTheCloseSequenceRunsOnItsDelays) {
+  Platform p;
+  game::cTimer::timeLeft1 = 77;  // the next leg's allowance, set by the station volume
+  game::StopLog::recordArrival(0, 3);
+  p.doorsOpen();
+
+  // The boarding group walks until it meets the yellow line, then stands; alighting goes on.
+  while (!TriggerCol::isYellowCol && vm::Time::time() < 20) p.step();
+  ASSERT_TRUE(TriggerCol::isYellowCol);
+  EXPECT_FALSE(MainGamePlay::isAnimOutside);
+  const Vec3 boarded = p.at("InP");
+  EXPECT_NEAR(Platform::kYellowZ - 0.5f, boarded.z, 0.2f);
+  const Vec3 alighting = p.at("OutP");
+  p.run(1);
+  EXPECT_EQ(boarded, p.at("InP"));
+  EXPECT_LT(p.at("OutP").z, alighting.z);
+
+  p.flow->doorCloseBtn1();
+  const float pressedAt = vm::Time::time();
+  EXPECT_TRUE(MainGamePlay::isPassengerStopped);
+  EXPECT_TRUE(passengerMovement::stopPass);
+  EXPECT_TRUE(MainGamePlay::isUnderOutStop);
+  for (const char* hidden :
+       {"DoorButtons", "DoorButtons1", "DoorCloseButton", "DoorCloseCountdown"})
+    EXPECT_FALSE(p.obj(hidden).activeSelf()) << hidden;
+  EXPECT_FALSE(p.freeLook->enabled);
+  EXPECT_TRUE(p.timer->stop);
+  EXPECT_TRUE(p.flow->DOS->isPlaying());
+  EXPECT_TRUE(p.obj("EndPointSVR").activeSelf());  // not the last station
+
+  p.run(2.9f);
+  EXPECT_FALSE(passengerMovement::isPassMov);
+  EXPECT_TRUE(game::ScoreJournal::judgements.empty());
+  p.run(0.15f);  // 3 s after the press
+  EXPECT_TRUE(passengerMovement::isPassMov);
+  EXPECT_TRUE(passengerMovement::gotoNextSt);
+  EXPECT_FALSE(MainGamePlay::isPassengerMoving);
+  EXPECT_TRUE(MainGamePlay::isScored);
+  EXPECT_EQ(100, ScoreManager::score);
+  EXPECT_EQ(100, ScoreManager::scoreLerp);
+  EXPECT_EQ("Gained", ScoreManager::gl);
+  EXPECT_EQ("Passenger Boarded", ScoreManager::sr);
+  EXPECT_EQ(vm::Color::green(), p.flow->scorereason->color);
+  EXPECT_EQ("Passenger Boarded", game::StopLog::stops.back().verdict);
+
+  p.run(1.9f);
+  EXPECT_FALSE(p.standAwayPlaying());
+  p.run(0.15f);  // 5 s after the press
+  EXPECT_TRUE(p.standAwayPlaying());
+
+  p.run(4.7f);
+  EXPECT_TRUE(p.timer->stop);
+  p.run(0.2f);  // 10 s after the press: the leg restarts with the new allowance
+  EXPECT_FALSE(p.timer->stop);
+  EXPECT_FLOAT_EQ(77, game::cTimer::timeLeft);
+  EXPECT_NEAR(10.05f, vm::Time::time() - pressedAt, 0.11f);
+  EXPECT_EQ(1u, game::ScoreJournal::judgements.size());  // one verdict per press
+}
+
+TEST(Boarding, ClosingEarlyFreezesEveryoneAndFailsTheBoarding) {
+  Platform p;
+  MainGamePlay::startWalk = true;
+  MainGamePlay::isAnimOutsideSt = true;
+  game::BabyFunny::babyLerp = true;
+  const char* groups[] = {"InP", "OutP", "BabyP"};
+  Vec3 before[3];
+  for (int i = 0; i < 3; ++i) before[i] = p.at(groups[i]);
+  p.doorsOpen();
+  p.run(1);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NE(before[i], p.at(groups[i])) << groups[i] << " on its way";
+    before[i] = p.at(groups[i]);
+  }
+
+  p.flow->doorCloseBtn1();
+  p.run(4);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(before[i], p.at(groups[i])) << groups[i];
+  EXPECT_GT(p.at("STP").z, 1.0f);  // the platform walkers are not the doors' business
+  EXPECT_EQ(-100, ScoreManager::score);
+  EXPECT_EQ(-100, ScoreManager::scoreLerp);
+  EXPECT_EQ("Lost", ScoreManager::gl);
+  EXPECT_EQ("Passenger Not Boarded", ScoreManager::sr);
+  for (vm::Text* label : {p.flow->scorereason, p.flow->xp, p.flow->xpcnt, p.flow->_gl})
+    EXPECT_EQ(vm::Color::red(), label->color);
+  EXPECT_FLOAT_EQ(0, game::GameManagerAD::tLerp);
+}
+
+struct VerdictCase {
+  bool boarded;   // the group reached the line before the press
+  bool childOut;  // the child was away from its companion at the press
+  bool last;      // the last station of the line
+  int score;
+  const char* gl;
+  const char* sr;
+};
+
+TEST(Boarding, TheVerdictFollowsLineChildAndLastStation) {
+  const VerdictCase cases[] = {
+      {true, false, false, 100, "Gained", "Passenger Boarded"},
+      {true, false, true, 100, "Gained", "Passenger Deboarded"},
+      {false, false, false, -100, "Lost", "Passenger Not Boarded"},
+      {false, false, true, -100, "Lost", "Passenger Not Deboarded"},
+      {false, true, false, -100, "Lost", "Baby Not Boarded"},
+      {true, true, false, -100, "Lost", "Baby Not Boarded"},  // even with every adult in
+      {true, true, true, -100, "Lost", "Baby Not Boarded"},
+  };
+  for (const VerdictCase& c : cases) {
+    Platform p;
+    p.doorsOpen();
+    TriggerCol::isYellowCol = c.boarded;
+    game::BabyFunny::isBabyOut = c.childOut;
+    game::AnimationEventTrigger::isTurnComplete = c.childOut;
+    MainGamePlay::islastpas = c.last;
+    p.flow->doorCloseBtn1();
+    p.run(3.1f);
+    const std::string what = c.sr + std::string(c.last ? " (last)" : "");
+    EXPECT_EQ(c.score, ScoreManager::score) << what;
+    EXPECT_EQ(c.gl, ScoreManager::gl) << what;
+    EXPECT_EQ(c.sr, ScoreManager::sr) << what;
+    EXPECT_EQ(c.score > 0 ? vm::Color::green() : vm::Color::red(), p.flow->xp->color) << what;
+    EXPECT_EQ(!c.last, p.obj("EndPointSVR").activeSelf()) << what;
+    EXPECT_EQ(!c.last, p.obj("Exploded").activeSelf()) << what;
+    if (c.childOut) {
+      // The run to or from the toy is called off and the child's animation stops.
+      EXPECT_FALSE(game::AnimationEventTrigger::isTurnComplete) << what;
+      EXPECT_FALSE(passengerMovement::isBabyBoarded) << what;
+      EXPECT_FALSE(p.obj("Baby").getComponent<vm::Animator>()->enabled) << what;
+    }
+  }
+}
+
+TEST(Boarding, TheVerdictTakesTheLineAsItIsThreeSecondsAfterThePress) {
+  Platform p;
+  p.doorsOpen();
+  p.flow->doorCloseBtn1();
+  p.run(1);
+  TriggerCol::isYellowCol = true;  // a late crossing still counts until the verdict
+  p.run(2.1f);
+  EXPECT_EQ("Passenger Boarded", ScoreManager::sr);
+}
+
+TEST(Boarding, FreeModeKeepsTheLegTimerStopped) {
+  Platform p;
+  game::LoadingScreen::isFreeMode = true;
+  p.doorsOpen();
+  p.flow->doorCloseBtn1();
+  p.run(11);
+  EXPECT_TRUE(p.timer->stop);
+}
+
+struct RateCase {
+  bool under;
+  const char* group;
+  const char* target;
+  float rate;  // of the remaining way, per second
+};
+
+TEST(Boarding, EachGroupApproachesItsTargetAtItsRate) {
+  const RateCase cases[] = {
+      {false, "OutP", "OutPTarget", 0.15f},   {false, "InP", "InPTarget", 0.15f},
+      {false, "STP", "STPTarget", 0.11f},     {false, "BabyP", "PassengerxBaby", 0.15f},
+      {true, "OutP", "OutPasPosUnder", 0.1f}, {true, "UStationPassenger", "USTPTarget", 0.07f},
+  };
+  for (const RateCase& c : cases) {
+    Platform p;
+    MainGamePlay::isUnderground = c.under;
+    MainGamePlay::startWalk = true;
+    (c.under ? MainGamePlay::isAnimUnderSt : MainGamePlay::isAnimOutsideSt) = true;
+    game::BabyFunny::babyLerp = true;
+    p.doorsOpen();
+    const Vec3 from = p.at(c.group);
+    const Vec3 to = p.at(c.target);
+    p.step();
+    const float covered = glm::length(p.at(c.group) - from) / glm::length(to - from);
+    EXPECT_NEAR(c.rate * Platform::kFrame, covered, 1e-5f) << c.group << (c.under ? " under" : "");
+  }
+}
+
+TEST(Boarding, WhoWalksWhen) {
+  Platform p;
+  const Vec3 start[] = {p.at("InP"), p.at("OutP"), p.at("STP"), p.at("BabyP")};
+  auto moved = [&](int i, const char* name) { return p.at(name) != start[i]; };
+
+  // Standing at the marker with the doors shut: only the platform group, and only once the
+  // stop marker lets it walk.
+  MainGamePlay::isAnimOutsideSt = true;
+  p.run(0.5f);
+  EXPECT_FALSE(moved(2, "STP"));
+  MainGamePlay::startWalk = true;
+  p.run(0.5f);
+  EXPECT_TRUE(moved(2, "STP"));
+  EXPECT_FALSE(moved(0, "InP"));
+  EXPECT_FALSE(moved(1, "OutP"));
+
+  // Doors open: boarding and alighting; the child only while it walks with the boarders and
+  // has not left them for the toy.
+  p.doorsOpen();
+  game::BabyFunny::isfunny = true;
+  game::BabyFunny::babyLerp = true;
+  p.run(0.5f);
+  EXPECT_TRUE(moved(0, "InP"));
+  EXPECT_TRUE(moved(1, "OutP"));
+  EXPECT_FALSE(moved(3, "BabyP"));
+  game::BabyFunny::isfunny = false;
+  p.run(0.5f);
+  EXPECT_TRUE(moved(3, "BabyP"));
+
+  // Once the group is in, the child walks no further either.
+  const Vec3 child = p.at("BabyP");
+  TriggerCol::isYellowCol = true;
+  p.run(0.5f);
+  EXPECT_EQ(child, p.at("BabyP"));
+}
+
+// The door-close countdown display.
+class Countdown : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    stationfixture::resetStationStatics();
+    vm::World& w = engine.world();
+    w.beginBuild();
+    timer = &w.create("DoorCloseTimer").addComponent<game::DoorCloseTimer>();
+    timer->cdTimerText = &w.create("CountdownText").addComponent<vm::Text>();
+    game::DoorCloseTimer::cdtimeLeft = 99;  // left over from the last scene
+    w.activate();
+    engine.step(kFrame);  // the frame time startTimer's first step counts
+  }
+  void TearDown() override { stationfixture::resetStationStatics(); }
+  const std::string& text() const { return timer->cdTimerText->text; }
+
+  static constexpr float kFrame = 0.05f;
+  vm::Engine engine;
+  game::DoorCloseTimer* timer = nullptr;
+};
+
+TEST_F(Countdown, ShowsMinutesAndTwoDigitSecondsNeverSixty) {
+  EXPECT_FLOAT_EQ(5, game::DoorCloseTimer::cdtimeLeft);
+  EXPECT_TRUE(timer->stop);
+  struct Shown {
+    float from;
+    const char* text;
+  };
+  const Shown cases[] = {
+      {65.05f, "1:05"}, {60.05f, "1:00"}, {60.0f, "0:59"}, {59.55f, "0:59"},
+      {10.6f, "0:11"},  {119.9f, "1:59"}, {5.05f, "0:05"},
+  };
+  for (const Shown& c : cases) {
+    timer->startTimer(c.from);
+    EXPECT_FALSE(timer->stop);
+    EXPECT_EQ(c.text, text()) << c.from;
+  }
+}
+
+TEST_F(Countdown, CountsDownFiveTimesASecondAndStopsOnTheLastValue) {
+  timer->startTimer(2.05f);
+  EXPECT_EQ("0:02", text());
+  for (int k = 0; k < 20; ++k) engine.step(kFrame);  // one second
+  EXPECT_NEAR(1.0f, game::DoorCloseTimer::cdtimeLeft, 1e-4f);
+  EXPECT_EQ("0:01", text());
+
+  while (!timer->stop && vm::Time::time() < 10) engine.step(kFrame);
+  ASSERT_TRUE(timer->stop);
+  EXPECT_FLOAT_EQ(0, timer->minutes);
+  EXPECT_FLOAT_EQ(0, timer->seconds);
+  EXPECT_EQ("0:00", text());
+  for (int k = 0; k < 20; ++k) engine.step(kFrame);
+  EXPECT_EQ("0:00", text());  // halted: no further steps, no negative time shown
+  EXPECT_GT(game::DoorCloseTimer::cdtimeLeft, -kFrame * 1.5f);
+}
+
+}  // namespace
