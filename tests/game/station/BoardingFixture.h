@@ -36,17 +36,6 @@ inline void resetBoardingStatics() {
   game::SoundController::resetStatics();
 }
 
-// Stands in for the platform's boarding-complete watcher on the boarding group: entering the
-// yellow-line volume marks the group boarded and stops the walking animations.
-struct BoardingComplete : vm::Behaviour {
-  void onTriggerEnter(vm::GameObject& other) override {
-    if (!other.compareTag("isYellow")) return;
-    game::TriggerCol::isYellowCol = true;
-    game::MainGamePlay::isAnimOutside = false;
-    game::MainGamePlay::isAnimUnder = false;
-  }
-};
-
 class Platform {
  public:
   static constexpr float kFrame = 0.05f;
@@ -72,7 +61,7 @@ class Platform {
     f.Pas = &group("InP", {0, 0, 0});
     f.Pas->addComponent<vm::BoxCollider>();
     f.Pas->addComponent<vm::Rigidbody>();
-    f.Pas->addComponent<BoardingComplete>();
+    f.Pas->addComponent<game::TriggerCol>();
     f.newPasPos = &marker("InPTarget", {0, 0, 10});
     vm::GameObject& line = marker("YellowLine", {0, 0, kYellowZ});
     line.setTag("isYellow");

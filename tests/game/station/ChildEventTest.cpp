@@ -87,7 +87,7 @@ class ChildEvent {
     group = &put("InP", {1.5f, 0, 0});
     group->addComponent<vm::BoxCollider>().size = {0.6f, 2, 0.6f};
     group->addComponent<vm::Rigidbody>();
-    group->addComponent<stationfixture::BoardingComplete>();
+    group->addComponent<game::TriggerCol>();
     companion = &w.create("Female3In", &group->transform());
     companion->addComponent<vm::BoxCollider>().size = {1, 2, 1};
     companion->addComponent<game::BabyCol>().BabyAnim = childAnim;

@@ -1,0 +1,27 @@
+#include "game/speed/TriggerCol.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/route/MainGamePlay.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kYellowLine = "isYellow";
+constexpr const char* kYellowLineOnly = "isYellow2";
+}  // namespace
+
+void TriggerCol::awake() {
+  isYellowCol = false;
+}
+
+void TriggerCol::onTriggerEnter(vm::GameObject& other) {
+  if (other.compareTag(kYellowLine)) {
+    isYellowCol = true;
+    MainGamePlay::isAnimOutside = false;
+    MainGamePlay::isAnimUnder = false;
+  } else if (other.compareTag(kYellowLineOnly)) {
+    isYellowCol = true;
+  }
+}
+
+}  // namespace game
