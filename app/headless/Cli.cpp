@@ -35,6 +35,7 @@ int runCli(int argc, char** argv) {
   simCmd->add_option("--input", sim.inputFile, "Run script of timed inputs");
   simCmd->add_flag("--json", sim.json, "Print a JSON summary when the run ends");
   simCmd->add_option("--data-dir", dataDir, "Where saved data lives");
+  simCmd->add_option("--settings", sim.settingsFile, "Settings file of the saved-data digest");
 
   try {
     cli.parse(argc, argv);

@@ -9,6 +9,10 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "game/progress/DigestSettings.h"
+#include "game/progress/ScoreJournal.h"
+#include "game/progress/ScoreManager.h"
+#include "game/route/StopLog.h"
 #include "game/track/SplineInterpolator.h"
 #include "scenes/builders/Names.h"
 #include "scenes/builders/Registry.h"
@@ -41,6 +45,17 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
   cfg.headless = true;
   vm::Engine engine(cfg);
   vm::Debug::clear();
+  game::ProgressSettings::resetStatics();
+  if (!o.settingsFile.empty()) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(o.settingsFile, ec))
+      throw std::invalid_argument("settings file '" + o.settingsFile.string() + "' not found");
+    game::ProgressSettings::set(game::DigestSettings::load(o.settingsFile));
+  }
+
+  // Each run records its own score changes and stops.
+  game::ScoreManager::resetStatics();
+  game::StopLog::resetStatics();
   engine.scenes().loadNow(scene);
 
   const long frames = std::lround(o.seconds * o.fps);
@@ -60,6 +75,9 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
   auto* rig = engine.world().find(scenes::names::kTrainCamera);
   auto* interp = rig ? rig->getComponent<game::SplineInterpolator>() : nullptr;
   out["path_time"] = interp ? interp->mCurrentTime : 0.0f;
+  out["score"] = game::ScoreManager::score;
+  out["judgements"] = game::ScoreJournal::toJson();
+  out["stops"] = game::StopLog::toJson();
   // Every start and stop a player would hear, as it happened.
   auto sounds = nlohmann::ordered_json::array();
   for (const vm::AudioRecord& r : engine.audio().records()) {

@@ -3,10 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace app {
 
@@ -16,9 +15,10 @@ struct SimOptions {
   int fps = 60;
   double seconds = 10;
   std::uint64_t seed = 1;
-  std::string inputFile;             // run script, optional
+  std::string inputFile;  // run script, optional
   bool json = false;
-  std::filesystem::path dataDir;     // empty: the user's data directory
+  std::filesystem::path dataDir;       // empty: the user's data directory
+  std::filesystem::path settingsFile;  // digest settings; empty: the data directory's file
 };
 
 // Runs the scene and returns the summary, recorded as the run happened. Throws

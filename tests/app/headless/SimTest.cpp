@@ -27,8 +27,8 @@ namespace {
 struct TempDir {
   fs::path path;
   TempDir() {
-    path = fs::temp_directory_path() / ("veldmark-sim-" + std::to_string(::getpid()) + "-" +
-                                        std::to_string(counter++));
+    path = fs::temp_directory_path() /
+           ("veldmark-sim-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     fs::create_directories(path);
   }
   ~TempDir() { fs::remove_all(path); }
@@ -147,7 +147,7 @@ TEST(SimRunner, SummaryThroughTheBinary) {
   TempDir dir;
   auto script = dir.write("full.run", "0 throttle 1\n");
   BinaryRun r = runBinary("sim --scene test-track --fps 60 --seconds 10 --json --input " +
-                    script.string() + " --data-dir " + dir.path.string());
+                          script.string() + " --data-dir " + dir.path.string());
   ASSERT_EQ(r.code, 0) << r.out;
   auto j = nlohmann::json::parse(r.out);
   EXPECT_EQ(j["scene"], "test-track");
@@ -171,6 +171,8 @@ TEST(SimRunner, BadArgumentsGiveOneLineAndExitCode2) {
       {"sim --seconds 1 --input /nonexistent.run", "cannot read the run script"},
       {"sim --seconds 1 --input " + dir.write("ghost.run", "0 tap Ghost\n").string(),
        "no active object named 'Ghost'"},
+      {"sim --seconds 1 --settings /nonexistent.json",
+       "settings file '/nonexistent.json' not found"},
       {"fly", "fly"},
   };
   for (const auto& c : cases) {
