@@ -133,15 +133,21 @@ struct Checkpoint {
   float chainage = 0;
 };
 
-// The scripted work stretch.
+// A reset volume after the work stretch: resets the view; some also move the sign back and
+// re-arm the work site.
+struct WorkReset {
+  std::string name;
+  float chainage = 0;
+  bool rearms = false;
+};
+
+// The scripted work stretch; its 15 km/h limit is one of the line's zones.
 struct WorkZone {
   float wipCam = 0;        // tag "WIPCam": slow-motion view starts
   float animTrigger = 0;   // tag "AnimTrigger": cut-scene, the train moves right
   float workSite = 0;      // "workinprogress_Mesh", tag "WIPEnd": derails unless disarmed
   float animTriggerR = 0;  // tag "AnimTriggerR": back left, throttle maximum 1 again
-  std::string resetName;   // view reset after the stretch
-  float resetChainage = 0;
-  bool rearms = false;     // the reset also moves the sign and re-arms the work site
+  std::vector<WorkReset> resets;
   Pose sign;               // "WIPSIGNTRACK_POS"
   Pose view;               // "WIPcamPos"
   Pose secondTrainStart;   // the second train's starting mark
