@@ -144,7 +144,7 @@ inline constexpr const char* kLastStationText = "LastStationText";
 inline constexpr const char* kLineErrorPanel = "LineErrorPanel";
 inline constexpr const char* kLineErrorTitle = "LineErrorTitle";
 inline constexpr const char* kLineErrorMessage = "LineErrorMessage";
-inline constexpr const char* kLineErrorHome = "LineErrorHomeButton";
+inline constexpr const char* kLineErrorBack = "LineErrorBackButton";
 
 // Holders of the badge, video-ad and ad-service components (no widgets of their own).
 inline constexpr const char* kAchievementScript = "AchievementScript";

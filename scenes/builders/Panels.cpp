@@ -111,14 +111,6 @@ void lastStationBanner(vm::World& w, vm::GameObject& c) {
   hidden(b);
 }
 
-void lineErrorPanel(vm::World& w, vm::GameObject& c) {
-  vm::GameObject& p = modal(w, kLineErrorPanel, c, kLineErrorTitle, texts::kLineError,
-                            {0.20f, 0.03f, 0.03f, 0.92f});
-  message(w, p, kLineErrorMessage, 80);
-  buttonRow(w, p, -60, {{kLineErrorHome, texts::kHome, pal::kNeutral}});
-  hidden(p);
-}
-
 }  // namespace
 
 vm::GameObject& buildBadgeBoard(vm::World& w, vm::GameObject& parent) {
@@ -165,6 +157,14 @@ vm::GameObject& buildBadgeBoard(vm::World& w, vm::GameObject& parent) {
   return hidden(board);
 }
 
+vm::GameObject& buildLineErrorPanel(vm::World& w, vm::GameObject& c) {
+  vm::GameObject& p = modal(w, kLineErrorPanel, c, kLineErrorTitle, texts::kLineError,
+                            {0.20f, 0.03f, 0.03f, 0.92f});
+  message(w, p, kLineErrorMessage, 80);
+  buttonRow(w, p, -60, {{kLineErrorBack, texts::kBack, pal::kNeutral}});
+  return p;
+}
+
 vm::GameObject& buildAchievementHolder(vm::World& w) {
   return w.create(kAchievementScript);
 }
@@ -185,7 +185,6 @@ void buildLevelPanels(vm::World& w, const Hud& hud) {
              kBurnedWatchVideo, kBurnedRetry, kBurnedHome);
   levelCompletePanel(w, c);
   buildBadgeBoard(w, c);
-  lineErrorPanel(w, c);
   buildAchievementHolder(w);
   buildVideoAdsHolder(w);
 }

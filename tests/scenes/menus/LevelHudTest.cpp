@@ -125,8 +125,6 @@ constexpr Expect kLevelNames[] = {
     {"NextLevelButton", Kind::Button, At::Inside},
     {"BadgeBoard", Kind::Image, At::Hidden},
     {"LastStationPanel", Kind::Image, At::Hidden},
-    {"LineErrorPanel", Kind::Image, At::Hidden},
-    {"LineErrorMessage", Kind::Text, At::Inside},
     // Holders that components are found on by name; they must be active to be found.
     {"AchievementScript", Kind::Object, At::Shown},
     {"videoAdsObj", Kind::Object, At::Shown},
@@ -200,7 +198,6 @@ TEST_F(LevelHud, EachPanelCoversTheHudAndOffersItsButtons) {
       {"BadgeBoard",
        {"BadgeBoardCloseButton", "LegendaryBadge", "MasterBadge", "MiniBadge1", "MiniBadge2",
         "MiniBadge3", "PerfectionistBadge", "ResetGameButton", "RookieBadge", "VeteranBadge"}},
-      {"LineErrorPanel", {"LineErrorHomeButton"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.panel);
