@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "scenes/builders/TrackMarkers.h"
 
 namespace scenes::lines {
 
@@ -53,11 +54,8 @@ struct Track {
   }
 };
 
-// A point on a track: world position and direction of travel.
-struct TrackPoint {
-  vm::Vec3 position{0, 0, 0};
-  vm::Vec3 forward{0, 0, 1};
-};
+// A point on a track: world position and direction of travel (the markers' type).
+using TrackPoint = scenes::TrackPoint;
 
 enum class StationKind { A, B, C, D };  // overground, underground, first, first underground
 
