@@ -59,6 +59,8 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
   auto* rig = engine.world().find(scenes::names::kTrainCamera);
   auto* interp = rig ? rig->getComponent<game::SplineInterpolator>() : nullptr;
   out["path_time"] = interp ? interp->mCurrentTime : 0.0f;
+  if (auto stations = scenes::levelStationNames(scene); !stations.empty())
+    out["stations"] = stations;
   out["log"] = vm::Debug::lines();
   return out;
 }

@@ -23,6 +23,7 @@ inline constexpr const char* kDangerPoses[] = {"TrackEndDangerPos", "TrackEndDan
                                                "TrackEndDangerPos3", "TrackEndDangerPos4"};
 inline constexpr const char* kDangerL1 = "TrackEndDangerL1";
 inline constexpr const char* kDangerL1Pos = "TrackEndDangerL1Pos";
+inline constexpr const char* kDerailVolume = "TrackEndDanger1";  // in front of a target
 
 // Trackside signal lamps, overground and underground.
 inline constexpr const char* kSignalTrigger = "SignalTrigger";

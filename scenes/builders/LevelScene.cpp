@@ -28,6 +28,7 @@
 #include "scenes/builders/TrackScenery.h"
 #include "scenes/builders/TrainModel.h"
 #include "scenes/builders/TrainRig.h"
+#include "scenes/lines/LineFile.h"
 
 namespace scenes {
 
@@ -89,15 +90,18 @@ void alightingGroup(vm::World& w, vm::GameObject& rig) {
 
 // The model's pieces in its own space, from where the line puts a station's marker and check
 // relative to its pose.
-StationLayout layoutOf(const Line& line, const lines::Station& s) {
+StationLayout layoutOf(const Line& line, const lines::Station& s, const char* view) {
   const vm::Vec3 origin = s.pose.position;
   const vm::Quat inv = glm::inverse(vm::math::euler(0, s.pose.yaw, 0));
-  const lines::TrackPoint stop = pointAt(line.track, s.stopChainage);
-  const lines::TrackPoint check = pointAt(line.track, s.checkChainage);
+  const lines::TrackPoint stop = lines::pointAt(line.track, s.stopChainage);
+  const lines::TrackPoint check = lines::pointAt(line.track, s.checkChainage);
   StationLayout l;
   l.stop = inv * (stop.position - origin);
   l.check = inv * (check.position - origin);
   l.travel = inv * stop.forward;
+  // The platform lies on the side the station view looks from.
+  for (const lines::RigPose& p : line.cameras)
+    if (p.name == view && p.position.x < 0) l.side = -1;
   return l;
 }
 
@@ -111,18 +115,22 @@ const lines::Station* firstOfKind(const Line& line, lines::StationKind k) {
 // out of the way of the other views until then.
 void stationModels(vm::World& w, const Line& line) {
   const lines::Station* first = firstOfKind(line, lines::StationKind::C);
-  if (first) buildStationModel(w, layoutOf(line, *first), poseOf(first->pose));
+  if (first)
+    buildStationModel(w, layoutOf(line, *first, station::kStationView), poseOf(first->pose));
   const lines::Station* under = firstOfKind(line, lines::StationKind::D);
   if (under && !line.undergroundModel.empty())
-    buildUndergroundModel(w, line.undergroundModel.c_str(), layoutOf(line, *under),
-                          poseOf(under->pose));
+    buildUndergroundModel(w, line.undergroundModel.c_str(),
+                          layoutOf(line, *under, station::kUnderStationView), poseOf(under->pose));
 }
 
+// Several placeholders share their names with station-name sound sources ("FNRoad",
+// "Saltmere4"). The route controller finds placeholders by name through the whole scene,
+// where the first one created wins, so they are built before the sounds; the sound
+// controller finds its sources only among the children of "Sounds".
 void placeholders(vm::World& w, const Line& line) {
   vm::GameObject& r = root(w, level::kPlaceholders);
   for (const lines::Station& s : line.stations)
-    if (!s.placeholder.empty() && !w.findAny(s.placeholder))
-      at(w, s.placeholder.c_str(), &r, poseOf(s.pose));
+    if (!s.placeholder.empty()) at(w, s.placeholder.c_str(), &r, poseOf(s.pose));
 }
 
 // One object per volume of the line, named and tagged as listed, its box centred on the
@@ -139,10 +147,32 @@ void volumes(vm::World& w, const Line& line) {
   }
 }
 
+// A danger target is a buffer stop with the derailing volume in front of it; the target moves
+// from dead end to dead end as the switch points come, and its volume with it.
+vm::GameObject& bufferStop(vm::World& w, const char* name, vm::GameObject& parent,
+                           const WorldPose& p) {
+  vm::GameObject& o = at(w, name, &parent, p);
+  props::box(o, {3, 1.5f, 1}, kDangerColour);
+  vm::GameObject& v = props::mark(w, level::kDerailVolume, &o, {0, 3, -2});
+  props::volume(v, {8, 6, 2});
+  return o;
+}
+
+bool targets(const Line& line, const char* target) {
+  for (const lines::SwitchPoint& s : line.switches)
+    if (s.target == target) return true;
+  return false;
+}
+
 void dangerTargets(vm::World& w, const Line& line) {
   vm::GameObject& r = root(w, level::kTrackside);
-  props::box(at(w, level::kDanger, &r, poseOf(line.dangerLoad)), {3, 1.5f, 1}, kDangerColour);
-  props::box(at(w, level::kDangerL1, &r, poseOf(line.dangerL1)), {3, 1.5f, 1}, kDangerColour);
+  bufferStop(w, level::kDanger, r, poseOf(line.dangerLoad));
+  // The second target has a derailing volume of its own only where a switch sends a train
+  // to it.
+  if (targets(line, level::kDangerL1))
+    bufferStop(w, level::kDangerL1, r, poseOf(line.dangerL1));
+  else
+    props::box(at(w, level::kDangerL1, &r, poseOf(line.dangerL1)), {3, 1.5f, 1}, kDangerColour);
   at(w, level::kDangerL1Pos, &r, poseOf(line.dangerL1));
   for (size_t i = 0; i < line.dangerPoses.size() && i < std::size(level::kDangerPoses); ++i)
     at(w, level::kDangerPoses[i], &r, poseOf(line.dangerPoses[i]));
@@ -220,25 +250,18 @@ void lighting(vm::World& w) {
   r.ambientLight = {0.35f, 0.35f, 0.38f, 1};
 }
 
-std::vector<TrackPoint> markerPoints(const Line& line) {
-  std::vector<TrackPoint> out;
-  for (const lines::TrackPoint& p : trackMarkers(line.track))
-    out.push_back({p.position, p.forward});
-  return out;
-}
 
 }  // namespace
 
 void buildLevelScene(vm::World& w, const Line& line) {
-  const std::vector<TrackPoint> points = markerPoints(line);
-  vm::GameObject& track = buildMarkers(w, names::kTrackRoot, points, "P");
+  vm::GameObject& track = lines::buildTrackMarkers(w, line, names::kTrackRoot);
   Hud hud = buildHud(w);
   buildLevelHud(w, hud);
   buildLevelPanels(w, hud);
 
   TrainRigSettings s;
   s.trackRoot = &track;
-  s.duration = line.track.length() / kMetresPerPathSecond;
+  s.duration = lines::trackDuration(line.track);
   s.autoClose = false;
   s.wrapMode = game::eWrapMode::ONCE;
   TrainRig rig = buildTrainRig(w, s, hud);
@@ -247,16 +270,16 @@ void buildLevelScene(vm::World& w, const Line& line) {
   rigPoses(w, *rig.rig, line);
   alightingGroup(w, *rig.rig);
 
+  placeholders(w, line);
   buildSounds(w, levelSoundClips());
   stationModels(w, line);
-  placeholders(w, line);
   volumes(w, line);
   dangerTargets(w, line);
   signalLamps(w, line);
   hiddenObjects(w, line);
   workZone(w, line);
   holders(w);
-  addTrackScenery(w, points);
+  addTrackScenery(w, lines::trackMarkers(line.track));
   lighting(w);
 }
 

@@ -88,7 +88,8 @@ StationFrame frameOf(const StationLayout& l) {
   vm::Vec3 t = l.travel;
   t.y = 0;
   t = vm::math::normalized(t);
-  return {l.stop, t, {t.z, 0, -t.x}};
+  const float side = l.side < 0 ? -1.0f : 1.0f;
+  return {l.stop, t, vm::Vec3{t.z, 0, -t.x} * side};
 }
 
 vm::GameObject& buildStationModel(vm::World& w, const StationLayout& l, const WorldPose& at) {

@@ -17,6 +17,7 @@ struct StationLayout {
   vm::Vec3 check{0, 0, -6};
   vm::Vec3 travel{0, 0, 1};      // unit, horizontal
   vm::Vec3 volumeSize{8, 6, 2};  // across, up, along
+  float side = 1;                // the platform: +1 right of the direction of travel, -1 left
 };
 
 struct WorldPose {
@@ -29,8 +30,8 @@ vm::GameObject& buildStationModel(vm::World& world, const StationLayout& layout,
 vm::GameObject& buildUndergroundModel(vm::World& world, const char* name,
                                       const StationLayout& layout, const WorldPose& at);
 
-// Along and across the track from the stop marker, in model space (across: to the platform
-// side, the right of the direction of travel).
+// Along and across the track from the stop marker, in model space (across: toward the
+// platform).
 struct StationFrame {
   vm::Vec3 stop, travel, right;
   vm::Vec3 at(float along, float across, float up = 0) const {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "scenes/lines/LineFile.h"
+
 namespace scenes {
 
 namespace {
@@ -38,26 +40,10 @@ TrackPoint walk(vm::Vec3 pos, float heading, const std::vector<Segment>& segment
   return {pos + facing(heading) * left, facing(heading)};
 }
 
-// How far the track is lowered at a chainage: ramps down inside the tunnel span, level, and
-// ramps back up before its end.
-float lowering(const lines::Track& t, float c) {
-  if (t.depth == 0 || c <= t.tunnelFrom || c >= t.tunnelTo) return 0;
-  const float ramp = std::max(t.ramp, 1e-3f);
-  const float in = std::min(1.0f, (c - t.tunnelFrom) / ramp);
-  const float out = std::min(1.0f, (t.tunnelTo - c) / ramp);
-  return t.depth * std::min(in, out);
-}
-
 }  // namespace
 
-TrackPoint pointAt(const lines::Track& t, float c) {
-  TrackPoint p = walk(t.start.position, t.start.yaw, t.segments, c);
-  p.position.y -= lowering(t, c);
-  return p;
-}
-
 TrackPoint sidePointAt(const lines::Track& main, const lines::SideTrack& side, float c) {
-  const TrackPoint from = pointAt(main, side.from);
+  const TrackPoint from = lines::pointAt(main, side.from);
   return walk(from.position, headingOf(from.forward), side.segments, c - side.from);
 }
 
@@ -65,17 +51,7 @@ TrackPoint pointOn(const lines::Line& line, const std::string& trackId, float c)
   if (!trackId.empty())
     for (const lines::SwitchPoint& s : line.switches)
       if (s.side.id == trackId) return sidePointAt(line.track, s.side, c);
-  return pointAt(line.track, c);
-}
-
-std::vector<TrackPoint> trackMarkers(const lines::Track& t) {
-  const float length = t.length();
-  const int count = std::max(1, static_cast<int>(std::ceil(length / t.markerSpacing - 1e-4f)));
-  std::vector<TrackPoint> out;
-  out.reserve(static_cast<size_t>(count) + 1);
-  for (int i = 0; i <= count; ++i)
-    out.push_back(pointAt(t, length * static_cast<float>(i) / static_cast<float>(count)));
-  return out;
+  return lines::pointAt(line.track, c);
 }
 
 float headingOf(const vm::Vec3& f) {
