@@ -17,8 +17,8 @@ import tables as T  # noqa: E402
 
 DT = 1.0 / 60
 MPS = 100.0 / 3.6          # metres per path second at full throttle
-STATION_STRAIGHT = 160.0   # platform straight, the stop marker in its middle
-RADIUS = 150.0             # curve radius of the route centre line
+STATION_STRAIGHT = 120.0   # platform straight, the stop marker in its middle
+RADIUS = 120.0             # curve radius of the route centre line
 HALF_GAP = 2.0             # each track lies this far right of its own direction
 RIG_HALF = 10.0            # half the rig's volume length
 VOL_HALF = 1.0             # half the along-track size of a plain volume
@@ -29,7 +29,7 @@ BOARD_FROM, BOARD_TRIGGER = 8.0, 2.0
 TARGET = 0.75              # aimed share of the allowance used
 # Leg layout, in rig positions before the rig's stop position at the next station.
 STATION_VOLUME_BACK = 60.0
-LIMIT5_BACK = 9.0
+LIMIT5_BACK = 6.0
 CHECK_BACK = 4.0
 FREE_FROM = 20.0           # after the departure
 FREE_TO = 70.0             # before the stop
@@ -78,12 +78,13 @@ def drive(length, zones, creep):
         vmax = cap
         for a, b, c in zs:
             if a > x:
-                vmax = min(vmax, c + 0.9 * (a - x) / MPS * 0.97 - 0.004)
+                vmax = min(vmax, c + 0.9 * (a - x) / MPS * 0.9 - 0.004)
         if v > vmax + 1e-9 and v > 0:
             slider, rate = 0.0, 0.9
         else:
-            slider = 1.0 if v + (1 - v) * 0.05 * DT <= vmax else max(0.0, min(cap, vmax))
+            # Coming off the brake the first frame blends at the coasting rate.
             rate = 0.05 if last <= new_slider else 0.5
+            slider = 1.0 if v + (1 - v) * rate * DT <= vmax else max(0.0, min(cap, vmax))
             if rate == 0.5 and slider <= 0.05:
                 slider = 0.04
         new_slider = slider
