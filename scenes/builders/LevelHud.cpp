@@ -284,6 +284,11 @@ void overlays(vm::World& w, vm::GameObject& c) {
 
 void buildLevelHud(vm::World& w, const Hud& h) {
   vm::GameObject& c = *h.canvas;
+  // The opening show raises the throttle to where it stands now.
+  if (h.throttle) {
+    const vm::RectTransform& t = *h.throttle->gameObject().getComponent<vm::RectTransform>();
+    node(w, hud::kThrottleHome, c, t.anchorMin, t.anchoredPosition, t.sizeDelta);
+  }
   clickGroupsOnDrivingControls(h);
   pauseAndSound(w, c);
   score(w, c);

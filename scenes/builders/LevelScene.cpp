@@ -250,7 +250,6 @@ void lighting(vm::World& w) {
   r.ambientLight = {0.35f, 0.35f, 0.38f, 1};
 }
 
-
 }  // namespace
 
 void buildLevelScene(vm::World& w, const Line& line) {

@@ -42,6 +42,7 @@ constexpr Expect kLevelNames[] = {
     {"MuteButton", Kind::Button, At::Shown},
     {"UnMuteButton", Kind::Button, At::Hidden},
     {"Speedometer", Kind::Text, At::Shown},
+    {"AccBarPos", Kind::Object, At::Shown},
     // Doors: holders hidden; the open button is ready inside, the close button is not.
     {"DoorButtons", Kind::CanvasGroup, At::Hidden},
     {"DoorButtonsFrame", Kind::Image, At::Hidden},

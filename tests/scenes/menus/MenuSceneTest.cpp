@@ -72,6 +72,9 @@ constexpr Expect kMenuNames[] = {
     {"AchievementScript", Kind::Object, At::Shown},
     {"videoAdsObj", Kind::Object, At::Shown},
     {"VexaAdvertisement", Kind::Object, At::Shown},
+    // Sound sources, named as the menu's fields.
+    {"bgMusic", Kind::Object, At::Shown},
+    {"click", Kind::Object, At::Shown},
 };
 
 }  // namespace

@@ -30,6 +30,7 @@ constexpr Expect kSelectNames[] = {
     {"ModeBackButton", Kind::Button, At::Shown},  {"LoadingScreen", Kind::Image, At::Hidden},
     {"LoadingCaption", Kind::Text, At::Hidden},   {"LoadingProgress", Kind::Slider, At::Hidden},
     {"LoadingPercent", Kind::Text, At::Hidden},   {"LoadingTip", Kind::Text, At::Hidden},
+    {"Click", Kind::Object, At::Shown},
 };
 
 }  // namespace
