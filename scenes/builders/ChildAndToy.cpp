@@ -21,7 +21,8 @@ constexpr vm::Color kToy{0.65f, 0.42f, 0.20f, 1};
 constexpr vm::Color kSkin{0.90f, 0.75f, 0.62f, 1};
 constexpr vm::Color kShirt{0.95f, 0.95f, 0.95f, 1}, kTrousers{0.3f, 0.3f, 0.35f, 1},
     kShoes{0.15f, 0.1f, 0.1f, 1};
-constexpr float kChildAlong = -9;  // beside the boarders, toward the train's rear doorway
+constexpr float kChildAlong = -9;       // beside the boarders
+constexpr float kCompanionAlong = -11;  // the boarders' doorway
 
 // The clothed figure: shirt, trousers and shoes as three parts, one material each, so that
 // an outfit can change all three.
@@ -70,7 +71,8 @@ void buildChildAndToy(vm::World& w, vm::GameObject& m, const StationFrame& f, fl
   props::volume(ground, {1.2f, 1.5f, 1.2f});
   props::mark(w, kToySpot, &m, f.at(6, 5.6f, up));
   props::mark(w, kLookAt, &m, f.at(9, 5, up));
-  props::mark(w, kChildReturn, &m, f.at(kChildAlong, 2.5f, up));
+  // Back to the companion, who by then stands in the doorway with the boarders.
+  props::mark(w, kChildReturn, &m, f.at(kCompanionAlong, 0.8f, up));
   props::mark(w, kLookAtReturn, &m, f.at(kChildAlong - 3, 1, up));
 
   // The child meets this on its way to the train; off until a station arms the incident.
@@ -80,7 +82,7 @@ void buildChildAndToy(vm::World& w, vm::GameObject& m, const StationFrame& f, fl
 
   // The companion's volume ends the incident when the child's hand comes back to it.
   if (vm::GameObject* companion = w.findAny(kCompanion))
-    props::volume(*companion, {1.5f, 2, 1.5f}, false);
+    props::volume(*companion, {2, 2.5f, 2}, false);
 }
 
 }  // namespace scenes

@@ -2,6 +2,7 @@
 // and the station models.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -303,6 +304,65 @@ TEST_F(Prefabs, TheUndergroundModelHasItsOwnNamesAndAnArrivalCheckOfTheSameTag) 
         "UStationPassengerPos", "InPassUnder", "InPassUnderPos", "UnderPassengerx",
         "OutPasPosUnder", "camposUnder", "UXplodeCam", "UMale2In", "USTFemale3"})
     EXPECT_EQ(count(n), 1) << n;
+}
+
+}  // namespace
+
+namespace {
+
+// What a mover's behaviours hear as it is carried through the model's volumes.
+struct Entered : vm::Behaviour {
+  std::vector<std::string> names;
+  void onTriggerEnter(vm::GameObject& other) override { names.push_back(other.name()); }
+};
+
+class StationWalk : public Prefabs {
+ protected:
+  StationWalk() {
+    scenes::StationLayout l;
+    scenes::buildStationModel(w, l, {{0, 0, 0}, 0});
+    // The boarders move from home to target with their companion among them.
+    vm::GameObject& in = get("InPass");
+    in.transform().setPosition(get("InPassLocation").transform().position());
+  }
+  // Moves `o` toward `target` a tenth of the way each frame, as the passenger code does.
+  void walk(const char* o, const char* target, int frames = 120) {
+    for (int i = 0; i < frames; ++i) {
+      vm::Transform& t = get(o).transform();
+      t.setPosition(vm::math::lerp(t.position(), get(target).transform().position(), 0.1f));
+      engine.step(1.0f / 60);
+    }
+  }
+  static bool has(const std::vector<std::string>& v, const char* n) {
+    return std::find(v.begin(), v.end(), n) != v.end();
+  }
+};
+
+TEST_F(StationWalk, BoardersMeetTheBoardingVolumeBeforeTheirTarget) {
+  auto& heard = get("InPass").addComponent<Entered>();
+  walk("InPass", "newPasPos");
+  EXPECT_TRUE(has(heard.names, "BoardingComplete"));
+}
+
+TEST_F(StationWalk, TheChildsWayCrossesEachVolumeOfTheIncidentOnlyOnceItIsArmed) {
+  auto& body = get("Baby").addComponent<Entered>();
+  auto& hand = get("BabyHand").addComponent<Entered>();
+  walk("BabyP", "PassengerxBaby", 40);
+  EXPECT_FALSE(has(body.names, "FunnyTrigger"));  // off: no incident at this station
+  get("BabyP").transform().setPosition(get("BabyOrignalPos").transform().position());
+  engine.step(1.0f / 60);
+  get("FunnyTrigger").getComponent<vm::BoxCollider>()->enabled = true;
+  walk("BabyP", "PassengerxBaby", 40);
+  EXPECT_TRUE(has(body.names, "FunnyTrigger"));
+  // To the toy: both the child and its hand reach the toy's pick-up volume.
+  walk("BabyP", "PickTeddyPos");
+  EXPECT_TRUE(has(body.names, "TeddyOnGround"));
+  EXPECT_TRUE(has(hand.names, "TeddyOnGround"));
+  // Back: the hand meets the companion, standing in the doorway with the boarders.
+  get("InPass").transform().setPosition(get("newPasPos").transform().position());
+  get("Female3In").getComponent<vm::BoxCollider>()->enabled = true;
+  walk("BabyP", "BabyReturnPos");
+  EXPECT_TRUE(has(hand.names, "Female3In"));
 }
 
 }  // namespace
