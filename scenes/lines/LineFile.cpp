@@ -468,36 +468,37 @@ Line loadBuiltinLine(int level) {
 }
 
 TrackPoint pointAt(const Track& track, float chainage) {
-  float h = track.start.yaw;
-  vm::Vec3 p = track.start.position;
-  float left = std::clamp(chainage, 0.0f, track.length());
-  const float rad = vm::math::kPi / 180;
+  // Walked in double precision: a line is several kilometres of chained segments.
+  const double rad = 3.14159265358979323846 / 180;
+  double h = track.start.yaw, x = track.start.position.x, z = track.start.position.z;
+  const double c = std::clamp(chainage, 0.0f, track.length());
+  double left = c;
   for (const Segment& s : track.segments) {
-    const float step = std::min(left, s.length);
+    const double step = std::min<double>(left, s.length);
     if (s.kind == SegmentKind::Straight) {
-      p += vm::Vec3{std::sin(h * rad), 0, std::cos(h * rad)} * step;
+      x += std::sin(h * rad) * step;
+      z += std::cos(h * rad) * step;
     } else {
-      const float r = s.length / std::abs(s.turn * rad);
-      const float sign = s.turn > 0 ? 1.0f : -1.0f;
-      const vm::Vec3 right0{std::cos(h * rad), 0, -std::sin(h * rad)};
-      const vm::Vec3 centre = p + right0 * (sign * r);
+      const double r = s.length / std::abs(s.turn * rad);
+      const double sign = s.turn > 0 ? 1 : -1;
+      const double cx = x + std::cos(h * rad) * sign * r, cz = z - std::sin(h * rad) * sign * r;
       h += sign * (step / r) / rad;
-      const vm::Vec3 right1{std::cos(h * rad), 0, -std::sin(h * rad)};
-      p = centre - right1 * (sign * r);
+      x = cx - std::cos(h * rad) * sign * r;
+      z = cz + std::sin(h * rad) * sign * r;
     }
     left -= step;
     if (left <= 0) break;
   }
   // Lowered into the tunnel, with ramps inside its span.
-  const float c = std::clamp(chainage, 0.0f, track.length());
   float down = 0;
   if (track.depth > 0 && c > track.tunnelFrom && c < track.tunnelTo) {
-    const float in = track.ramp > 0 ? (c - track.tunnelFrom) / track.ramp : 1.0f;
-    const float out = track.ramp > 0 ? (track.tunnelTo - c) / track.ramp : 1.0f;
-    down = track.depth * std::min({1.0f, in, out});
+    const double in = track.ramp > 0 ? (c - track.tunnelFrom) / track.ramp : 1.0;
+    const double out = track.ramp > 0 ? (track.tunnelTo - c) / track.ramp : 1.0;
+    down = track.depth * static_cast<float>(std::min({1.0, in, out}));
   }
-  p.y = track.start.position.y - down;
-  return {p, {std::sin(h * rad), 0, std::cos(h * rad)}};
+  const vm::Vec3 forward{static_cast<float>(std::sin(h * rad)), 0,
+                         static_cast<float>(std::cos(h * rad))};
+  return {{static_cast<float>(x), track.start.position.y - down, static_cast<float>(z)}, forward};
 }
 
 std::vector<TrackPoint> trackMarkers(const Track& track) {

@@ -399,8 +399,10 @@ def make_line(level, rows, route_name, down, gaps, centre, stops, head, start_po
     d_end = end_leg_length(rows[-1]["allowance"])
     end_rig = rig_stop[-1] + d_end
     track_to = end_rig + 300
-    segs = merge(clip(own, start_c, track_to))
+    # Rounded as written, so that every pose below lies exactly on the written track.
+    segs = [(k, r3(length), r3(t)) for k, length, t in merge(clip(own, start_c, track_to))]
     spos, syaw = walk(full_pos, full_yaw, own, start_c)
+    spos, syaw = [r3(spos[0]), 0.0, r3(spos[2])], r3(syaw)
     off = start_c
 
     def ch(x):  # full-track chainage to this line's chainage
