@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -356,6 +357,113 @@ TEST(LevelScenes, ARefusedLineShowsItsMessageThenReturnsToTheSelection) {
   EXPECT_EQ(engine.world().find("TrainCamera"), nullptr);
   for (int i = 0; i < 60 * 7; ++i) engine.step(1.0f / 60);
   EXPECT_EQ(engine.scenes().activeSceneIndex(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Named volumes the speed-limit component and the work stretch react to. Each belongs to one
+// line: every one of them must turn up in exactly one level scene, once.
+const char* const kNamedVolumes[] = {"BBBBBBBBBBBBBBB (6) away",
+                                     "DDDDDDDDDDDDDDDDDDDDDDD (2)",
+                                     "BBBBBBBBBBBBBBBBBBBBBB (9) reset4L3",
+                                     "EEEEEEEEE (6) resetc5",
+                                     "AAAAA (9)",
+                                     "AAAAAAAAAA (4)",
+                                     "CCCCCCCCC (9)",
+                                     "CCCCCCCCCCCCC (7)",
+                                     "AAAAAAA (0) L3",
+                                     "CC (9) L4",
+                                     "CCCCCCCCC (8) L4",
+                                     "A (4) Limit60",
+                                     "C (7)",
+                                     "A (9)",
+                                     "C (8) 60End",
+                                     "CC (7) STL4"};
+
+TEST_F(Level, CheckpointsTurnUpOnceInOneLevelEach) {
+  std::map<std::string, int> seen;
+  for (const LevelTable& t : levelTables()) {
+    load(t.level);
+    for (const char* n : kNamedVolumes) {
+      const auto found = named(n);
+      EXPECT_LE(found.size(), 1u) << n << " in L" << t.level;
+      if (found.size() == 1 && found[0]->getComponent<vm::BoxCollider>()) ++seen[n];
+    }
+  }
+  for (const char* n : kNamedVolumes) EXPECT_EQ(seen[n], 1) << n;
+}
+
+TEST_F(Level, ZonesOpenBeforeTheyCloseAndEveryStationHasItsApproach) {
+  const std::vector<std::string> kZoneTags = {
+      "SpeedLimit30Start", "SpeedLimit30End", "SpeedLimit60Start", "SpeedLimit60End",
+      "SpeedLimit15",      "SpeedLimit15End", "SpeedLimit5Start"};
+  for (const LevelTable& t : levelTables()) {
+    SCOPED_TRACE("L" + std::to_string(t.level));
+    load(t.level);
+    struct Mark {
+      float at;
+      std::string what;
+    };
+    std::vector<Mark> marks;
+    for (const std::string& tag : kZoneTags)
+      for (vm::GameObject* o : tagged(tag))
+        marks.push_back({locate(o->transform().position()).index, tag});
+    for (const auto& s : t.stations)
+      marks.push_back({locate(only(s.key, s.byTag)->transform().position()).index, "station"});
+    std::sort(marks.begin(), marks.end(), [](const Mark& a, const Mark& b) { return a.at < b.at; });
+    // The 60 check is on from the scene start; the others open at their start volume.
+    std::map<int, bool> open{{30, false}, {60, true}, {15, false}};
+    bool approach = true;  // nothing pending before the first station
+    int stations = 0;
+    for (const Mark& m : marks) {
+      SCOPED_TRACE(m.what);
+      if (m.what == "station") {
+        EXPECT_TRUE(approach) << "a station without its 5 km/h approach before the next";
+        approach = false;
+        ++stations;
+        continue;
+      }
+      if (m.what == "SpeedLimit5Start") {
+        EXPECT_FALSE(approach) << "two approaches for one station";
+        approach = true;
+        continue;
+      }
+      const int limit = std::stoi(m.what.substr(10));
+      const bool starts = m.what.find("End") == std::string::npos;
+      EXPECT_NE(open[limit], starts) << (starts ? "opened twice" : "closed while not open");
+      open[limit] = starts;
+    }
+    EXPECT_TRUE(approach);
+    EXPECT_EQ(stations, static_cast<int>(t.stations.size()));
+    EXPECT_FALSE(open[30]);
+    EXPECT_FALSE(open[15]);
+  }
+}
+
+TEST_F(Level, TheWorkStretchRunsViewCutSceneAndSiteInOrderThenItsResets) {
+  for (const LevelTable& t : levelTables()) {
+    SCOPED_TRACE("L" + std::to_string(t.level));
+    load(t.level);
+    float last = -1;
+    for (const char* tag : {"WIPCam", "AnimTrigger", "AnimTriggerR"}) {
+      vm::GameObject* o = only(tag, true);
+      ASSERT_NE(o, nullptr) << tag;
+      const float at = locate(o->transform().position()).index;
+      EXPECT_GT(at, last) << tag;
+      last = at;
+    }
+    vm::GameObject* site = only("workinprogress_Mesh", false);
+    ASSERT_NE(site, nullptr);
+    EXPECT_EQ(site->tag(), "WIPEnd");
+    EXPECT_GT(locate(site->transform().position()).index,
+              locate(only("WIPCam", true)->transform().position()).index);
+    for (const auto& n : t.workResets)
+      EXPECT_GT(locate(only(n, false)->transform().position()).index, last) << n;
+    for (const char* n : {"WIPSIGNTRACK_POS", "WIP", "WIPcamPos"})
+      EXPECT_EQ(named(n).size(), 1u) << n;
+  }
 }
 
 }  // namespace
