@@ -145,11 +145,9 @@ def right_of(yaw):
 
 # ---- the plan ---------------------------------------------------------------------------
 def headings(route, up_rows, down_rows):
-    up_ids = route[1:] if len(up_rows) == len(route) - 1 else route
     h = {}
     up_map = dict(zip(route[1:len(up_rows) + 1], up_rows))
     down_map = dict(zip(list(reversed(route))[1:len(down_rows) + 1], down_rows))
-    del up_ids
     for sid in route:
         vals = []
         if sid in up_map and up_map[sid]["yaw"] is not None:
@@ -215,14 +213,7 @@ def plan_route(route, up_rows, down_rows, up_level, down_level):
         g = dict(i=i, a=a, b=b, curve=curve, turn=turn_between(head[a], head[b]))
         g["up"] = up_map[a]["allowance"] if a in up_map and b in up_map else None
         g["down"] = down_map[b]["allowance"] if a in down_map and b in down_map else None
-        # A level starting in this gap: its first leg ends at the far station.
-        g["upStart"] = b == route[1] if up_level else False
-        g["downStart"] = a == list(reversed(route))[1] if down_level else False
         gaps.append(g)
-    gaps[0]["upStart"] = route[1] == gaps[0]["b"] and up_map.get(gaps[0]["b"], {}).get("kind") == "C"
-    for g in gaps:
-        g["upStart"] = g["b"] in up_map and up_map[g["b"]]["kind"] == "C"
-        g["downStart"] = g["a"] in down_map and down_map[g["a"]]["kind"] == "C"
     return head, up_map, down_map, gaps
 
 
@@ -384,13 +375,8 @@ def make_line(level, rows, route_name, down, gaps, centre, stops, head, start_po
     stop_track = [to_track(stops[sid]) for sid in order]   # marker centres on the full track
     rig_stop = [s - RIG_HALF - VOL_HALF for s in stop_track]
 
-    # First leg and level end.
-    sixty_end = {}
-
-    def first_zone_to(length):
-        return length * 0.5
-
-    d1 = first_leg_length(first_zone_to)
+    # First leg (the 60 check holds for its first half) and level end.
+    d1 = first_leg_length(lambda length: length * 0.5)
     prev_stop = order[0]
     idx = route.index(prev_stop)
     gap_room = abs(stops[prev_stop] - stops[route[idx - 1 if up else idx + 1]]) - 30
@@ -404,9 +390,6 @@ def make_line(level, rows, route_name, down, gaps, centre, stops, head, start_po
     spos, syaw = walk(full_pos, full_yaw, own, start_c)
     spos, syaw = [r3(spos[0]), 0.0, r3(spos[2])], r3(syaw)
     off = start_c
-
-    def ch(x):  # full-track chainage to this line's chainage
-        return r3(x - off)
 
     def centre_of(rig_x, half=VOL_HALF):
         return rig_x + RIG_HALF + half
@@ -440,7 +423,7 @@ def make_line(level, rows, route_name, down, gaps, centre, stops, head, start_po
         st["yaw"] = r3(yaw)
         st["pose"] = pose(p, yaw)
         rs = rig_stop[k] - off
-        st["volume"] = ch(centre_of(rig_stop[k] - STATION_VOLUME_BACK) - 0 + 0) if False else r3(centre_of(rs - STATION_VOLUME_BACK))
+        st["volume"] = r3(centre_of(rs - STATION_VOLUME_BACK))
         st["limit5"] = r3(centre_of(rs - LIMIT5_BACK))
         st["check"] = r3(centre_of(rs - CHECK_BACK))
         st["stop"] = r3(stop_c)
