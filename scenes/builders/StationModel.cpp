@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/frontend/Ofset.h"
 #include "scenes/builders/ChildAndToy.h"
 #include "scenes/builders/Passengers.h"
 #include "scenes/builders/Props.h"
@@ -126,6 +128,12 @@ vm::GameObject& buildStationModel(vm::World& w, const StationLayout& l, const Wo
   for (int i = 0; i < 3; ++i)
     props::block(w, kAdBoards[i], &m, f.at(-40.0f + 25.0f * static_cast<float>(i), 9.2f, 3),
                  {0.1f, 2, 3.5f}, kPoster, f.yaw());
+
+  // A moving news band over the platform.
+  vm::GameObject& screen = props::block(w, "NewsScreen", &m, f.at(-11, 9.2f, 5.2f), {0.1f, 0.6f, 8},
+                                        {1, 1, 1, 1}, f.yaw());
+  screen.getComponent<vm::MeshRenderer>()->material->mainTexture = "newsband";
+  screen.addComponent<game::Ofset>();
 
   // The people who leave the train at the terminus, with their volume.
   vm::GameObject& last = props::mark(w, kLastPassengers, &m, f.at(kTrainCentre - 6, 5, up));
