@@ -23,7 +23,9 @@ inline constexpr const char* kDangerPoses[] = {"TrackEndDangerPos", "TrackEndDan
                                                "TrackEndDangerPos3", "TrackEndDangerPos4"};
 inline constexpr const char* kDangerL1 = "TrackEndDangerL1";
 inline constexpr const char* kDangerL1Pos = "TrackEndDangerL1Pos";
-inline constexpr const char* kDerailVolume = "TrackEndDanger1";  // in front of a target
+inline constexpr const char* kDerailVolume = "TrackEndDanger1";  // in front of the target
+inline constexpr const char* kDerailVolumeL1 = "TrackEndDangerL1End";
+inline constexpr const char* kWorkEndTag = "WIPEnd";
 
 // Trackside signal lamps, overground and underground.
 inline constexpr const char* kSignalTrigger = "SignalTrigger";

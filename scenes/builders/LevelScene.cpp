@@ -147,32 +147,24 @@ void volumes(vm::World& w, const Line& line) {
   }
 }
 
-// A danger target is a buffer stop with the derailing volume in front of it; the target moves
-// from dead end to dead end as the switch points come, and its volume with it.
+// A danger target is a buffer stop with a derailing volume in front of it: "TrackEndDanger1"
+// on the target that moves from dead end to dead end as the switch points come, one tagged
+// "WIPEnd" on the second target.
 vm::GameObject& bufferStop(vm::World& w, const char* name, vm::GameObject& parent,
-                           const WorldPose& p) {
+                           const WorldPose& p, const char* volumeName, const char* volumeTag) {
   vm::GameObject& o = at(w, name, &parent, p);
   props::box(o, {3, 1.5f, 1}, kDangerColour);
-  vm::GameObject& v = props::mark(w, level::kDerailVolume, &o, {0, 3, -2});
+  vm::GameObject& v = props::mark(w, volumeName, &o, {0, 3, -2});
+  if (volumeTag) v.setTag(volumeTag);
   props::volume(v, {8, 6, 2});
   return o;
 }
 
-bool targets(const Line& line, const char* target) {
-  for (const lines::SwitchPoint& s : line.switches)
-    if (s.target == target) return true;
-  return false;
-}
-
 void dangerTargets(vm::World& w, const Line& line) {
   vm::GameObject& r = root(w, level::kTrackside);
-  bufferStop(w, level::kDanger, r, poseOf(line.dangerLoad));
-  // The second target has a derailing volume of its own only where a switch sends a train
-  // to it.
-  if (targets(line, level::kDangerL1))
-    bufferStop(w, level::kDangerL1, r, poseOf(line.dangerL1));
-  else
-    props::box(at(w, level::kDangerL1, &r, poseOf(line.dangerL1)), {3, 1.5f, 1}, kDangerColour);
+  bufferStop(w, level::kDanger, r, poseOf(line.dangerLoad), level::kDerailVolume, nullptr);
+  bufferStop(w, level::kDangerL1, r, poseOf(line.dangerL1), level::kDerailVolumeL1,
+             level::kWorkEndTag);
   at(w, level::kDangerL1Pos, &r, poseOf(line.dangerL1));
   for (size_t i = 0; i < line.dangerPoses.size() && i < std::size(level::kDangerPoses); ++i)
     at(w, level::kDangerPoses[i], &r, poseOf(line.dangerPoses[i]));

@@ -300,9 +300,24 @@ TEST_F(Level, TheRigHudSoundsAndEveryObjectFoundByNameAreThere) {
     for (const char* n : {"horn", "trainAmbience", "standAway0", "standAway1", "FNRoad"})
       EXPECT_NE(scenes::soundSource(w, n), nullptr) << n;
     // The derailing volume rides with the danger target from dead end to dead end.
+    EXPECT_EQ(named("TrackEndDanger1").size(), 1u);
     vm::Transform* derail = w.findAny("TrackEndDanger")->transform().find("TrackEndDanger1");
     ASSERT_NE(derail, nullptr);
     EXPECT_NE(derail->gameObject().getComponent<vm::BoxCollider>(), nullptr);
+    // The second target derails through a volume of the work site's tag.
+    int workEnds = 0;
+    for (vm::Transform* c : w.findAny("TrackEndDangerL1")->transform().children())
+      workEnds += c->gameObject().tag() == "WIPEnd" &&
+                  c->gameObject().getComponent<vm::BoxCollider>() != nullptr;
+    EXPECT_EQ(workEnds, 1);
+    // Wherever a target stands, its volume stays clear of a train that keeps to the main
+    // track (half the volume's width and half the train's).
+    const vm::Vec3 offset = derail->localPosition();
+    for (const char* n : {"TrackEndDanger", "TrackEndDangerPos", "TrackEndDangerPos2",
+                          "TrackEndDangerPos3", "TrackEndDangerPos4", "TrackEndDangerL1"}) {
+      const vm::Transform& t = w.findAny(n)->transform();
+      EXPECT_GT(locate(t.position() + t.rotation() * offset).off, 5.5f) << n;
+    }
     // Objects the components find by name are active as the scene starts.
     for (const char* n :
          {"EndPointSVR", "EndPointSVRUnder", "Exploded", "XplodeCam", "UXplodeCam", "tCamPos4",
