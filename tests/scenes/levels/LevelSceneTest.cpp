@@ -19,7 +19,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/track/SplineController.h"
 #include "scenes/builders/Registry.h"
 #include "scenes/builders/Sounds.h"
@@ -478,6 +481,24 @@ TEST_F(Level, TheWorkStretchRunsViewCutSceneAndSiteInOrderThenItsResets) {
       EXPECT_GT(locate(only(n, false)->transform().position()).index, last) << n;
     for (const char* n : {"WIPSIGNTRACK_POS", "WIP", "WIPcamPos"})
       EXPECT_EQ(named(n).size(), 1u) << n;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Level, InALoadedLevelATapOnEachDrivingControlReachesIt) {
+  for (const LevelTable& t : levelTables()) {
+    SCOPED_TRACE("L" + std::to_string(t.level));
+    load(t.level);
+    engine.step(1.0f / 60);
+    for (const char* n :
+         {"Throttle", "StopButton", "SwitchLever", "HornButton", "CameraButton", "PauseButton"}) {
+      auto* s = w.findAny(n)->getComponent<vm::Selectable>();
+      ASSERT_NE(s, nullptr) << n;
+      EXPECT_EQ(engine.ui().raycast(vm::ui::screenPointOf(*s->rectTransform())).selectable, s) << n;
+    }
   }
 }
 
