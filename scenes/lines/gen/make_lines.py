@@ -26,6 +26,7 @@ OPENING = 17.5             # the throttle comes alive this long after the scene 
 DOOR_BUTTONS = 5.0
 DOORS = 4.0
 BOARD_FROM, BOARD_TRIGGER = 8.0, 2.0
+DEPTH = 8.0                # the underground section lies this far down
 TARGET = 0.75              # aimed share of the allowance used
 # Leg layout, in rig positions before the rig's stop position at the next station.
 STATION_VOLUME_BACK = 60.0
@@ -394,14 +395,42 @@ def make_line(level, rows, route_name, down, gaps, centre, stops, head, start_po
     def centre_of(rig_x, half=VOL_HALF):
         return rig_x + RIG_HALF + half
 
+    lower = []  # tunnel from, to, ramp once known
+
     def track_pose(c, side=0.0):
         p, h = walk(spos, syaw, segs, c)
         rxx, rzz = right_of(h)
-        return [p[0] + rxx * side, p[1], p[2] + rzz * side], h
+        y = 0.0
+        if lower and lower[0] < c < lower[1]:
+            y = -DEPTH * min(1.0, (c - lower[0]) / lower[2], (lower[1] - c) / lower[2])
+        return [p[0] + rxx * side, y, p[2] + rzz * side], h
 
     line = {"id": "L%d" % level, "level": level, "route": route_name, "down": down,
             "undergroundModel": T.UNDERGROUND_MODEL[level], "firstLeg": 90,
             "boarding": {"distance": BOARD_FROM, "trigger": BOARD_TRIGGER}}
+    # Legs of this line: (rig departure, rig arrival, gap) in line chainage.
+    legs = []
+    for k in range(len(rows) - 1):
+        a_id, b_id = order[k], order[k + 1]
+        i = min(route.index(a_id), route.index(b_id))
+        legs.append((rig_stop[k] - off, rig_stop[k + 1] - off, gaps[i]))
+
+    # Tunnel: entry before the first underground station, exit before the next overground.
+    kinds = [rw["kind"] for rw in rows]
+    first_u = kinds.index("D")
+    last_u = max(k for k, kd in enumerate(kinds) if kd in ("B", "D"))
+    x0, x1, _ = legs[first_u - 1]
+    under_start = x1 - STATION_VOLUME_BACK - 20
+    y0, y1, _ = legs[last_u]
+    under_end = y1 - STATION_VOLUME_BACK - 20
+    line["tunnel"] = {"start": r3(centre_of(under_start)), "end": r3(centre_of(under_end))}
+    half = STATION_STRAIGHT / 2
+    t_from = x0 + RIG_HALF + VOL_HALF + half
+    t_to = y1 + RIG_HALF + VOL_HALF - half
+    ramp = min(80.0, (x1 + RIG_HALF + VOL_HALF - half) - t_from,
+               t_to - (y0 + RIG_HALF + VOL_HALF + half))
+    lower[:] = [t_from, t_to, ramp]
+
     stations = []
     for k, rw in enumerate(rows):
         stop_c = stop_track[k] - off
@@ -436,13 +465,6 @@ def make_line(level, rows, route_name, down, gaps, centre, stops, head, start_po
             st["last"] = True
         stations.append(st)
     line["stations"] = stations
-
-    # Legs of this line: (rig departure, rig arrival, gap) in line chainage.
-    legs = []
-    for k in range(len(rows) - 1):
-        a_id, b_id = order[k], order[k + 1]
-        i = min(route.index(a_id), route.index(b_id))
-        legs.append((rig_stop[k] - off, rig_stop[k + 1] - off, gaps[i]))
 
     zones, checkpoints, switches, resets, signals, prompts = [], [], [], [], [], []
     first_len = rig_stop[0] - off
@@ -536,26 +558,12 @@ def make_line(level, rows, route_name, down, gaps, centre, stops, head, start_po
         danger["l1"] = pose(p, h)
     line["danger"] = {"load": danger["load"], "l1": danger["l1"], "poses": poses}
 
-    # Tunnel: entry before the first underground station, exit before the next overground.
-    kinds = [rw["kind"] for rw in rows]
-    first_u = kinds.index("D")
-    last_u = max(k for k, kd in enumerate(kinds) if kd in ("B", "D"))
-    x0, x1, _ = legs[first_u - 1]
-    under_start = x1 - STATION_VOLUME_BACK - 20
-    y0, y1, _ = legs[last_u]
-    under_end = y1 - STATION_VOLUME_BACK - 20
-    line["tunnel"] = {"start": r3(centre_of(under_start)), "end": r3(centre_of(under_end))}
-    half = STATION_STRAIGHT / 2
-    t_from = x0 + RIG_HALF + VOL_HALF + half
-    t_to = y1 + RIG_HALF + VOL_HALF - half
-    ramp = min(80.0, (x1 + RIG_HALF + VOL_HALF - half) - t_from,
-               t_to - (y0 + RIG_HALF + VOL_HALF + half))
     uleg = legs[first_u + 1]
     signals.append({"name": "SignalTriggerUnder", "chainage": r3(centre_of(uleg[0] + 15)),
                     "lamp": pose(track_pose(uleg[0] + 25, 3.0)[0], track_pose(uleg[0] + 25)[1] + 180)})
 
     line["track"] = {"start": pose(spos, syaw), "segments": [seg_json(s) for s in segs],
-                     "tunnel": {"from": r3(t_from), "to": r3(t_to), "depth": 8.0, "ramp": r3(ramp)},
+                     "tunnel": {"from": r3(t_from), "to": r3(t_to), "depth": DEPTH, "ramp": r3(ramp)},
                      "markerSpacing": 25.0}
     zones.sort(key=lambda zz: zz["from"])
     line["zones"] = zones

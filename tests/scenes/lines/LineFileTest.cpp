@@ -54,6 +54,7 @@ TEST_P(BuiltinLine, StationsStandOnStraightTrackAlongTheirHeading) {
     auto at = scenes::lines::pointAt(line.track, s.stopChainage);
     EXPECT_NEAR(at.position.x, s.pose.position.x, 0.05f);
     EXPECT_NEAR(at.position.z, s.pose.position.z, 0.05f);
+    EXPECT_NEAR(at.position.y, s.pose.position.y, 0.05f);
     // Underground stations are down in the tunnel, the others at ground level.
     EXPECT_FLOAT_EQ(s.underground ? -line.track.depth : 0.0f, at.position.y);
   }
@@ -89,6 +90,54 @@ TEST_P(BuiltinLine, VolumesLieOnTheTrackInChainageOrder) {
   }
   // The track runs on past the level end, so the rig never runs out of markers there.
   EXPECT_GT(line.track.length() - line.end.chainage, 100);
+}
+
+TEST_P(BuiltinLine, SwitchPointsLeadToDeadEndsWhereTheirTargetStands) {
+  ASSERT_FALSE(line.switches.empty());
+  const char* poseNames[] = {"TrackEndDangerPos", "TrackEndDangerPos2", "TrackEndDangerPos3",
+                             "TrackEndDangerPos4"};
+  for (const auto& sw : line.switches) {
+    SCOPED_TRACE(sw.name);
+    EXPECT_GE(sw.side.from, sw.chainage);
+    EXPECT_LE(sw.side.from, sw.chainage + 20);
+    const auto leave = scenes::lines::pointAt(line.track, sw.side.from);
+    scenes::lines::Track side;
+    side.start = {leave.position, headingOf(leave.forward)};
+    side.segments = sw.side.segments;
+    const vm::Vec3 end = scenes::lines::pointAt(side, side.length()).position;
+    EXPECT_LT(vm::math::distance(end, sw.side.deadEnd.position), 0.05f);
+
+    vm::Vec3 target = line.dangerLoad.position;
+    if (sw.target == "TrackEndDangerL1") {
+      target = line.dangerL1.position;
+    } else if (!sw.pose.empty()) {
+      auto it = std::find(std::begin(poseNames), std::end(poseNames), sw.pose);
+      ASSERT_NE(std::end(poseNames), it);
+      target = line.dangerPoses[static_cast<size_t>(it - std::begin(poseNames))].position;
+      // A reset before the switch has moved the target there.
+      EXPECT_TRUE(std::any_of(line.resets.begin(), line.resets.end(), [&](const auto& r) {
+        return r.pose == sw.pose && r.chainage < sw.chainage;
+      }));
+    }
+    EXPECT_LT(vm::math::distance(target, sw.side.deadEnd.position), 0.05f);
+  }
+}
+
+TEST_P(BuiltinLine, TheTunnelHoldsTheUndergroundStationsAndTheWorkStretchItsLimit) {
+  for (const auto& s : line.stations) {
+    SCOPED_TRACE(s.name);
+    const bool inside = s.volumeChainage > line.tunnelStart && s.stopChainage < line.tunnelEnd;
+    EXPECT_EQ(s.underground, inside);
+  }
+  ASSERT_EQ(1u, line.work.size());
+  const auto& w = line.work[0];
+  auto fifteen = std::find_if(line.zones.begin(), line.zones.end(),
+                              [](const auto& z) { return z.limit == 15; });
+  ASSERT_NE(line.zones.end(), fifteen);
+  EXPECT_LT(fifteen->from, w.wipCam);
+  EXPECT_LT(w.animTriggerR, fifteen->to);
+  ASSERT_FALSE(w.resets.empty());
+  EXPECT_GT(w.resets.front().chainage, fifteen->to);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BuiltinLine, ::testing::Values(1, 2, 3, 4));
