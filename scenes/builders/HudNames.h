@@ -10,7 +10,8 @@ namespace scenes::hud {
 inline constexpr const char* kPauseGroup = "Pause";
 inline constexpr const char* kPauseButton = "PauseButton";
 inline constexpr const char* kSwitchLeverHandle = "SwitchLeverHandle";
-inline constexpr const char* kThrottleHome = "AccBarPos";  // where the throttle rises to
+inline constexpr const char* kThrottleHome = "AccBarPos";     // where the throttle rises to
+inline constexpr const char* kThrottleHand = "ThrottleHand";  // points at the throttle at "GO!"
 // In-game and menu sound toggles (one of the two is shown).
 inline constexpr const char* kMuteButton = "MuteButton";
 inline constexpr const char* kUnMuteButton = "UnMuteButton";

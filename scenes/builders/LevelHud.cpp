@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -90,6 +91,16 @@ vm::CanvasGroup& clickGroup(vm::GameObject& o) {
 namespace {
 
 using namespace ui;
+
+// A nudge toward the throttle, over and over.
+std::shared_ptr<const vm::AnimatorController> handHintController() {
+  static const auto c = [] {
+    auto g = std::make_shared<vm::AnimatorController>();
+    g->addState("Point", std::make_shared<vm::AnimationClip>("Point", 0.8f, true));
+    return g;
+  }();
+  return c;
+}
 namespace pal = ui::palette;
 
 constexpr vm::Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1};
@@ -288,6 +299,11 @@ void buildLevelHud(vm::World& w, const Hud& h) {
   if (h.throttle) {
     const vm::RectTransform& t = *h.throttle->gameObject().getComponent<vm::RectTransform>();
     node(w, hud::kThrottleHome, c, t.anchorMin, t.anchoredPosition, t.sizeDelta);
+    // A hand beside the throttle, with a graph the show switches on once the signal is green.
+    vm::GameObject& hand = node(w, hud::kThrottleHand, c, t.anchorMin,
+                                t.anchoredPosition + vm::Vec2{-t.sizeDelta.x - 20, 140}, {70, 70});
+    image(hand, {1, 0.85f, 0.7f, 0.9f}, false);
+    hand.addComponent<vm::Animator>(handHintController());
   }
   clickGroupsOnDrivingControls(h);
   pauseAndSound(w, c);

@@ -27,6 +27,9 @@ inline constexpr const char* kDerailVolume = "TrackEndDanger1";  // in front of 
 inline constexpr const char* kDerailVolumeL1 = "TrackEndDangerL1End";
 inline constexpr const char* kWorkEndTag = "WIPEnd";
 
+// Where the crash fire would burn; looked up, not used further.
+inline constexpr const char* kFirePos = "firePos";
+
 // Trackside signal lamps, overground and underground.
 inline constexpr const char* kSignalTrigger = "SignalTrigger";
 inline constexpr const char* kRedSignal = "redSig";

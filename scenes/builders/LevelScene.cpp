@@ -166,6 +166,7 @@ void dangerTargets(vm::World& w, const Line& line) {
   bufferStop(w, level::kDangerL1, r, poseOf(line.dangerL1), level::kDerailVolumeL1,
              level::kWorkEndTag);
   at(w, level::kDangerL1Pos, &r, poseOf(line.dangerL1));
+  at(w, level::kFirePos, &r, poseOf(line.dangerLoad));
   for (size_t i = 0; i < line.dangerPoses.size() && i < std::size(level::kDangerPoses); ++i)
     at(w, level::kDangerPoses[i], &r, poseOf(line.dangerPoses[i]));
 }

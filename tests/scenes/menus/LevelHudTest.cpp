@@ -43,6 +43,7 @@ constexpr Expect kLevelNames[] = {
     {"UnMuteButton", Kind::Button, At::Hidden},
     {"Speedometer", Kind::Text, At::Shown},
     {"AccBarPos", Kind::Object, At::Shown},
+    {"ThrottleHand", Kind::Image, At::Shown},
     // Doors: holders hidden; the open button is ready inside, the close button is not.
     {"DoorButtons", Kind::CanvasGroup, At::Hidden},
     {"DoorButtonsFrame", Kind::Image, At::Hidden},
