@@ -340,14 +340,6 @@ TEST_F(Level, TheRigHudSoundsAndEveryObjectFoundByNameAreThere) {
       workEnds += c->gameObject().tag() == "WIPEnd" &&
                   c->gameObject().getComponent<vm::BoxCollider>() != nullptr;
     EXPECT_EQ(workEnds, 1);
-    // Wherever a target stands, its volume stays clear of a train that keeps to the main
-    // track (half the volume's width and half the train's).
-    const vm::Vec3 offset = derail->localPosition();
-    for (const char* n : {"TrackEndDanger", "TrackEndDangerPos", "TrackEndDangerPos2",
-                          "TrackEndDangerPos3", "TrackEndDangerPos4", "TrackEndDangerL1"}) {
-      const vm::Transform& t = w.findAny(n)->transform();
-      EXPECT_GT(locate(t.position() + t.rotation() * offset).off, 5.5f) << n;
-    }
     // Objects the components find by name are active as the scene starts.
     for (const char* n :
          {"EndPointSVR", "EndPointSVRUnder", "Exploded", "XplodeCam", "UXplodeCam", "tCamPos4",
@@ -525,6 +517,27 @@ TEST_F(Level, InALoadedLevelATapOnEachDrivingControlReachesIt) {
       auto* s = w.findAny(n)->getComponent<vm::Selectable>();
       ASSERT_NE(s, nullptr) << n;
       EXPECT_EQ(engine.ui().raycast(vm::ui::screenPointOf(*s->rectTransform())).selectable, s) << n;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Level, DerailingVolumesStayClearOfATrainOnTheMainTrack) {
+  for (const LevelTable& t : levelTables()) {
+    SCOPED_TRACE("L" + std::to_string(t.level));
+    load(t.level);
+    vm::Transform* derail = w.findAny("TrackEndDanger")->transform().find("TrackEndDanger1");
+    ASSERT_NE(derail, nullptr);
+    // Wherever a target stands, its volume stays clear of a train that keeps to the main
+    // track (half the volume's width and half the train's).
+    const vm::Vec3 offset = derail->localPosition();
+    for (const char* n : {"TrackEndDanger", "TrackEndDangerPos", "TrackEndDangerPos2",
+                          "TrackEndDangerPos3", "TrackEndDangerPos4", "TrackEndDangerL1"}) {
+      const vm::Transform& t = w.findAny(n)->transform();
+      EXPECT_GT(locate(t.position() + t.rotation() * offset).off, 5.5f) << n;
     }
   }
 }
