@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "engine/Engine.h"
+#include "game/track/TrackFixture.h"
 #include "scenes/builders/TrackMarkers.h"
 #include "scenes/lines/LineFile.h"
 #include "scenes/lines/LineNames.h"
@@ -77,6 +78,28 @@ TEST_P(BuiltinLine, MarkersAreEvenSoSpeedIsHonestAndSortInPathOrder) {
   for (auto* child : root.transform().children()) names.push_back(child->gameObject().name());
   ASSERT_EQ(markers.size(), names.size());
   EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+}
+
+// At full speed the real interpolator carries the rig 27.78 m of this line's track each
+// second, through the curves and the tunnel ramps too.
+TEST_P(BuiltinLine, FullSpeedCoversHundredKilometresAnHourOnTheMarkers) {
+  trackfixture::TrackRig rig;
+  vm::GameObject& root = scenes::lines::buildTrackMarkers(rig.engine.world(), line, "LineTrack");
+  rig.controller->SplineRoot = &root;
+  rig.controller->Duration = scenes::lines::trackDuration(line.track);
+  rig.controller->WrapMode = game::eWrapMode::ONCE;
+  rig.controller->AutoClose = false;
+  rig.step();
+  rig.holdSteady(1);
+  // From each full minute of the run the rig is where the track's chainage says.
+  for (int second = 60; second * scenes::kMetresPerPathSecond < line.track.length() - 100;
+       second += 60) {
+    rig.step(60 * 60);
+    const float along = static_cast<float>(second) * scenes::kMetresPerPathSecond;
+    const vm::Vec3 want = scenes::lines::pointAt(line.track, along).position;
+    EXPECT_LT(vm::math::distance(want, rig.rig->transform().position()), 0.01f * along)
+        << second << " s";
+  }
 }
 
 TEST_P(BuiltinLine, VolumesLieOnTheTrackInChainageOrder) {
