@@ -338,10 +338,21 @@ class StationWalk : public Prefabs {
   }
 };
 
-TEST_F(StationWalk, BoardersMeetTheBoardingVolumeBeforeTheirTarget) {
-  auto& heard = get("InPass").addComponent<Entered>();
-  walk("InPass", "newPasPos");
-  EXPECT_TRUE(has(heard.names, "BoardingComplete"));
+TEST_F(StationWalk, BoardersMeetTheBoardingVolumeBeforeTheirTargetAboveAndBelowGround) {
+  scenes::StationLayout under;
+  under.side = -1;  // the other side, as some lines have it
+  scenes::buildUndergroundModel(w, "UnderGroundStation", under, {{500, -8, 0}, 0});
+  for (auto [group, home, target, volume] :
+       {std::tuple{"InPass", "InPassLocation", "newPasPos", "BoardingComplete"},
+        std::tuple{"InPassUnder", "InPassUnderPos", "UnderPassengerx", "UBoardingComplete"}}) {
+    SCOPED_TRACE(group);
+    auto& heard = get(group).addComponent<Entered>();
+    get(group).transform().setPosition(get(home).transform().position());
+    engine.step(1.0f / 60);
+    heard.names.clear();
+    walk(group, target);
+    EXPECT_TRUE(has(heard.names, volume));
+  }
 }
 
 TEST_F(StationWalk, TheChildsWayCrossesEachVolumeOfTheIncidentOnlyOnceItIsArmed) {
