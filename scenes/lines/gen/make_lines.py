@@ -27,6 +27,7 @@ DOOR_BUTTONS = 5.0
 DOORS = 4.0
 BOARD_FROM, BOARD_TRIGGER = 8.0, 2.0
 DEPTH = 8.0                # the underground section lies this far down
+SIDE_CLEARANCE = 9.0       # a dead end keeps this far from the main track
 TARGET = 0.75              # aimed share of the allowance used
 # Leg layout, in rig positions before the rig's stop position at the next station.
 STATION_VOLUME_BACK = 60.0
@@ -405,6 +406,15 @@ def make_line(level, rows, route_name, down, gaps, centre, stops, head, start_po
             y = -DEPTH * min(1.0, (c - lower[0]) / lower[2], (lower[1] - c) / lower[2])
         return [p[0] + rxx * side, y, p[2] + rzz * side], h
 
+    def clearance(p, around):
+        """Distance from p to the main track near chainage `around`."""
+        best, c = 1e9, max(0.0, around - 100)
+        while c < around + 400:
+            q, _ = track_pose(c)
+            best = min(best, math.hypot(q[0] - p[0], q[2] - p[2]))
+            c += 2.0
+        return best
+
     line = {"id": "L%d" % level, "level": level, "route": route_name, "down": down,
             "undergroundModel": T.UNDERGROUND_MODEL[level], "firstLeg": 90,
             "boarding": {"distance": BOARD_FROM, "trigger": BOARD_TRIGGER}}
@@ -515,10 +525,18 @@ def make_line(level, rows, route_name, down, gaps, centre, stops, head, start_po
             name, target, tpose, after = sw_plan[sw_legs.index(j)]
             fa, fb = x0 + FREE_FROM, x1 - FREE_TO
             sc = fa + 0.15 * (fb - fa)
-            side = 1 if (j % 2 == 0) else -1
-            sseg = [("curve", 40.0, side * 8.0), ("straight", 60.0, 0.0)]
+            # Side tracks leave to the right, away from the route's other track, turning
+            # more sharply where the main track itself curves right.
+            side = 1
             p0, h0 = track_pose(sc + RIG_HALF + VOL_HALF)
-            dp, dh = walk(p0, h0, sseg, 100.0)
+            for bend in (8.0, 15.0, 25.0, 35.0, 50.0):
+                sseg = [("curve", 40.0, side * bend), ("straight", 60.0, 0.0)]
+                dp, dh = walk(p0, h0, sseg, 100.0)
+                dp[1] = p0[1]
+                if clearance(dp, sc) >= SIDE_CLEARANCE:
+                    break
+            else:
+                raise RuntimeError("L%d: %s: no clear side track" % (level, name))
             switches.append({"name": name, "chainage": r3(centre_of(sc)), "target": target,
                              "pose": tpose,
                              "side": {"id": "side%d" % (len(switches) + 1),

@@ -129,6 +129,13 @@ TEST_P(BuiltinLine, SwitchPointsLeadToDeadEndsWhereTheirTargetStands) {
     side.segments = sw.side.segments;
     const vm::Vec3 end = scenes::lines::pointAt(side, side.length()).position;
     EXPECT_LT(vm::math::distance(end, sw.side.deadEnd.position), 0.05f);
+    // The dead end is clear of the main track: a train that keeps to it never derails there.
+    float clearance = 1e9f;
+    for (float c = sw.side.from - 100; c < sw.side.from + 400; c += 1) {
+      const vm::Vec3 d = scenes::lines::pointAt(line.track, c).position - end;
+      clearance = std::min(clearance, std::hypot(d.x, d.z));
+    }
+    EXPECT_GT(clearance, 8.0f);
 
     vm::Vec3 target = line.dangerLoad.position;
     if (sw.target == "TrackEndDangerL1") {
