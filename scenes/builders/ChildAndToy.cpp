@@ -57,7 +57,8 @@ void buildChildAndToy(vm::World& w, vm::GameObject& m, const StationFrame& f, fl
   props::mover(child);
   props::block(w, "BabyHead", &child, {0, 1.05f, 0}, {0.22f, 0.22f, 0.22f}, kSkin);
   dress(props::mark(w, kChildDress, &child, {0, 0, 0}));
-  vm::GameObject& hand = props::mark(w, kChildHand, &child, {-0.25f, 0.55f, 0.1f});
+  // Clear of the body's volume, so that the two never meet each other.
+  vm::GameObject& hand = props::mark(w, kChildHand, &child, {-0.45f, 0.55f, 0.1f});
   hand.setTag(kChildHandTag);
   hand.addComponent<vm::SphereCollider>().radius = 0.08f;
   props::mover(hand);

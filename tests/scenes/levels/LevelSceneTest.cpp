@@ -543,3 +543,37 @@ TEST_F(Level, DerailingVolumesStayClearOfATrainOnTheMainTrack) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Heard : vm::Behaviour {
+  std::vector<std::string> names;
+  void onTriggerEnter(vm::GameObject& other) override { names.push_back(other.name()); }
+};
+
+// The route controller moves the station model ahead of the train; the movers inside it (the
+// boarders, the child and its hand) must not meet anything on the way.
+TEST_F(Level, MovingTheStationModelToTheNextStationEntersNothing) {
+  for (const LevelTable& t : levelTables()) {
+    SCOPED_TRACE("L" + std::to_string(t.level));
+    load(t.level);
+    std::vector<Heard*> ears;
+    for (const char* n : {"InPass", "Baby", "BabyHand"})
+      ears.push_back(&w.findAny(n)->addComponent<Heard>());
+    engine.step(1.0f / 60);
+    vm::GameObject* model = only("StationPrefab", true);
+    for (const auto& s : t.stations) {
+      if (s.kind != 'A') continue;
+      SCOPED_TRACE(s.placeholder);
+      model->transform().setPosition(w.find(s.placeholder)->transform().position());
+      model->transform().setEulerAngles({0, s.yaw, 0});
+      engine.step(1.0f / 60);
+      for (Heard* h : ears) {
+        EXPECT_TRUE(h->names.empty()) << h->gameObject().name() << " met " << h->names.front();
+        h->names.clear();
+      }
+    }
+  }
+}
+
+}  // namespace
