@@ -70,9 +70,19 @@ WorldPose onTrack(const Line& line, const std::string& track, float chainage) {
   return {p.position, headingOf(p.forward)};
 }
 
+// Poses the line gives on the rig that belong to a station model: it keeps them where they
+// lie while the train stands at its stop marker.
+bool onStationModel(const std::string& name) {
+  for (const char* n : {station::kStationView, station::kCrashView, station::kUnderStationView,
+                        station::kUnderCrashView})
+    if (name == n) return true;
+  return false;
+}
+
 // The line's own rig poses first; the defaults fill in what it leaves out.
 void rigPoses(vm::World& w, vm::GameObject& rig, const Line& line) {
   for (const lines::RigPose& p : line.cameras) {
+    if (onStationModel(p.name)) continue;
     vm::GameObject& o = w.create(p.name, &rig.transform());
     o.transform().setLocalPosition(p.position);
     o.transform().setLocalEulerAngles(p.euler);
@@ -90,7 +100,8 @@ void alightingGroup(vm::World& w, vm::GameObject& rig) {
 
 // The model's pieces in its own space, from where the line puts a station's marker and check
 // relative to its pose.
-StationLayout layoutOf(const Line& line, const lines::Station& s, const char* view) {
+StationLayout layoutOf(const Line& line, const lines::Station& s, const char* view,
+                       const char* crash) {
   const vm::Vec3 origin = s.pose.position;
   const vm::Quat inv = glm::inverse(vm::math::euler(0, s.pose.yaw, 0));
   const lines::TrackPoint stop = lines::pointAt(line.track, s.stopChainage);
@@ -99,9 +110,22 @@ StationLayout layoutOf(const Line& line, const lines::Station& s, const char* vi
   l.stop = inv * (stop.position - origin);
   l.check = inv * (check.position - origin);
   l.travel = inv * stop.forward;
-  // The platform lies on the side the station view looks from.
-  for (const lines::RigPose& p : line.cameras)
-    if (p.name == view && p.position.x < 0) l.side = -1;
+  // The rig stands with its box's front at the marker's near face.
+  const float rigAt = s.stopChainage - l.volumeSize.z / 2 - lines::kRigHalfLength;
+  const lines::TrackPoint rig = lines::pointAt(line.track, rigAt);
+  const vm::Quat rigRot = vm::math::lookRotation(rig.forward);
+  auto fromRig = [&](const lines::RigPose& p) {
+    const vm::Vec3 world = rig.position + rigRot * p.position;
+    return StationLayout::View{inv * (world - origin), inv * rigRot * vm::math::euler(p.euler)};
+  };
+  for (const lines::RigPose& p : line.cameras) {
+    // The platform lies on the side the station view looks from.
+    if (p.name == view) {
+      if (p.position.x < 0) l.side = -1;
+      l.stationView = fromRig(p);
+    }
+    if (p.name == crash) l.crashView = fromRig(p);
+  }
   return l;
 }
 
@@ -116,11 +140,14 @@ const lines::Station* firstOfKind(const Line& line, lines::StationKind k) {
 void stationModels(vm::World& w, const Line& line) {
   const lines::Station* first = firstOfKind(line, lines::StationKind::C);
   if (first)
-    buildStationModel(w, layoutOf(line, *first, station::kStationView), poseOf(first->pose));
+    buildStationModel(w, layoutOf(line, *first, station::kStationView, station::kCrashView),
+                      poseOf(first->pose));
   const lines::Station* under = firstOfKind(line, lines::StationKind::D);
   if (under && !line.undergroundModel.empty())
-    buildUndergroundModel(w, line.undergroundModel.c_str(),
-                          layoutOf(line, *under, station::kUnderStationView), poseOf(under->pose));
+    buildUndergroundModel(
+        w, line.undergroundModel.c_str(),
+        layoutOf(line, *under, station::kUnderStationView, station::kUnderCrashView),
+        poseOf(under->pose));
 }
 
 // Several placeholders share their names with station-name sound sources ("FNRoad",

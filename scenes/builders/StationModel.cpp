@@ -72,12 +72,19 @@ void boardingVolume(vm::World& w, vm::GameObject& m, const StationFrame& f, cons
   props::volume(v, {0.5f, 3, 20});
 }
 
-// The station view looks at the train from the platform, the crash view at it from ahead.
-// Where the line data puts either pose on the rig, that one serves instead.
-void views(vm::World& w, vm::GameObject& m, const StationFrame& f, const char* station,
+// The station view looks at the train from the platform, the crash view at it from ahead,
+// unless the layout gives them.
+void view(vm::World& w, vm::GameObject& m, const char* name,
+          const std::optional<StationLayout::View>& given, vm::Vec3 at, float yaw) {
+  vm::GameObject& o = props::mark(w, name, &m, given ? given->position : at, given ? 0 : yaw);
+  if (given) o.transform().setLocalRotation(given->rotation);
+}
+
+void views(vm::World& w, vm::GameObject& m, const StationLayout& l, const char* station,
            const char* crash) {
-  if (!w.findAny(station)) props::mark(w, station, &m, f.at(kTrainCentre, 12, 4), f.yaw() - 90);
-  if (!w.findAny(crash)) props::mark(w, crash, &m, f.at(12, 3, 5), f.yaw() + 180);
+  const StationFrame f = frameOf(l);
+  view(w, m, station, l.stationView, f.at(kTrainCentre, 12, 4), f.yaw() - 90);
+  view(w, m, crash, l.crashView, f.at(12, 3, 5), f.yaw() + 180);
 }
 
 }  // namespace
@@ -143,7 +150,7 @@ vm::GameObject& buildStationModel(vm::World& w, const StationLayout& l, const Wo
   props::volume(lastCol, {2, 2, 2});
   lastCol.setActive(false);
 
-  views(w, m, f, kStationView, kCrashView);
+  views(w, m, l, kStationView, kCrashView);
   placeModel(m, at);
   return m;
 }
@@ -173,7 +180,7 @@ vm::GameObject& buildUndergroundModel(vm::World& w, const char* name, const Stat
                        .moves = true});
   boardingVolume(w, m, f, kUnderBoardingComplete, 2);
   props::mark(w, kUnderAlightTarget, &m, f.at(kTrainCentre + 6, 7, up));
-  views(w, m, f, kUnderStationView, kUnderCrashView);
+  views(w, m, l, kUnderStationView, kUnderCrashView);
   placeModel(m, at);
   return m;
 }

@@ -4,6 +4,8 @@
 // platform, name boards, stop marker with the arrival check before it, passenger groups with
 // their homes and targets, the boarding-complete volume, and the station-view and crash
 // camera poses. The overground model also carries the child-and-toy incident.
+#include <optional>
+
 #include "engine/math/Math.h"
 #include "engine/scene/World.h"
 
@@ -18,6 +20,12 @@ struct StationLayout {
   vm::Vec3 travel{0, 0, 1};      // unit, horizontal
   vm::Vec3 volumeSize{8, 6, 2};  // across, up, along
   float side = 1;                // the platform: +1 right of the direction of travel, -1 left
+  // The station view and the crash view, in model space; defaults where not given.
+  struct View {
+    vm::Vec3 position{0, 0, 0};
+    vm::Quat rotation{1, 0, 0, 0};
+  };
+  std::optional<View> stationView, crashView;
 };
 
 struct WorldPose {

@@ -221,6 +221,17 @@ TEST_F(Level, TheModelsStandAtTheFirstStationsAndFitEveryStationTheyAreMovedTo) 
         EXPECT_LT(there.index - v.index, 12.0f);
       }
     }
+    // The station and crash views travel with their models and look at the stopped train.
+    for (auto [view, model, marker] :
+         {std::tuple{"campos", "StationPrefab", "EndPointSVR"},
+          std::tuple{"XplodeCam", "StationPrefab", "EndPointSVR"},
+          std::tuple{"camposUnder", "UGStationPrefab", "EndPointSVRUnder"},
+          std::tuple{"UXplodeCam", "UGStationPrefab", "EndPointSVRUnder"}}) {
+      const vm::Transform& v = only(view, false)->transform();
+      EXPECT_TRUE(v.isChildOf(only(model, true)->transform())) << view;
+      EXPECT_LT(vm::math::distance(v.position(), only(marker, true)->transform().position()), 40.0f)
+          << view;
+    }
     // The arrival check lies on the track just before the stop marker.
     const float check = locate(only("Exploded", false)->transform().position()).index;
     const float stop = locate(only("EndPointSVR", true)->transform().position()).index;
