@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/headless/CheckLines.h"
 #include "app/headless/RunScript.h"
 #include "app/headless/Sim.h"
 #include "engine/platform/Log.h"
@@ -37,6 +38,10 @@ int runCli(int argc, char** argv) {
   simCmd->add_option("--data-dir", dataDir, "Where saved data lives");
   simCmd->add_option("--settings", sim.settingsFile, "Settings file of the saved-data digest");
 
+  std::vector<std::string> lineFiles;
+  auto* checkCmd = cli.add_subcommand("check-lines", "Check line files (none: the built-in lines)");
+  checkCmd->add_option("files", lineFiles, "Line files to check");
+
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -46,6 +51,7 @@ int runCli(int argc, char** argv) {
     return fail(what.empty() ? "bad arguments" : what);
   }
 
+  if (*checkCmd) return checkLines(lineFiles, std::cout, std::cerr);
   if (!*simCmd) {
     std::cout << "The desktop window is not built yet. Try: veldmark sim --scene test-track\n";
     return 0;

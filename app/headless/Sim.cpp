@@ -75,9 +75,10 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
   auto* rig = engine.world().find(scenes::names::kTrainCamera);
   auto* interp = rig ? rig->getComponent<game::SplineInterpolator>() : nullptr;
   out["path_time"] = interp ? interp->mCurrentTime : 0.0f;
+  if (auto stations = scenes::levelStationNames(scene); !stations.empty())
+    out["stations"] = stations;
   out["score"] = game::ScoreManager::score;
   out["judgements"] = game::ScoreJournal::toJson();
-  out["stops"] = game::StopLog::toJson();
   // Every start and stop a player would hear, as it happened.
   auto sounds = nlohmann::ordered_json::array();
   for (const vm::AudioRecord& r : engine.audio().records()) {
@@ -85,6 +86,7 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
     sounds.push_back({{"time", r.time}, {"source", r.object}, {"action", vm::toString(r.action)}});
   }
   out["sounds"] = std::move(sounds);
+  out["stops"] = game::StopLog::toJson();
   out["log"] = vm::Debug::lines();
   return out;
 }

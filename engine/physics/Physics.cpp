@@ -162,6 +162,7 @@ void Physics::addMover(Collider& c) {
                          [&](const Mover& m) { return moverBefore(c, *m.c, c.seq_, m.c->seq_); });
   Mover m;
   m.c = &c;
+  m.body = c.gameObject().getComponent<Rigidbody>();
   at = movers_.insert(at, std::move(m));
   for (auto it = at; it != movers_.end(); ++it)
     it->c->slot_ = static_cast<std::int32_t>(it - movers_.begin());
@@ -249,7 +250,8 @@ void Physics::prepare(Mover& m) {
     return;
   }
   m.cur = shapeOf(*m.c);
-  if (!m.hasPrev) m.prev = m.cur;
+  if (!m.hasPrev || (m.body && math::distance(m.cur.center, m.prev.center) > m.body->maxSweep))
+    m.prev = m.cur;
   m.d = m.cur.center - m.prev.center;
   m.turned = !m.cur.sameFrame(m.prev);
   // A crossing must show in the current orientation's sweep, so its box bounds the candidates.

@@ -62,6 +62,7 @@ class Physics {
   };
   struct Mover {
     Collider* c = nullptr;
+    const Rigidbody* body = nullptr;
     physics::Shape cur;
     physics::Shape prev;  // the pose at the previous step
     Vec3 d{0};            // centre motion since then

@@ -1,4 +1,6 @@
 #pragma once
+#include <limits>
+
 #include "engine/scene/Component.h"
 
 namespace vm {
@@ -10,6 +12,9 @@ class Physics;
 class Rigidbody : public Component {
  public:
   bool isKinematic = true;
+  // Metres: a move longer than this in one step is taken as a jump (as after resetSweep), not
+  // swept. For bodies carried along by something that is moved far at once.
+  float maxSweep = std::numeric_limits<float>::infinity();
 
   // After a jump (a respawn, a reset to a station) the next step does not sweep the path from
   // the old pose: only what the body overlaps where it lands is entered.

@@ -35,14 +35,14 @@ Hud buildHud(vm::World& w) {
   hud.canvas = &canvas;
 
   // Throttle: a tall slider at the right, pushed up to go faster.
-  vm::GameObject& throttle = widget(w, names::kThrottle, canvas, {1, 0}, {-110, 230}, {90, 360});
+  vm::GameObject& throttle = widget(w, names::kThrottle, canvas, {1, 0}, {-110, 210}, {90, 360});
   auto& slider = throttle.addComponent<vm::Slider>();
   slider.direction = vm::SlideDirection::BottomToTop;
   slider.targetGraphic = &panel(throttle, {0.2f, 0.2f, 0.25f, 0.85f});
   hud.throttle = &slider;
 
   // Gauge: five bars beside the throttle that light up as it is pushed.
-  vm::GameObject& gauge = widget(w, names::kGauge, canvas, {1, 0}, {-190, 230}, {30, 360});
+  vm::GameObject& gauge = widget(w, names::kGauge, canvas, {1, 0}, {-190, 210}, {30, 360});
   float y = -144;
   for (const char* bar : names::kGaugeBars) {
     vm::GameObject& b = widget(w, bar, gauge, {0.5f, 0.5f}, {0, y}, {26, 60});

@@ -1,0 +1,89 @@
+#include "scenes/builders/ChildAndToy.h"
+
+#include <memory>
+
+#include "engine/anim/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "scenes/builders/Animations.h"
+#include "scenes/builders/Props.h"
+#include "scenes/builders/StationNames.h"
+
+namespace scenes {
+
+using namespace station;
+
+namespace {
+
+constexpr vm::Color kToy{0.65f, 0.42f, 0.20f, 1};
+constexpr vm::Color kSkin{0.90f, 0.75f, 0.62f, 1};
+constexpr vm::Color kShirt{0.95f, 0.95f, 0.95f, 1}, kTrousers{0.3f, 0.3f, 0.35f, 1},
+    kShoes{0.15f, 0.1f, 0.1f, 1};
+constexpr float kChildAlong = -9;       // beside the boarders
+constexpr float kCompanionAlong = -11;  // the boarders' doorway
+
+// The clothed figure: shirt, trousers and shoes as three parts, one material each, so that
+// an outfit can change all three.
+void dress(vm::GameObject& o) {
+  auto mesh = std::make_shared<vm::Mesh>();
+  mesh->name = kChildDress;
+  mesh->append(vm::Mesh::box({0.35f, 0.35f, 0.2f}), {0, 0.75f, 0});
+  mesh->append(vm::Mesh::box({0.3f, 0.35f, 0.18f}), {0, 0.4f, 0});
+  mesh->append(vm::Mesh::box({0.3f, 0.08f, 0.25f}), {0, 0.04f, 0.02f});
+  mesh->recalculateBounds();
+  auto& r = o.addComponent<vm::MeshRenderer>(mesh, vm::Material::make("BabyShirt", kShirt));
+  r.extraMaterials = {vm::Material::make("BabyTrousers", kTrousers),
+                      vm::Material::make("BabyShoes", kShoes)};
+}
+
+}  // namespace
+
+void buildChildAndToy(vm::World& w, vm::GameObject& m, const StationFrame& f, float up) {
+  const vm::Vec3 home = f.at(kChildAlong, 7.5f, up);
+  props::mark(w, kChildHome, &m, home);
+  props::mark(w, kChildTarget, &m, f.at(kChildAlong, 0, up));
+
+  vm::GameObject& carrier = props::mark(w, kChildCarrier, &m, home);
+  // The figure is the carrier's first child: it carries the graph, and its volume is the one
+  // the incident's volumes wait for.
+  vm::GameObject& child = props::mark(w, kChild, &carrier, {0, 0, 0});
+  child.setTag(kChildTag);
+  child.addComponent<vm::Animator>(childController());
+  auto& body = child.addComponent<vm::SphereCollider>();
+  body.center = {0, 0.5f, 0};
+  body.radius = 0.3f;
+  props::mover(child);
+  props::block(w, "BabyHead", &child, {0, 1.05f, 0}, {0.22f, 0.22f, 0.22f}, kSkin);
+  dress(props::mark(w, kChildDress, &child, {0, 0, 0}));
+  // Clear of the body's volume, so that the two never meet each other.
+  vm::GameObject& hand = props::mark(w, kChildHand, &child, {-0.45f, 0.55f, 0.1f});
+  hand.setTag(kChildHandTag);
+  hand.addComponent<vm::SphereCollider>().radius = 0.08f;
+  props::mover(hand);
+  vm::GameObject& teddy =
+      props::block(w, kToyCarried, &child, {-0.3f, 0.5f, 0.15f}, {0.18f, 0.25f, 0.12f}, kToy);
+  teddy.addComponent<vm::Animator>(toyController());
+
+  // The toy lies further along the platform, its pick-up volume around it.
+  const vm::Vec3 toySpot = f.at(6, 5, up);
+  vm::GameObject& ground = props::block(w, kToyOnGround, &m, toySpot, {0.25f, 0.18f, 0.3f}, kToy);
+  props::volume(ground, {1.2f, 1.5f, 1.2f});
+  props::mark(w, kToySpot, &m, f.at(6, 5.6f, up));
+  props::mark(w, kLookAt, &m, f.at(9, 5, up));
+  // Back to the companion, who by then stands in the doorway with the boarders.
+  props::mark(w, kChildReturn, &m, f.at(kCompanionAlong, 0.8f, up));
+  props::mark(w, kLookAtReturn, &m, f.at(kChildAlong - 3, 1, up));
+
+  // The child meets this on its way to the train; off until a station arms the incident.
+  vm::GameObject& trigger =
+      props::mark(w, kFunnyTrigger, &m, f.at(kChildAlong, 5, up + 0.5f), f.yaw());
+  props::volume(trigger, {3, 2, 1.5f}, false);
+
+  // The companion's volume ends the incident when the child's hand comes back to it.
+  if (vm::GameObject* companion = w.findAny(kCompanion))
+    props::volume(*companion, {2, 2.5f, 2}, false);
+}
+
+}  // namespace scenes

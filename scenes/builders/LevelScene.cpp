@@ -1,0 +1,316 @@
+#include "scenes/builders/LevelScene.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/route/MainGamePlay.h"
+#include "scenes/builders/Hud.h"
+#include "scenes/builders/HudNames.h"
+#include "scenes/builders/LevelHud.h"
+#include "scenes/builders/LevelNames.h"
+#include "scenes/builders/Names.h"
+#include "scenes/builders/Panels.h"
+#include "scenes/builders/Passengers.h"
+#include "scenes/builders/Props.h"
+#include "scenes/builders/ReturnToSelect.h"
+#include "scenes/builders/Sounds.h"
+#include "scenes/builders/StationModel.h"
+#include "scenes/builders/StationNames.h"
+#include "scenes/builders/TrackMarkers.h"
+#include "scenes/builders/TrackPath.h"
+#include "scenes/builders/TrackScenery.h"
+#include "scenes/builders/TrainModel.h"
+#include "scenes/builders/TrainRig.h"
+#include "scenes/lines/LineFile.h"
+
+namespace scenes {
+
+namespace {
+
+using lines::Line;
+
+constexpr vm::Color kLampRed{0.9f, 0.1f, 0.1f, 1}, kLampGreen{0.1f, 0.85f, 0.2f, 1};
+constexpr vm::Color kDangerColour{0.9f, 0.3f, 0.1f, 1}, kWorkColour{1, 0.6f, 0.0f, 1};
+constexpr vm::Color kCrowdColour{0.55f, 0.5f, 0.45f, 1};
+
+// In the rig's space: the driver's seat, the three shots of the opening show.
+constexpr vm::Vec3 kDriverSeat{0, 2.6f, 9};
+struct DefaultPose {
+  const char* name;
+  vm::Vec3 position;
+};
+constexpr DefaultPose kRigPoses[] = {
+    {level::kDriverView, kDriverSeat},     {level::kShowDriverView, kDriverSeat},
+    {level::kDepartureView, kDriverSeat},  {level::kDepartureViewUnder, kDriverSeat},
+    {level::kTunnelExitView, kDriverSeat}, {level::kResumeViewUnder, kDriverSeat},
+    {level::kShowShots[0], {-8, 4, 14}},   {level::kShowShots[1], {9, 5, -6}},
+    {level::kShowShots[2], {-6, 3, -20}},
+};
+
+vm::GameObject& root(vm::World& w, const char* name) {
+  return w.create(name);
+}
+
+vm::GameObject& at(vm::World& w, const char* name, vm::GameObject* parent, const WorldPose& p) {
+  vm::GameObject& o = w.create(name, parent ? &parent->transform() : nullptr);
+  o.transform().setPosition(p.position);
+  o.transform().setEulerAngles({0, p.yaw, 0});
+  return o;
+}
+
+WorldPose onTrack(const Line& line, const std::string& track, float chainage) {
+  const lines::TrackPoint p = pointOn(line, track, chainage);
+  return {p.position, headingOf(p.forward)};
+}
+
+// Poses the line gives on the rig that belong to a station model: it keeps them where they
+// lie while the train stands at its stop marker.
+bool onStationModel(const std::string& name) {
+  for (const char* n : {station::kStationView, station::kCrashView, station::kUnderStationView,
+                        station::kUnderCrashView})
+    if (name == n) return true;
+  return false;
+}
+
+// The line's own rig poses first; the defaults fill in what it leaves out.
+void rigPoses(vm::World& w, vm::GameObject& rig, const Line& line) {
+  for (const lines::RigPose& p : line.cameras) {
+    if (onStationModel(p.name)) continue;
+    vm::GameObject& o = w.create(p.name, &rig.transform());
+    o.transform().setLocalPosition(p.position);
+    o.transform().setLocalEulerAngles(p.euler);
+  }
+  for (const DefaultPose& d : kRigPoses)
+    if (!w.findAny(d.name)) props::mark(w, d.name, &rig, d.position);
+}
+
+// The people who leave the train ride in it, by the front doorway.
+void alightingGroup(vm::World& w, vm::GameObject& rig) {
+  buildPassengerGroup(
+      w, rig,
+      {.name = station::kAlightGroup, .figures = station::kAlightFigures, .home = {0, 1.1f, 6}});
+}
+
+// The model's pieces in its own space, from where the line puts a station's marker and check
+// relative to its pose.
+StationLayout layoutOf(const Line& line, const lines::Station& s, const char* view,
+                       const char* crash) {
+  const vm::Vec3 origin = s.pose.position;
+  const vm::Quat inv = glm::inverse(vm::math::euler(0, s.pose.yaw, 0));
+  const lines::TrackPoint stop = lines::pointAt(line.track, s.stopChainage);
+  const lines::TrackPoint check = lines::pointAt(line.track, s.checkChainage);
+  StationLayout l;
+  l.stop = inv * (stop.position - origin);
+  l.check = inv * (check.position - origin);
+  l.travel = inv * stop.forward;
+  // The rig stands with its box's front at the marker's near face.
+  const float rigAt = s.stopChainage - l.volumeSize.z / 2 - lines::kRigHalfLength;
+  const lines::TrackPoint rig = lines::pointAt(line.track, rigAt);
+  const vm::Quat rigRot = vm::math::lookRotation(rig.forward);
+  auto fromRig = [&](const lines::RigPose& p) {
+    const vm::Vec3 world = rig.position + rigRot * p.position;
+    return StationLayout::View{inv * (world - origin), inv * rigRot * vm::math::euler(p.euler)};
+  };
+  for (const lines::RigPose& p : line.cameras) {
+    // The platform lies on the side the station view looks from.
+    if (p.name == view) {
+      if (p.position.x < 0) l.side = -1;
+      l.stationView = fromRig(p);
+    }
+    if (p.name == crash) l.crashView = fromRig(p);
+  }
+  return l;
+}
+
+const lines::Station* firstOfKind(const Line& line, lines::StationKind k) {
+  for (const lines::Station& s : line.stations)
+    if (s.kind == k) return &s;
+  return nullptr;
+}
+
+// Both models stand at the line's first station of their kind as the scene loads, and stay
+// out of the way of the other views until then.
+void stationModels(vm::World& w, const Line& line) {
+  const lines::Station* first = firstOfKind(line, lines::StationKind::C);
+  if (first)
+    buildStationModel(w, layoutOf(line, *first, station::kStationView, station::kCrashView),
+                      poseOf(first->pose));
+  const lines::Station* under = firstOfKind(line, lines::StationKind::D);
+  if (under && !line.undergroundModel.empty())
+    buildUndergroundModel(
+        w, line.undergroundModel.c_str(),
+        layoutOf(line, *under, station::kUnderStationView, station::kUnderCrashView),
+        poseOf(under->pose));
+}
+
+// Several placeholders share their names with station-name sound sources ("FNRoad",
+// "Saltmere4"). The route controller finds placeholders by name through the whole scene,
+// where the first one created wins, so they are built before the sounds; the sound
+// controller finds its sources only among the children of "Sounds".
+void placeholders(vm::World& w, const Line& line) {
+  vm::GameObject& r = root(w, level::kPlaceholders);
+  for (const lines::Station& s : line.stations)
+    if (!s.placeholder.empty()) at(w, s.placeholder.c_str(), &r, poseOf(s.pose));
+}
+
+// One object per volume of the line, named and tagged as listed, its box centred on the
+// track at its chainage, standing on the rails.
+void volumes(vm::World& w, const Line& line) {
+  vm::GameObject& r = root(w, level::kVolumes);
+  for (const lines::Volume& v : line.volumes) {
+    WorldPose p = onTrack(line, v.track, v.chainage);
+    p.position.y += v.size.y / 2;
+    vm::GameObject& o = at(w, (v.name.empty() ? v.tag : v.name).c_str(), &r, p);
+    if (!v.tag.empty()) o.setTag(v.tag);
+    props::volume(o, v.size);
+    if (v.name == level::kWorkSite) props::box(o, {v.size.x, 1.5f, v.size.z}, kWorkColour);
+  }
+}
+
+// A danger target is a buffer stop with a derailing volume in front of it: "TrackEndDanger1"
+// on the target that moves from dead end to dead end as the switch points come, one tagged
+// "WIPEnd" on the second target.
+vm::GameObject& bufferStop(vm::World& w, const char* name, vm::GameObject& parent,
+                           const WorldPose& p, const char* volumeName, const char* volumeTag) {
+  vm::GameObject& o = at(w, name, &parent, p);
+  props::box(o, {3, 1.5f, 1}, kDangerColour);
+  vm::GameObject& v = props::mark(w, volumeName, &o, {0, 3, -2});
+  if (volumeTag) v.setTag(volumeTag);
+  props::volume(v, {8, 6, 2});
+  return o;
+}
+
+void dangerTargets(vm::World& w, const Line& line) {
+  vm::GameObject& r = root(w, level::kTrackside);
+  bufferStop(w, level::kDanger, r, poseOf(line.dangerLoad), level::kDerailVolume, nullptr);
+  bufferStop(w, level::kDangerL1, r, poseOf(line.dangerL1), level::kDerailVolumeL1,
+             level::kWorkEndTag);
+  at(w, level::kDangerL1Pos, &r, poseOf(line.dangerL1));
+  at(w, level::kFirePos, &r, poseOf(line.dangerLoad));
+  for (size_t i = 0; i < line.dangerPoses.size() && i < std::size(level::kDangerPoses); ++i)
+    at(w, level::kDangerPoses[i], &r, poseOf(line.dangerPoses[i]));
+}
+
+// A lamp pair per signal: green as the scene loads, red once the train has passed. The
+// first signal of each kind carries the lamps the route controller switches.
+void signalLamps(vm::World& w, const Line& line) {
+  vm::GameObject* r = w.findAny(level::kTrackside);
+  bool over = false, under = false;
+  for (const lines::Signal& s : line.signals) {
+    const bool isOver = s.name == level::kSignalTrigger;
+    bool& done = isOver ? over : under;
+    if (done) continue;
+    done = true;
+    vm::GameObject& post = at(w, (s.name + "Post").c_str(), r, poseOf(s.lamp));
+    props::block(w, "SignalMast", &post, {0, 1.5f, 0}, {0.2f, 3, 0.2f}, {0.2f, 0.2f, 0.2f, 1});
+    vm::GameObject& red = props::block(w, isOver ? level::kRedSignal : level::kRedSignalUnder,
+                                       &post, {0, 3.2f, 0}, {0.35f, 0.35f, 0.2f}, kLampRed);
+    red.setActive(false);
+    props::block(w, isOver ? level::kGreenSignal : level::kGreenSignalUnder, &post, {0, 2.7f, 0},
+                 {0.35f, 0.35f, 0.2f}, kLampGreen);
+  }
+}
+
+// "PA0" ... "PA13": crowds beside the line that a station's volume sends away. Each stands
+// by the volume of the station that hides it; the ones no station of this line hides stand
+// at the start.
+void hiddenObjects(vm::World& w, const Line& line) {
+  vm::GameObject* r = w.findAny(level::kTrackside);
+  for (int i = 0; i < level::kHiddenObjects; ++i) {
+    const std::string name = level::kHiddenPrefix + std::to_string(i);
+    float chainage = 5.0f * static_cast<float>(i);
+    for (const lines::Station& s : line.stations)
+      for (const std::string& h : s.hidden)
+        if (h == name) chainage = s.volumeChainage;
+    WorldPose p = onTrack(line, "", chainage);
+    const float yaw = p.yaw * vm::math::kDeg2Rad;
+    p.position += vm::Vec3{-std::cos(yaw), 0, std::sin(yaw)} * 7.0f;  // left of the track
+    vm::GameObject& o = at(w, name.c_str(), r, p);
+    for (int k = 0; k < 3; ++k)
+      props::block(w, (name + "Figure" + std::to_string(k)).c_str(), &o,
+                   {0, 0.85f, -1.0f + static_cast<float>(k)}, {0.5f, 1.7f, 0.5f}, kCrowdColour);
+  }
+}
+
+void workZone(vm::World& w, const Line& line) {
+  if (line.work.empty()) return;
+  const lines::WorkZone& z = line.work.front();
+  vm::GameObject* r = w.findAny(level::kTrackside);
+  at(w, level::kWorkSignPose, r, poseOf(z.sign));
+  vm::GameObject& sign = at(w, level::kWorkSign, r, poseOf(z.sign));
+  props::block(w, "WIPBoard", &sign, {0, 1.8f, 0}, {1.6f, 1.2f, 0.1f}, kWorkColour);
+  at(w, level::kWorkView, r, poseOf(z.view));
+  at(w, "SecondTrainStart", r, poseOf(z.secondTrainStart));
+  at(w, "SecondTrainTarget", r, poseOf(z.secondTrainTarget));
+  vm::GameObject& second = at(w, "SecondTrain", r, poseOf(z.secondTrainStart));
+  props::block(w, "SecondTrainBody", &second, {0, 2.3f, 0}, {3, 3.4f, 20}, {0.6f, 0.6f, 0.65f, 1});
+}
+
+void holders(vm::World& w) {
+  for (const char* n :
+       {station::kLooks, level::kScoreManager, level::kStaticReset, panels::kVexaAdvertisement})
+    w.create(n);
+}
+
+void lighting(vm::World& w) {
+  vm::GameObject& sun = w.create("Sun");
+  sun.transform().setEulerAngles({50, 30, 0});
+  sun.addComponent<vm::Light>().intensity = 1.1f;
+  auto& r = vm::RenderSettings::current();
+  r.fog = true;
+  r.fogColor = {0.70f, 0.76f, 0.82f, 1};
+  r.fogDensity = 0.004f;
+  r.ambientLight = {0.35f, 0.35f, 0.38f, 1};
+}
+
+}  // namespace
+
+void buildLevelScene(vm::World& w, const Line& line) {
+  vm::GameObject& track = lines::buildTrackMarkers(w, line, names::kTrackRoot);
+  Hud hud = buildHud(w);
+  buildLevelHud(w, hud);
+  buildLevelPanels(w, hud);
+
+  TrainRigSettings s;
+  s.trackRoot = &track;
+  s.duration = lines::trackDuration(line.track);
+  s.autoClose = false;
+  s.wrapMode = game::eWrapMode::ONCE;
+  TrainRig rig = buildTrainRig(w, s, hud);
+  rig.rig->addComponent<game::MainGamePlay>();
+  buildTrainModel(w, *rig.rig);
+  rigPoses(w, *rig.rig, line);
+  alightingGroup(w, *rig.rig);
+
+  placeholders(w, line);
+  buildSounds(w, levelSoundClips());
+  stationModels(w, line);
+  volumes(w, line);
+  dangerTargets(w, line);
+  signalLamps(w, line);
+  hiddenObjects(w, line);
+  workZone(w, line);
+  holders(w);
+  addTrackScenery(w, lines::trackMarkers(line.track));
+  lighting(w);
+}
+
+void buildLineErrorScene(vm::World& w, const std::string& message) {
+  vm::GameObject& c = ui::canvas(w, names::kCanvas);
+  vm::GameObject& panel = buildLineErrorPanel(w, c);
+  if (vm::GameObject* m = w.findAny(panels::kLineErrorMessage))
+    m->getComponent<vm::Text>()->text = message;
+  if (vm::GameObject* b = w.findAny(panels::kLineErrorBack))
+    b->getComponent<vm::Button>()->onClick.addListener(
+        [] { vm::Engine::current().scenes().loadScene(level::kSelectIndex); });
+  panel.addComponent<ReturnToSelect>().seconds = kLineErrorReturnSeconds;
+}
+
+}  // namespace scenes

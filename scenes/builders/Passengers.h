@@ -1,0 +1,29 @@
+#pragma once
+// A passenger group: an object moved as one, its figures (each with the walk-and-stand graph),
+// its home and its target marks.
+#include <span>
+
+#include "engine/math/Math.h"
+#include "engine/scene/World.h"
+
+namespace scenes {
+
+struct GroupSpec {
+  const char* name;
+  std::span<const char* const> figures;
+  vm::Vec3 home;  // parent space; the group starts there
+  const char* homeName = nullptr;
+  vm::Vec3 target{0, 0, 0};
+  const char* targetName = nullptr;
+  vm::GameObject* marksParent = nullptr;  // where home and target live (default: `parent`)
+  bool moves = false;                     // carries a volume and a kinematic body
+};
+
+vm::GameObject& buildPassengerGroup(vm::World& world, vm::GameObject& parent,
+                                    const GroupSpec& spec);
+
+// A standing figure: a body with the passenger graph on it.
+vm::GameObject& buildFigure(vm::World& world, const char* name, vm::GameObject& parent,
+                            vm::Vec3 local);
+
+}  // namespace scenes

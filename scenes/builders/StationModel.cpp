@@ -1,0 +1,188 @@
+#include "scenes/builders/StationModel.h"
+
+#include <cmath>
+
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/frontend/Ofset.h"
+#include "scenes/builders/ChildAndToy.h"
+#include "scenes/builders/Passengers.h"
+#include "scenes/builders/Props.h"
+#include "scenes/builders/StationNames.h"
+
+namespace scenes {
+
+using namespace station;
+
+namespace {
+
+constexpr vm::Color kPlatformColour{0.62f, 0.60f, 0.56f, 1};
+constexpr vm::Color kUnderPlatformColour{0.45f, 0.44f, 0.48f, 1};
+constexpr vm::Color kCanopy{0.30f, 0.32f, 0.38f, 1};
+constexpr vm::Color kMarker{1.0f, 0.85f, 0.1f, 0.8f};
+constexpr vm::Color kBoardText{1, 1, 1, 1};
+constexpr vm::Color kPoster{0.8f, 0.8f, 0.9f, 1};
+
+// The train stands with its box's front at the marker: the rig is 10 m short of it, and its
+// three doorways lie 6 m apart around the rig.
+constexpr float kTrainCentre = -11;
+constexpr float kPlatformLength = 110;
+constexpr float kPlatformNear = 1.8f, kPlatformFar = 9.0f, kPlatformHeight = 1.1f;
+
+void placeModel(vm::GameObject& m, const WorldPose& at) {
+  m.transform().setPosition(at.position);
+  m.transform().setEulerAngles({0, at.yaw, 0});
+}
+
+// The platform, its canopy and the three name boards along it.
+void platform(vm::World& w, vm::GameObject& m, const StationFrame& f, const char* name,
+              const char* const (&boards)[3], vm::Color colour) {
+  const float yaw = f.yaw();
+  const float mid = (kPlatformNear + kPlatformFar) / 2, width = kPlatformFar - kPlatformNear;
+  props::block(w, name, &m, f.at(kTrainCentre, mid, kPlatformHeight / 2),
+               {width, kPlatformHeight, kPlatformLength}, colour, yaw);
+  props::block(w, "Canopy", &m, f.at(kTrainCentre, kPlatformFar - 1, 4.5f), {2.5f, 0.3f, 60},
+               kCanopy, yaw);
+  // Front, middle and back boards face the track, ahead of, beside and behind the train.
+  constexpr float kAlong[] = {20, -11, -42};
+  for (int i = 0; i < 3; ++i)
+    props::worldText(w, boards[i], m, f.at(kAlong[i], kPlatformFar - 0.5f, 3.5f), "", kBoardText,
+                     yaw - 90);
+}
+
+// The stop marker (tagged as named) with its visible mesh, and the arrival check before it.
+void stopVolumes(vm::World& w, vm::GameObject& m, const StationLayout& l, const char* marker,
+                 const char* check) {
+  const float yaw = frameOf(l).yaw();
+  vm::GameObject& sv = props::mark(w, marker, &m, l.stop, yaw);
+  sv.setTag(marker);
+  props::volume(sv, l.volumeSize);
+  props::box(sv, {0.4f, 0.05f, l.volumeSize.z}, kMarker);
+  vm::GameObject& ex = props::mark(w, check, &m, l.check, yaw);
+  ex.setTag(station::kCheck);
+  props::volume(ex, l.volumeSize);
+}
+
+// The boarders meet it a little before their target inside the train.
+void boardingVolume(vm::World& w, vm::GameObject& m, const StationFrame& f, const char* name,
+                    float across) {
+  vm::GameObject& v = props::mark(w, name, &m, f.at(kTrainCentre, across, 1), f.yaw());
+  v.setTag(kBoardingTag);
+  props::volume(v, {0.5f, 3, 20});
+}
+
+// The station view looks at the train from the platform, the crash view at it from ahead,
+// unless the layout gives them.
+void view(vm::World& w, vm::GameObject& m, const char* name,
+          const std::optional<StationLayout::View>& given, vm::Vec3 at, float yaw) {
+  vm::GameObject& o = props::mark(w, name, &m, given ? given->position : at, given ? 0 : yaw);
+  if (given) o.transform().setLocalRotation(given->rotation);
+}
+
+void views(vm::World& w, vm::GameObject& m, const StationLayout& l, const char* station,
+           const char* crash) {
+  const StationFrame f = frameOf(l);
+  view(w, m, station, l.stationView, f.at(kTrainCentre, 12, 4), f.yaw() - 90);
+  view(w, m, crash, l.crashView, f.at(12, 3, 5), f.yaw() + 180);
+}
+
+}  // namespace
+
+float StationFrame::yaw() const {
+  return std::atan2(travel.x, travel.z) * 180.0f / vm::math::kPi;
+}
+
+StationFrame frameOf(const StationLayout& l) {
+  vm::Vec3 t = l.travel;
+  t.y = 0;
+  t = vm::math::normalized(t);
+  const float side = l.side < 0 ? -1.0f : 1.0f;
+  return {l.stop, t, vm::Vec3{t.z, 0, -t.x} * side};
+}
+
+vm::GameObject& buildStationModel(vm::World& w, const StationLayout& l, const WorldPose& at) {
+  vm::GameObject& m = w.create(kModel);
+  m.setTag(kModelTag);
+  const StationFrame f = frameOf(l);
+  platform(w, m, f, kPlatform, kBoards, kPlatformColour);
+  stopVolumes(w, m, l, kStopMarker, kCheck);
+
+  // The groups stand on the platform; the boarders walk into the middle doorway, the
+  // platform walkers along the edge.
+  const float up = kPlatformHeight;
+  buildPassengerGroup(w, m,
+                      {.name = kPlatformGroup,
+                       .figures = kPlatformFigures,
+                       .home = f.at(-30, 6, up),
+                       .homeName = kPlatformHome,
+                       .target = f.at(10, 6, up),
+                       .targetName = kPlatformTarget});
+  buildPassengerGroup(w, m,
+                      {.name = kBoardGroup,
+                       .figures = kBoardFigures,
+                       .home = f.at(kTrainCentre, 8, up),
+                       .homeName = kBoardHome,
+                       .target = f.at(kTrainCentre, 0, up),
+                       .targetName = kBoardTarget,
+                       .moves = true});
+  boardingVolume(w, m, f, kBoardingComplete, 2);
+  props::mark(w, kAlightHome, &m, f.at(kTrainCentre + 6, 0, up));
+  props::mark(w, kAlightTarget, &m, f.at(kTrainCentre + 6, 7, up));
+  buildChildAndToy(w, m, f, up);
+
+  // Posters on the back wall take a new picture at every station.
+  for (int i = 0; i < 3; ++i)
+    props::block(w, kAdBoards[i], &m, f.at(-40.0f + 25.0f * static_cast<float>(i), 9.2f, 3),
+                 {0.1f, 2, 3.5f}, kPoster, f.yaw());
+
+  // A moving news band over the platform.
+  vm::GameObject& screen = props::block(w, "NewsScreen", &m, f.at(-11, 9.2f, 5.2f), {0.1f, 0.6f, 8},
+                                        {1, 1, 1, 1}, f.yaw());
+  screen.getComponent<vm::MeshRenderer>()->material->mainTexture = "newsband";
+  screen.addComponent<game::Ofset>();
+
+  // The people who leave the train at the terminus, with their volume.
+  vm::GameObject& last = props::mark(w, kLastPassengers, &m, f.at(kTrainCentre - 6, 5, up));
+  buildFigure(w, "LastPassenger1", last, {0, 0.85f, 0});
+  last.setActive(false);
+  vm::GameObject& lastCol = props::mark(w, kLastPassengersVolume, &m, f.at(kTrainCentre - 6, 5, 1));
+  props::volume(lastCol, {2, 2, 2});
+  lastCol.setActive(false);
+
+  views(w, m, l, kStationView, kCrashView);
+  placeModel(m, at);
+  return m;
+}
+
+vm::GameObject& buildUndergroundModel(vm::World& w, const char* name, const StationLayout& l,
+                                      const WorldPose& at) {
+  vm::GameObject& m = w.create(name);
+  m.setTag(kUnderTag);
+  const StationFrame f = frameOf(l);
+  platform(w, m, f, kUnderPlatform, kUnderBoards, kUnderPlatformColour);
+  stopVolumes(w, m, l, kUnderStopMarker, kUnderCheck);
+  const float up = kPlatformHeight;
+  buildPassengerGroup(w, m,
+                      {.name = kUnderPlatformGroup,
+                       .figures = kUnderPlatformFigures,
+                       .home = f.at(-30, 6, up),
+                       .homeName = kUnderPlatformHome,
+                       .target = f.at(10, 6, up),
+                       .targetName = kUnderPlatformTarget});
+  buildPassengerGroup(w, m,
+                      {.name = kUnderBoardGroup,
+                       .figures = kUnderBoardFigures,
+                       .home = f.at(kTrainCentre, 8, up),
+                       .homeName = kUnderBoardHome,
+                       .target = f.at(kTrainCentre, 0, up),
+                       .targetName = kUnderBoardTarget,
+                       .moves = true});
+  boardingVolume(w, m, f, kUnderBoardingComplete, 2);
+  props::mark(w, kUnderAlightTarget, &m, f.at(kTrainCentre + 6, 7, up));
+  views(w, m, l, kUnderStationView, kUnderCrashView);
+  placeModel(m, at);
+  return m;
+}
+
+}  // namespace scenes

@@ -1,0 +1,31 @@
+#pragma once
+// The train models under the rig "TrainCamera" (origin at rail level, facing along the track):
+// "Train1", a low-poly metro car with two sets of three doorways, each leaf with its open and
+// closed marks, and the seated passengers; and "Train2", the cut-scene train (hidden), whose
+// graph slides it sideways and back.
+#include <string>
+
+#include "engine/scene/World.h"
+
+namespace scenes {
+
+struct DoorSet {
+  vm::GameObject* root = nullptr;
+  vm::GameObject* leaves[3][2] = {};       // [doorway][0 left, 1 right]
+  vm::GameObject* openMarks[3][2] = {};    // where each leaf stops when open
+  vm::GameObject* closedMarks[3][2] = {};  // where each leaf sits when closed
+};
+
+struct TrainModel {
+  vm::GameObject* body = nullptr;  // "Train1"
+  vm::GameObject* cutScene = nullptr;
+  DoorSet left;   // the first set
+  DoorSet right;  // the second set ("R" names)
+};
+
+TrainModel buildTrainModel(vm::World& world, vm::GameObject& rig);
+
+// "DoorL2", "RnewDoorPosR3", ...: a door object's name from its role, doorway and set.
+std::string doorName(const char* role, int doorway, bool rightSet);
+
+}  // namespace scenes

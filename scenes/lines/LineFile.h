@@ -1,0 +1,41 @@
+#pragma once
+// Reading and checking line files, finding them at run time, and the track geometry and
+// markers the level builders need.
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/scene/World.h"
+#include "scenes/lines/Line.h"
+
+namespace scenes::lines {
+
+// A refused line file. The message names the file, the JSON path and the problem:
+// "L1.json: /stations/3/stop: out of order (1200 after 1350)".
+class LineError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Parses and checks `text` as the line file `fileName` (used in messages only).
+Line parseLine(const std::string& text, const std::string& fileName);
+// Reads `file` and parses it; an unreadable file is refused the same way.
+Line loadLine(const std::filesystem::path& file);
+
+// Where the built-in line files live: $VELDMARK_LINES_DIR if set, else "lines" next to the
+// executable, else the source tree's scenes/lines.
+std::filesystem::path linesDir();
+std::filesystem::path builtinLinePath(int level);  // level 1..4
+Line loadBuiltinLine(int level);
+
+// Geometry: the point at a chainage (clamped to the track), with the tunnel lowering.
+TrackPoint pointAt(const Track& track, float chainage);
+// Markers evenly spaced from chainage 0 to the track's end, about `markerSpacing` apart.
+std::vector<TrackPoint> trackMarkers(const Track& track);
+// Path seconds the spline controller needs for honest speed over these markers.
+float trackDuration(const Track& track);
+// The line's markers under one root, named so they sort in path order ("P0000", ...).
+vm::GameObject& buildTrackMarkers(vm::World& world, const Line& line, const std::string& rootName);
+
+}  // namespace scenes::lines

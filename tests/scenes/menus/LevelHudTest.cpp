@@ -1,0 +1,259 @@
+// The level HUD and panels: built over the driving controls as a level scene has them.
+#include <gtest/gtest.h>
+
+#include "SceneFixture.h"
+#include "scenes/builders/Hud.h"
+#include "scenes/builders/LevelHud.h"
+#include "scenes/builders/Panels.h"
+
+using namespace menus_test;
+
+namespace {
+
+class LevelHud : public SceneTest {
+ protected:
+  LevelHud() {
+    build([](vm::World& w) {
+      scenes::Hud hud = scenes::buildHud(w);
+      scenes::buildLevelHud(w, hud);
+      scenes::buildLevelPanels(w, hud);
+    });
+  }
+  std::vector<vm::Selectable*> drivingControls() const {
+    std::vector<vm::Selectable*> out;
+    for (const char* n : {"Throttle", "StopButton", "SwitchLever", "HornButton", "CameraButton",
+                          "PauseButton", "MuteButton"})
+      out.push_back(get(n).getComponent<vm::Selectable>());
+    return out;
+  }
+};
+
+// Every object the game code, run scripts and the autopilot look for, with its widget and
+// its state as the level loads.
+constexpr Expect kLevelNames[] = {
+    // Driving controls and the canvas groups through which their clicks are switched.
+    {"Throttle", Kind::Slider, At::Shown},
+    {"StopButton", Kind::Button, At::Shown},
+    {"CameraButton", Kind::Button, At::Shown},
+    {"SwitchLever", Kind::Scrollbar, At::Shown},
+    {"HornButton", Kind::Button, At::Shown},
+    {"Pause", Kind::CanvasGroup, At::Shown},
+    {"PauseButton", Kind::Button, At::Shown},
+    {"MuteButton", Kind::Button, At::Shown},
+    {"UnMuteButton", Kind::Button, At::Hidden},
+    {"Speedometer", Kind::Text, At::Shown},
+    {"AccBarPos", Kind::Object, At::Shown},
+    {"ThrottleHand", Kind::Image, At::Shown},
+    // Doors: holders hidden; the open button is ready inside, the close button is not.
+    {"DoorButtons", Kind::CanvasGroup, At::Hidden},
+    {"DoorButtonsFrame", Kind::Image, At::Hidden},
+    {"DoorOpenButton", Kind::Button, At::Inside},
+    {"DoorCloseButton", Kind::Button, At::Hidden},
+    {"DoorCloseCountdown", Kind::Text, At::Inside},
+    // Speed.
+    {"SpeedLimitSign", Kind::Image, At::Shown},
+    {"SpeedLimitText", Kind::Text, At::Shown},
+    {"OverSpeed", Kind::Text, At::Shown},
+    {"StopButtonBlink", Kind::Image, At::Hidden},
+    {"KeepEyeHint", Kind::Text, At::Shown},
+    // Score and licence.
+    {"ScoreTotal", Kind::Text, At::Shown},
+    {"ScoreChange", Kind::Image, At::Hidden},
+    {"ScoreChangeAmount", Kind::Text, At::Inside},
+    {"ScoreChangeXP", Kind::Text, At::Inside},
+    {"ScoreGainedLost", Kind::Text, At::Inside},
+    {"ScoreReason", Kind::Text, At::Inside},
+    {"ScoreChangeShownPos", Kind::Object, At::Shown},
+    {"ScoreChangeRestPos", Kind::Object, At::Shown},
+    {"Licence", Kind::Image, At::Shown},
+    {"LicenceHole1", Kind::Image, At::Hidden},
+    {"LicenceHole2", Kind::Image, At::Hidden},
+    {"LicenceHole3", Kind::Image, At::Hidden},
+    {"LicenceHole4", Kind::Image, At::Hidden},
+    {"LicenceHole5", Kind::Image, At::Hidden},
+    {"LicenceInPos", Kind::Object, At::Shown},
+    {"LicenceOutPos", Kind::Object, At::Shown},
+    // Leg timer.
+    {"TimerPanel", Kind::Image, At::Hidden},
+    {"TimerText", Kind::Text, At::Inside},
+    {"TimerStandby", Kind::Text, At::Shown},
+    {"OnScreenTimer", Kind::Text, At::Hidden},
+    // Opening show and signal lamps.
+    {"Countdown1", Kind::Text, At::Hidden},
+    {"Countdown2", Kind::Text, At::Hidden},
+    {"Countdown3", Kind::Text, At::Hidden},
+    {"Countdown4", Kind::Text, At::Hidden},
+    {"Countdown5", Kind::Text, At::Hidden},
+    {"SignalRed", Kind::Image, At::Shown},
+    {"SignalYellow", Kind::Image, At::Hidden},
+    {"SignalGreen", Kind::Image, At::Hidden},
+    {"SignalMessage", Kind::Text, At::Hidden},
+    {"SignalLamp", Kind::Image, At::Shown},
+    // Station, driver, prompts, overlays.
+    {"StationNamePanel", Kind::Image, At::Shown},
+    {"StationNameText", Kind::Text, At::Shown},
+    {"DriverName", Kind::Text, At::Shown},
+    {"SwitchTrackPrompt", Kind::Text, At::Hidden},
+    {"WorkZoneHint", Kind::Button, At::Hidden},
+    {"BrokenGlass", Kind::Image, At::Hidden},
+    {"CameraFlash", Kind::Image, At::Hidden},
+    {"errorMsg", Kind::Text, At::Shown},
+    {"FpsCounter", Kind::Text, At::Shown},
+    // Panels, all hidden.
+    {"PausePanel", Kind::Image, At::Hidden},
+    {"PauseTip", Kind::Text, At::Inside},
+    {"ResumeButton", Kind::Button, At::Inside},
+    {"HomeButton", Kind::Button, At::Inside},
+    {"LevelSelectButton", Kind::Button, At::Inside},
+    {"GameOverPanel", Kind::Image, At::Hidden},
+    {"DerailExplanation", Kind::Text, At::Inside},
+    {"GameOverMessage", Kind::Text, At::Inside},
+    {"GameOverWatchVideoButton", Kind::Button, At::Inside},
+    {"GameOverRetryButton", Kind::Button, At::Inside},
+    {"SaveMePanel", Kind::Image, At::Hidden},
+    {"WatchVideoButton", Kind::Button, At::Inside},
+    {"RetryButton", Kind::Button, At::Inside},
+    {"TimeUpPanel", Kind::Image, At::Hidden},
+    {"TimeUpMessage", Kind::Text, At::Inside},
+    {"TimeUpWatchVideoButton", Kind::Button, At::Inside},
+    {"TimeUpRetryButton", Kind::Button, At::Inside},
+    {"LicenceBurnedPanel", Kind::Image, At::Hidden},
+    {"LicenceBurnedMessage", Kind::Text, At::Inside},
+    {"LicenceBurnedWatchVideoButton", Kind::Button, At::Inside},
+    {"LicenceBurnedRetryButton", Kind::Button, At::Inside},
+    {"LevelCompletePanel", Kind::Image, At::Hidden},
+    {"LevelCompleteMessage", Kind::Text, At::Inside},
+    {"LevelCompleteScore", Kind::Text, At::Inside},
+    {"NextLevelButton", Kind::Button, At::Inside},
+    {"BadgeBoard", Kind::Image, At::Hidden},
+    {"LastStationPanel", Kind::Image, At::Hidden},
+    // Holders that components are found on by name; they must be active to be found.
+    {"AchievementScript", Kind::Object, At::Shown},
+    {"videoAdsObj", Kind::Object, At::Shown},
+};
+
+}  // namespace
+
+TEST_F(LevelHud, EveryNamedObjectExistsOnceWithItsWidgetAndLoadState) {
+  expectTable(kLevelNames);
+  expectUniqueNames();
+}
+
+TEST_F(LevelHud, ControlsWhoseClicksAreSwitchedCarryAGroupThatStopsThem) {
+  // The route controller and the licence burn switch these controls' clicks off through
+  // the canvas group on (or around) each one.
+  struct Case {
+    const char* group;
+    const char* control;
+  };
+  for (const Case& c : {Case{"Throttle", "Throttle"}, Case{"StopButton", "StopButton"},
+                        Case{"SwitchLever", "SwitchLever"}, Case{"HornButton", "HornButton"},
+                        Case{"CameraButton", "CameraButton"}, Case{"PauseButton", "PauseButton"},
+                        Case{"Pause", "PauseButton"}, Case{"Canvas", "HornButton"}}) {
+    SCOPED_TRACE(c.group);
+    auto& control = *get(c.control).getComponent<vm::Selectable>();
+    widget<vm::CanvasGroup>(c.group).blocksRaycasts = false;
+    expectCovered({&control});
+    widget<vm::CanvasGroup>(c.group).blocksRaycasts = true;
+    expectReachable({&control});
+  }
+}
+
+TEST_F(LevelHud, AtLoadTheDrivingControlsAreTheVisibleOnesEachTappableWithoutOverlap) {
+  const auto controls = visibleControls();
+  EXPECT_EQ(namesOf(controls), namesOf(drivingControls()));
+  expectReachable(controls);
+  expectNoOverlap(controls);
+}
+
+TEST_F(LevelHud, DoorButtonsAndTheWorkZoneHintAppearClearOfTheDrivingControls) {
+  // The stop shows both holders with the open button; the open press swaps it for close.
+  show("DoorButtonsFrame");
+  show("DoorButtons");
+  expectReachable({&widget<vm::Button>("DoorOpenButton")});
+  expectNoOverlap(visibleControls());
+  show("DoorOpenButton", false);
+  show("DoorCloseButton");
+  expectReachable({&widget<vm::Button>("DoorCloseButton")});
+  expectNoOverlap(visibleControls());
+
+  show("DoorButtons", false);
+  show("WorkZoneHint");
+  expectReachable({&widget<vm::Button>("WorkZoneHint")});
+  expectNoOverlap(visibleControls());
+}
+
+TEST_F(LevelHud, EachPanelCoversTheHudAndOffersItsButtons) {
+  struct Case {
+    const char* panel;
+    std::vector<std::string> buttons;
+  };
+  const Case cases[] = {
+      {"PausePanel", {"HomeButton", "LevelSelectButton", "ResumeButton"}},
+      {"GameOverPanel", {"GameOverHomeButton", "GameOverRetryButton", "GameOverWatchVideoButton"}},
+      {"SaveMePanel", {"RetryButton", "WatchVideoButton"}},
+      {"TimeUpPanel", {"TimeUpHomeButton", "TimeUpRetryButton", "TimeUpWatchVideoButton"}},
+      {"LicenceBurnedPanel",
+       {"LicenceBurnedHomeButton", "LicenceBurnedRetryButton", "LicenceBurnedWatchVideoButton"}},
+      {"LevelCompletePanel",
+       {"LevelCompleteHomeButton", "LevelCompleteRetryButton", "NextLevelButton"}},
+      {"BadgeBoard",
+       {"BadgeBoardCloseButton", "LegendaryBadge", "MasterBadge", "MiniBadge1", "MiniBadge2",
+        "MiniBadge3", "PerfectionistBadge", "ResetGameButton", "RookieBadge", "VeteranBadge"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.panel);
+    show(c.panel);
+    const auto controls = visibleControls(&get(c.panel));
+    EXPECT_EQ(namesOf(controls), c.buttons);
+    expectReachable(controls);
+    expectNoOverlap(controls);
+    expectCovered(drivingControls());
+    show(c.panel, false);
+  }
+}
+
+TEST_F(LevelHud, TheLastStationBannerLeavesTheDoorButtonsFree) {
+  show("LastStationPanel");
+  show("DoorButtons");
+  expectReachable({&widget<vm::Button>("DoorOpenButton")});
+}
+
+TEST_F(LevelHud, SlidingPiecesRestOffScreenAndSlideIntoFullView) {
+  // The licence card and the score-change panel move between two marker positions.
+  struct Case {
+    const char* piece;
+    const char* rest;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"Licence", "LicenceOutPos", "LicenceInPos"},
+                        Case{"ScoreChange", "ScoreChangeRestPos", "ScoreChangeShownPos"}}) {
+    SCOPED_TRACE(c.piece);
+    show(c.piece);
+    auto& piece = widget<vm::RectTransform>(c.piece);
+    EXPECT_EQ(piece.anchoredPosition, widget<vm::RectTransform>(c.rest).anchoredPosition);
+    EXPECT_FALSE(onScreen(piece.screenRect()));
+    piece.anchoredPosition = widget<vm::RectTransform>(c.shown).anchoredPosition;
+    EXPECT_TRUE(wholeOnScreen(piece.screenRect()));
+    // Shown, it must not take the taps meant for the controls under it.
+    expectReachable(drivingControls());
+  }
+}
+
+TEST_F(LevelHud, LabelsStartWithTheirFixedWords) {
+  struct Case {
+    const char* name;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{"SpeedLimitText", "60"}, Case{"OverSpeed", " "},
+        Case{"KeepEyeHint", "Keep Eye on Max Speed Limit"}, Case{"SpeedWord", "Speed"},
+        Case{"TimeWord", "Time"}, Case{"XPWord", "XP"}, Case{"MaxWord", "Max"},
+        Case{"KmphWord", "KMPH"}, Case{"BrakeWord", "Brake"}, Case{"RevWord", "REV"},
+        Case{"PurpleUpScore", "00 XP"}, Case{"GreenDownScore", "00 XP"}, Case{"TotalScore", "00"},
+        Case{"BadgeName", "No Badge"},
+        Case{"BadgeMessage", "Your Objective is to become a Legendary Driver."}})
+    EXPECT_EQ(widget<vm::Text>(c.name).text, c.text) << c.name;
+  EXPECT_EQ(widget<vm::Text>("SpeedLimitText").color, vm::Color::green());
+  EXPECT_FLOAT_EQ(widget<vm::Scrollbar>("SwitchLever").value(), 0.5f);  // the rest position
+}
