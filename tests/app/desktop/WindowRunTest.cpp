@@ -130,11 +130,10 @@ class WindowRun : public ::testing::Test {
     return shot;
   }
 
-  // Mesa and the X libraries keep a few allocations for the life of the process.
-  static std::string sanitizerEnv() {
-    return "LSAN_OPTIONS=suppressions=" + std::string(VELDMARK_SOURCE_DIR) +
-           "/tests/app/desktop/gl-driver.supp:print_suppressions=0 ";
-  }
+  // Under the sanitizers, memory errors still end the window's run; leaks are not looked for
+  // there, since the GL driver frees part of its memory only after it is unloaded, where no
+  // stack can be traced (the in-process tests cover the front end's own code for leaks).
+  static std::string sanitizerEnv() { return "ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 "; }
 
   fs::path dir_;
 };
