@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "app/desktop/ControlIcons.h"
 #include "app/desktop/Gui.h"
 #include "app/desktop/TextureCache.h"
 #include "engine/Engine.h"
@@ -165,6 +166,20 @@ void scrollbarHandle(ImDrawList& list, const vm::Scrollbar& s, const vm::Rect& r
   list.AddRect(lo, hi, colour({0, 0, 0, 0.6f}, alpha), round, 0, 2);
 }
 
+// A label anywhere under the control.
+bool hasLabel(const vm::GameObject& obj) {
+  if (const auto* t = obj.getComponent<vm::Text>(); t && !t->text.empty()) return true;
+  for (const vm::Transform* child : obj.transform().children())
+    if (child->gameObject().activeInHierarchy() && hasLabel(child->gameObject())) return true;
+  return false;
+}
+
+// Dark on light buttons, white on dark ones.
+vm::Color iconColour(vm::Color under) {
+  const float l = 0.3f * under.r + 0.59f * under.g + 0.11f * under.b;
+  return l > 0.6f ? vm::Color{0.15f, 0.15f, 0.18f, 1} : vm::Color{1, 1, 1, 1};
+}
+
 ImVec2 textOrigin(ImVec2 size, Box b, vm::TextAnchor a) {
   const int col = static_cast<int>(a) % 3, row = static_cast<int>(a) / 3;
   const float x = col == 0   ? b.min.x
@@ -192,7 +207,12 @@ void CanvasPainter::drawItem(const vm::UiDrawItem& item, ImDrawList& list, doubl
     const float rounding = control ? std::min(b.max.x - b.min.x, b.max.y - b.min.y) * 0.14f : 0.0f;
     const unsigned tex = img->sprite.empty() ? 0 : textures_.get(img->sprite);
     fillImage(list, *img, b, colour(c, alpha), tex, rounding);
-    if (dynamic_cast<const vm::Button*>(control)) controlFrame(list, *control, b, alpha, rounding);
+    if (dynamic_cast<const vm::Button*>(control)) {
+      controlFrame(list, *control, b, alpha, rounding);
+      if (!tex && !hasLabel(g.gameObject()))
+        drawControlIcon(list, g.gameObject().name(), b.min, b.max,
+                        colour(iconColour(c), alpha * (control->isInteractable() ? 1 : 0.5f)));
+    }
   } else if (const auto* text = dynamic_cast<const vm::Text*>(&g)) {
     ImFont* font =
         text->fontStyle == vm::FontStyle::Bold || text->fontStyle == vm::FontStyle::BoldAndItalic

@@ -198,7 +198,8 @@ TEST_F(WindowRun, EveryPlayerSceneShowsItsWorldAndControls) {
       const auto* img = obj->getComponent<vm::Image>();
       ASSERT_NE(img, nullptr);
       const vm::Rect r = layout.rect(name);
-      EXPECT_LT(png.at(r.center().x, r.center().y).distance(rgbOf(img->color)), 60);
+      // Beside the pictogram, inside the rim.
+      EXPECT_LT(png.at(r.x + r.width * 0.12f, r.center().y).distance(rgbOf(img->color)), 60);
     }
   }
 }
@@ -222,10 +223,10 @@ TEST_F(WindowRun, HudKeepsItsShapeAtOtherWindowSizes) {
     const vm::Rect r = layout.rect(scenes::names::kStopButton);
     const Rgb red =
         rgbOf(layout.find(scenes::names::kStopButton)->getComponent<vm::Image>()->color);
-    const vm::Vec2 c = r.center();
-    // A square button stays square, at the size the hit test uses (its rim aside).
-    const float w = extent(png, c, {1, 0}, red) + extent(png, c, {-1, 0}, red);
-    const float h = extent(png, c, {0, 1}, red) + extent(png, c, {0, -1}, red);
+    // Lines through the button that pass beside its pictogram.
+    const vm::Vec2 c{r.x + r.width * 0.15f, r.y + r.height * 0.15f};
+    const float w = extent(png, c, {-1, 0}, red) + extent(png, c, {1, 0}, red);
+    const float h = extent(png, c, {0, -1}, red) + extent(png, c, {0, 1}, red);
     EXPECT_NEAR(w, r.width, r.width * 0.12f);
     EXPECT_NEAR(h, r.height, r.height * 0.12f);
     EXPECT_NEAR(w, h, 10);
