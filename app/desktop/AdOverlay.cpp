@@ -25,7 +25,7 @@ void leave(vm::AdService& ads, float now) {
 
 }  // namespace
 
-bool AdOverlay::showing(const vm::AdService& ads) const {
+bool AdOverlay::showing(const vm::AdService& ads) {
   return ads.showing().has_value();
 }
 
@@ -47,9 +47,9 @@ AdOverlay::Layout AdOverlay::layout(int width, int height) {
   return l;
 }
 
-void AdOverlay::press(vm::AdService& ads, vm::Vec2 point, float now) {
+void AdOverlay::press(vm::AdService& ads, vm::Vec2 point, int width, int height, float now) {
   if (!showing(ads)) return;
-  const Layout l = layout(width_, height_);
+  const Layout l = layout(width, height);
   if (inside(point, l.closeMin, l.closeMax))
     leave(ads, now);
   else if (inside(point, l.linkMin, l.linkMax))
@@ -60,11 +60,10 @@ void AdOverlay::back(vm::AdService& ads, float now) {
   if (showing(ads)) leave(ads, now);
 }
 
-void AdOverlay::draw(const vm::AdService& ads, ImDrawList& list, int width, int height, float now) {
+void AdOverlay::draw(const vm::AdService& ads, const Gui& gui, ImDrawList& list, int width,
+                     int height, float now) {
   const auto& show = ads.showing();
   if (!show) return;
-  width_ = width;
-  height_ = height;
   const float w = float(width), h = float(height);
   const float k = std::min(w / 1280, h / 720);
   const float t = now - show->startedAt;
@@ -81,7 +80,7 @@ void AdOverlay::draw(const vm::AdService& ads, ImDrawList& list, int width, int 
   }
   const float r = (60 + 20 * std::sin(t * 3)) * k;
   list.AddCircleFilled({w / 2, h * 0.45f}, r, IM_COL32(250, 250, 250, 230), 48);
-  ImFont* bold = gui_.bold();
+  ImFont* bold = gui.bold();
   const std::string title = "Test video ad";
   const float titlePx = 40 * k;
   const ImVec2 ts = bold->CalcTextSizeA(titlePx, FLT_MAX, 0, title.c_str());

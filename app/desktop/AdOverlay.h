@@ -16,26 +16,22 @@ class Gui;
 
 class AdOverlay {
  public:
-  explicit AdOverlay(Gui& gui) : gui_(gui) {}
-
-  bool showing(const vm::AdService& ads) const;
-  // A press at a window point (px, y down) while the video is up.
-  void press(vm::AdService& ads, vm::Vec2 point, float now);
-  // The back key while the video is up.
-  void back(vm::AdService& ads, float now);
-  void draw(const vm::AdService& ads, ImDrawList& list, int width, int height, float now);
-
-  // Seconds of video still to play (0 once it has run).
-  static float remaining(const vm::AdService& ads, float now);
-
- private:
+  // Where its controls lie in a window of that size (px, y down).
   struct Layout {
     vm::Vec2 closeMin, closeMax, linkMin, linkMax;
   };
   static Layout layout(int width, int height);
 
-  Gui& gui_;
-  int width_ = 1280, height_ = 720;
+  static bool showing(const vm::AdService& ads);
+  // A press at a window point (px, y down) of a `width` x `height` window.
+  static void press(vm::AdService& ads, vm::Vec2 point, int width, int height, float now);
+  // The back key while the video is up.
+  static void back(vm::AdService& ads, float now);
+  static void draw(const vm::AdService& ads, const Gui& gui, ImDrawList& list, int width,
+                   int height, float now);
+
+  // Seconds of video still to play (0 once it has run).
+  static float remaining(const vm::AdService& ads, float now);
 };
 
 }  // namespace app

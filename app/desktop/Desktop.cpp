@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#include <imgui.h>
 
 #include <iostream>
 #include <optional>
@@ -136,8 +137,7 @@ class Session {
         engine_(config(o, window)),
         sound_(engine_, assetsDir()),
         renderer_(textures_),
-        painter_(gui_, textures_),
-        overlay_(gui_) {
+        painter_(gui_, textures_) {
     engine_.services().platform().setClipboardHook(
         [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
   }
@@ -169,7 +169,6 @@ class Session {
   TextureCache textures_;
   SceneRenderer renderer_;
   CanvasPainter painter_;
-  AdOverlay overlay_;
   KeyboardShortcuts shortcuts_;
   bool running_ = true;
   bool suspended_ = false;
@@ -205,8 +204,8 @@ void Session::key(const SDL_KeyboardEvent& k, bool down) {
     return;
   }
   vm::AdService& ads = engine_.services().ads();
-  if (overlay_.showing(ads)) {
-    if (down && !k.repeat && code == SDLK_ESCAPE) overlay_.back(ads, engine_.services().now());
+  if (AdOverlay::showing(ads)) {
+    if (down && !k.repeat && code == SDLK_ESCAPE) AdOverlay::back(ads, engine_.services().now());
     return;
   }
   const bool typing = engine_.ui().focusedField() != nullptr;
@@ -240,11 +239,11 @@ void Session::handle(const SDL_Event& ev) {
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (ev.button.button != SDL_BUTTON_LEFT) break;
-      if (overlay_.showing(ads)) {
+      if (AdOverlay::showing(ads)) {
         int dw = 1, dh = 1;
         window_.drawableSize(dw, dh);
         const vm::Vec2 p = toScreen(ev.button.x, ev.button.y);
-        overlay_.press(ads, {p.x, float(dh) - p.y}, engine_.services().now());
+        AdOverlay::press(ads, {p.x, float(dh) - p.y}, dw, dh, engine_.services().now());
         break;
       }
       if (shortcuts_.holdsPointer()) break;
@@ -260,7 +259,7 @@ void Session::handle(const SDL_Event& ev) {
       in.pointerUp(toScreen(ev.button.x, ev.button.y));
       break;
     case SDL_TEXTINPUT:
-      if (!overlay_.showing(ads)) in.typeText(ev.text.text);
+      if (!AdOverlay::showing(ads)) in.typeText(ev.text.text);
       break;
     case SDL_KEYDOWN:
       key(ev.key, true);
@@ -277,7 +276,18 @@ void Session::render(int width, int height, double realSeconds) {
   figures_ = renderer_.draw(engine_, width, height);
   gui_.beginFrame(width, height, float(realSeconds));
   painter_.draw(engine_, gui_.drawList(), double(SDL_GetTicks()) / 1000.0);
-  overlay_.draw(engine_.services().ads(), gui_.drawList(), width, height, engine_.services().now());
+  AdOverlay::draw(engine_.services().ads(), gui_, gui_.drawList(), width, height,
+                  engine_.services().now());
+  if (suspended_) {
+    // Standing still while the window is in the background.
+    ImDrawList& list = gui_.drawList();
+    list.AddRectFilled({0, 0}, {float(width), float(height)}, IM_COL32(0, 0, 0, 110));
+    const float px = 48 * std::min(float(width) / 1280, float(height) / 720);
+    const char* text = "Paused";
+    const ImVec2 size = gui_.bold()->CalcTextSizeA(px, FLT_MAX, 0, text);
+    list.AddText(gui_.bold(), px, {(float(width) - size.x) / 2, (float(height) - size.y) / 2},
+                 IM_COL32(255, 255, 255, 255), text);
+  }
   gui_.render();
 }
 
