@@ -73,13 +73,17 @@ Rgb rgbOf(vm::Color c) {
   return {int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f), int(c.b * 255 + 0.5f)};
 }
 
-// The scene as the binary starts it, laid out at one window size in-process: where each
-// control lands on the screen.
+// How long each window plays before its screenshot.
+constexpr double kShotSeconds = 1.2;
+
+// The scene as the binary shows it at the screenshot, laid out at one window size in-process:
+// where each control lands on the screen.
 struct Layout {
+  static constexpr int kFrames = static_cast<int>(kShotSeconds * 60);
   vm::Engine engine;
   Layout(const std::string& scene, int w, int h) : engine(config(w, h)) {
     engine.scenes().loadNow(scene);
-    engine.step(1.0f / 60);
+    for (int f = 0; f < kFrames; ++f) engine.step(1.0f / 60);
   }
   static vm::EngineConfig config(int w, int h) {
     vm::EngineConfig c;
@@ -116,8 +120,8 @@ class WindowRun : public ::testing::Test {
     std::string cmd = "xvfb-run -a -s '-screen 0 1600x900x24' env SDL_AUDIODRIVER=dummy " +
                       sanitizerEnv() + std::string(VELDMARK_BINARY) + " --scene " + scene +
                       " --width " + std::to_string(w) + " --height " + std::to_string(h) +
-                      " --screenshot-after 1.2 --screenshot " + png.string() + " --data-dir " +
-                      (dir_ / "data").string();
+                      " --screenshot-after " + std::to_string(kShotSeconds) + " --screenshot " +
+                      png.string() + " --data-dir " + (dir_ / "data").string();
     if (!script.empty()) {
       std::ofstream(dir_ / "input.run") << script;
       cmd += " --input " + (dir_ / "input.run").string();
