@@ -126,7 +126,11 @@ class WindowRun : public ::testing::Test {
       std::ofstream(dir_ / "input.run") << script;
       cmd += " --input " + (dir_ / "input.run").string();
     }
-    const Outcome r = shell(cmd);
+    // Parallel runs may race for the same free display number; the loser tries again.
+    Outcome r = shell(cmd);
+    for (int retry = 0; retry < 3 && r.out.find("Xvfb failed to start") != std::string::npos;
+         ++retry)
+      r = shell(cmd);
     EXPECT_EQ(r.code, 0) << r.out;
     Png shot = readPng(png);
     EXPECT_EQ(shot.width, w);
