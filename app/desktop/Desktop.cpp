@@ -332,7 +332,8 @@ int Session::run(const std::string& scene) {
     }
     window_.swap();
     if (o_.benchFrames) {
-      if (benchFrames >= kBenchWarmUp) stats.add(dt, figures_.drawCalls, figures_.triangles);
+      if (benchFrames >= kBenchWarmUp)
+        stats.add(dt, figures_.drawCalls, figures_.triangles, figures_.culled);
       if (++benchFrames >= *o_.benchFrames + kBenchWarmUp) {
         std::cout << "bench " << scene << " " << width << "x" << height << ": "
                   << FrameStats::describe(stats.summary()) << "\n";

@@ -6,10 +6,11 @@
 
 namespace app {
 
-void FrameStats::add(double frameSeconds, int drawCalls, long triangles) {
+void FrameStats::add(double frameSeconds, int drawCalls, long triangles, int culled) {
   seconds_.push_back(frameSeconds);
   drawCalls_ += drawCalls;
   triangles_ += double(triangles);
+  culled_ += culled;
 }
 
 FrameSummary FrameStats::summary() const {
@@ -26,14 +27,16 @@ FrameSummary FrameStats::summary() const {
   s.p99Ms = rank(0.99);
   s.meanDrawCalls = drawCalls_ / double(s.frames);
   s.meanTriangles = triangles_ / double(s.frames);
+  s.meanCulled = culled_ / double(s.frames);
   return s;
 }
 
 std::string FrameStats::describe(const FrameSummary& s) {
   char line[160];
-  std::snprintf(line, sizeof line,
-                "frames %d, median %.2f ms, p99 %.2f ms, %.0f draw calls, %.0f triangles", s.frames,
-                s.medianMs, s.p99Ms, s.meanDrawCalls, s.meanTriangles);
+  std::snprintf(
+      line, sizeof line,
+      "frames %d, median %.2f ms, p99 %.2f ms, %.0f draw calls, %.0f triangles, %.0f culled",
+      s.frames, s.medianMs, s.p99Ms, s.meanDrawCalls, s.meanTriangles, s.meanCulled);
   return line;
 }
 
