@@ -32,9 +32,10 @@ SoundPlayer::SoundPlayer(vm::Engine& engine, const std::filesystem::path& assets
   }
   Mix_Init(MIX_INIT_OGG);
   // Any frequency or channel count the device prefers: chunks are converted when loaded.
-  if (Mix_OpenAudioDevice(
-          device.frequency, AUDIO_S16SYS, device.channels, device.bufferSamples, nullptr,
-          SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
+  const Uint16 format = device.floatSamples ? AUDIO_F32SYS : AUDIO_S16SYS;
+  if (Mix_OpenAudioDevice(device.frequency, format, device.channels, device.bufferSamples, nullptr,
+                          SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) !=
+      0) {
     vm::Debug::log(std::string("no audio device (") + Mix_GetError() +
                    "): the game plays on silent");
     Mix_Quit();
@@ -43,10 +44,10 @@ SoundPlayer::SoundPlayer(vm::Engine& engine, const std::filesystem::path& assets
   }
   open_ = true;
   int frequency = 0, channels = 0;
-  Uint16 format = 0;
-  if (Mix_QuerySpec(&frequency, &format, &channels)) {
+  Uint16 opened = 0;
+  if (Mix_QuerySpec(&frequency, &opened, &channels)) {
     frequency_ = frequency;
-    frameBytes_ = channels * 2;
+    frameBytes_ = channels * static_cast<int>(SDL_AUDIO_BITSIZE(opened) / 8);
   }
   channelOwner_.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannels)), nullptr);
   bank_ = std::make_unique<SoundBank>(assetsDir / "sounds");

@@ -23,7 +23,8 @@ class SoundBank;
 struct SoundDevice {
   int frequency = 44100;
   int channels = 2;
-  int bufferSamples = 1024;  // per mixing buffer: the latency of a start
+  int bufferSamples = 1024;   // per mixing buffer: the latency of a start
+  bool floatSamples = false;  // 32-bit float samples instead of 16-bit integers
 };
 
 class SoundPlayer : public vm::AudioBackend {
