@@ -78,6 +78,7 @@ void SoundPlayer::release(Voice& v) {
   }
   if (v.partial) Mix_FreeChunk(v.partial);
   v.partial = nullptr;
+  v.waiting = nullptr;
   v.channel = -1;
 }
 
@@ -118,11 +119,30 @@ void SoundPlayer::start(vm::AudioSource& source, const vm::AudioClip& clip, floa
   }
   channelOwner_[static_cast<size_t>(channel)] = &source;
   level(source, v);
-  if (Mix_PlayChannel(channel, chunk, v.looping ? -1 : 0) < 0) {
+  if (suspended_) {
+    v.waiting = chunk;
+  } else if (Mix_PlayChannel(channel, chunk, v.looping ? -1 : 0) < 0) {
     release(v);
     return;
   }
   voices_[&source].push_back(v);
+}
+
+void SoundPlayer::suspend(bool on) {
+  if (on == suspended_) return;
+  suspended_ = on;
+  if (!open_) return;
+  if (on) {
+    Mix_Pause(-1);
+    return;
+  }
+  Mix_Resume(-1);
+  for (auto& [source, voices] : voices_)
+    for (Voice& v : voices)
+      if (v.waiting) {
+        Mix_PlayChannel(v.channel, v.waiting, v.looping ? -1 : 0);
+        v.waiting = nullptr;
+      }
 }
 
 void SoundPlayer::play(vm::AudioSource& source, const vm::AudioClip& clip, float from) {
@@ -182,7 +202,7 @@ void SoundPlayer::update() {
     auto& voices = it->second;
     bool restart = false;
     for (Voice& v : voices) {
-      if (Mix_Playing(v.channel)) {
+      if (v.waiting || Mix_Playing(v.channel)) {
         level(source, v);
         continue;
       }

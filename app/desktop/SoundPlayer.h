@@ -41,6 +41,11 @@ class SoundPlayer : public vm::AudioBackend {
   // Once per frame, after Engine::step: levels, loops that must go on, finished channels.
   void update();
 
+  // Holds every sound where it is (the window lost focus, as a phone app goes to the
+  // background), or lets them go on. Sounds started meanwhile wait too.
+  void suspend(bool on);
+  bool suspended() const { return suspended_; }
+
   bool hasDevice() const { return open_; }
   // Mixer channels sounding now.
   int voiceCount() const;
@@ -61,6 +66,7 @@ class SoundPlayer : public vm::AudioBackend {
     bool looping = false;
     float volumeScale = 1;
     Mix_Chunk* partial = nullptr;  // owned: the clip's tail when started past its start
+    Mix_Chunk* waiting = nullptr;  // started while suspended: plays on resume
   };
   void start(vm::AudioSource& source, const vm::AudioClip& clip, float from, bool oneShot,
              float volumeScale);
@@ -71,6 +77,7 @@ class SoundPlayer : public vm::AudioBackend {
 
   vm::Engine& engine_;
   bool open_ = false;
+  bool suspended_ = false;
   int frequency_ = 44100;  // of the device
   int frameBytes_ = 4;     // bytes of one sample frame of the device
   std::unique_ptr<SoundBank> bank_;

@@ -167,6 +167,21 @@ TEST_F(SoundPlayerTest, ALoopGoesRoundUntilStopWhichSilencesItsOneShotsToo) {
   EXPECT_EQ(player->voiceCount(), 0);
 }
 
+TEST_F(SoundPlayerTest, WhileSuspendedNothingSoundsAndWhatStartedWaitsForTheResume) {
+  vm::AudioSource& beep = source("countdownBeep");
+  vm::AudioSource& leadIn = source("NextStationEnglish");
+  run(3.0f, [&](float t) {
+    if (reached(t, 0.2f)) beep.play();
+    if (reached(t, 0.5f)) player->suspend(true);
+    if (reached(t, 0.6f)) leadIn.play();
+    if (reached(t, 1.5f)) player->suspend(false);
+  });
+
+  const auto onsets = findOnsets(capture.samples(), rate());
+  ASSERT_EQ(onsets.size(), 2u);
+  EXPECT_NEAR(onsets[1] - onsets[0], 1.3, capture.bufferSeconds());
+}
+
 TEST_F(SoundPlayerTest, ABadClipIsLoggedOnceAndStaysSilentWhileOthersPlay) {
   // A folder of our own: one good clip, one that is not Ogg Vorbis.
   const std::filesystem::path assets =
