@@ -33,8 +33,15 @@ Mix_Chunk* SoundBank::get(const std::string& name) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
       vm::Debug::log("missing sound file: " + path.string());
-    } else if (!(chunk = Mix_LoadWAV(path.string().c_str()))) {
-      vm::Debug::log("unreadable sound file: " + path.string() + " (" + Mix_GetError() + ")");
+    } else {
+      // We close the file ourselves: the mixer does not, for a file it cannot decode.
+      SDL_RWops* file = SDL_RWFromFile(path.string().c_str(), "rb");
+      if (file) {
+        chunk = Mix_LoadWAV_RW(file, 0);
+        SDL_RWclose(file);
+      }
+      if (!chunk)
+        vm::Debug::log("unreadable sound file: " + path.string() + " (" + Mix_GetError() + ")");
     }
   }
   chunks_.emplace(name, chunk);
