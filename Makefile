@@ -14,8 +14,7 @@ build: configure
 	@cmake --build --preset $(PRESET) -j $(JOBS)
 
 play: build
-	@echo "The desktop window is not built yet: running the headless runner on the test track."
-	@build/app/veldmark sim --scene test-track --fps 60 --seconds 20 --input scripts/demo.run
+	@build/app/veldmark
 
 test: build
 	@ctest --preset $(PRESET) -j $(JOBS)

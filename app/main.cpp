@@ -1,3 +1,10 @@
+#include <string_view>
+
+#include "app/desktop/Desktop.h"
 #include "app/headless/Cli.h"
 
-int main(int argc, char** argv) { return app::runCli(argc, argv); }
+// `veldmark sim ...` runs headless; anything else opens the window.
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "sim") return app::runCli(argc, argv);
+  return app::runDesktopCli(argc, argv);
+}

@@ -1,0 +1,406 @@
+#include "app/desktop/Desktop.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
+
+#include <iostream>
+#include <optional>
+
+#include "app/desktop/AdOverlay.h"
+#include "app/desktop/AssetFiles.h"
+#include "app/desktop/CanvasPainter.h"
+#include "app/desktop/FrameStats.h"
+#include "app/desktop/Gui.h"
+#include "app/desktop/KeyboardShortcuts.h"
+#include "app/desktop/SceneRenderer.h"
+#include "app/desktop/Scenery.h"
+#include "app/desktop/Screenshot.h"
+#include "app/desktop/SoundPlayer.h"
+#include "app/desktop/TextureCache.h"
+#include "app/desktop/Window.h"
+#include "app/headless/RunScript.h"
+#include "app/headless/ScriptDriver.h"
+#include "app/headless/Sim.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/AdService.h"
+#include "engine/services/Services.h"
+#include "engine/ui/UiSystem.h"
+#include "scenes/builders/Registry.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kRunError = 1;
+// Frames left out of the figures while caches fill.
+constexpr int kBenchWarmUp = 10;
+
+int fail(const std::string& why, int code = kUsageError) {
+  std::cerr << "veldmark: " << why << "\n";
+  return code;
+}
+
+std::optional<Shortcut> shortcutFor(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_UP:
+    case SDLK_w:
+      return Shortcut::ThrottleUp;
+    case SDLK_DOWN:
+    case SDLK_s:
+      return Shortcut::ThrottleDown;
+    case SDLK_SPACE:
+      return Shortcut::Brake;
+    case SDLK_LEFT:
+    case SDLK_a:
+      return Shortcut::LeverLeft;
+    case SDLK_RIGHT:
+    case SDLK_d:
+      return Shortcut::LeverRight;
+    case SDLK_h:
+      return Shortcut::Horn;
+    case SDLK_c:
+      return Shortcut::Camera;
+    case SDLK_o:
+      return Shortcut::DoorOpen;
+    case SDLK_k:
+      return Shortcut::DoorClose;
+    case SDLK_p:
+      return Shortcut::Pause;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<vm::Key> engineKeyFor(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return vm::Key::Back;
+    case SDLK_UP:
+      return vm::Key::Up;
+    case SDLK_DOWN:
+      return vm::Key::Down;
+    case SDLK_LEFT:
+      return vm::Key::Left;
+    case SDLK_RIGHT:
+      return vm::Key::Right;
+    case SDLK_w:
+      return vm::Key::W;
+    case SDLK_s:
+      return vm::Key::S;
+    case SDLK_a:
+      return vm::Key::A;
+    case SDLK_d:
+      return vm::Key::D;
+    case SDLK_SPACE:
+      return vm::Key::Space;
+    case SDLK_h:
+      return vm::Key::H;
+    case SDLK_c:
+      return vm::Key::C;
+    case SDLK_o:
+      return vm::Key::O;
+    case SDLK_k:
+      return vm::Key::K;
+    case SDLK_p:
+      return vm::Key::P;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return vm::Key::Return;
+    case SDLK_BACKSPACE:
+      return vm::Key::Backspace;
+    case SDLK_F11:
+      return vm::Key::F11;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::string startScene(const DesktopOptions& o) {
+  if (o.level) return levelSceneName(*o.level);
+  if (!o.scene.empty()) return o.scene;
+  return vm::SceneManager::has("menu") ? "menu" : "test-track";
+}
+
+// Everything that lives while the window is open.
+class Session {
+ public:
+  Session(const DesktopOptions& o, Window& window, std::optional<ScriptDriver> driver)
+      : o_(o),
+        window_(window),
+        driver_(std::move(driver)),
+        engine_(config(o, window)),
+        sound_(engine_, assetsDir()),
+        renderer_(textures_),
+        painter_(gui_, textures_) {
+    engine_.services().platform().setClipboardHook(
+        [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
+  }
+
+  int run(const std::string& scene);
+
+ private:
+  static vm::EngineConfig config(const DesktopOptions& o, Window& w) {
+    vm::EngineConfig c;
+    c.seed = o.seed;
+    c.dataDir = o.dataDir;
+    c.headless = false;
+    w.drawableSize(c.screenWidth, c.screenHeight);
+    return c;
+  }
+  bool interactive() const { return !o_.screenshotAfter && !o_.benchFrames; }
+  vm::Vec2 toScreen(int x, int y) const;
+  void handle(const SDL_Event& ev);
+  void key(const SDL_KeyboardEvent& k, bool down);
+  void setFocus(bool focused);
+  void render(int width, int height, double realSeconds);
+
+  const DesktopOptions& o_;
+  Window& window_;
+  std::optional<ScriptDriver> driver_;
+  vm::Engine engine_;
+  SoundPlayer sound_;  // after the engine: it goes first
+  Gui gui_;
+  TextureCache textures_;
+  SceneRenderer renderer_;
+  CanvasPainter painter_;
+  KeyboardShortcuts shortcuts_;
+  bool running_ = true;
+  bool suspended_ = false;
+  bool mouseHeld_ = false;
+  DrawFigures figures_;
+};
+
+vm::Vec2 Session::toScreen(int x, int y) const {
+  int ww = 1, wh = 1, dw = 1, dh = 1;
+  SDL_GetWindowSize(window_.sdl(), &ww, &wh);
+  window_.drawableSize(dw, dh);
+  const float sx = float(dw) / float(std::max(ww, 1)), sy = float(dh) / float(std::max(wh, 1));
+  return {float(x) * sx, float(dh) - float(y) * sy};
+}
+
+// Losing the focus suspends the game as a phone does in the background: no frame is stepped
+// (game time, routines and sounds stand still) and every held key and press is let go, so
+// nothing stays pressed on return. The pause panel stays the player's own choice.
+void Session::setFocus(bool focused) {
+  if (!interactive()) return;
+  if (!focused && !suspended_) {
+    shortcuts_.releaseAll(engine_);
+    engine_.input().releaseAll();
+    mouseHeld_ = false;
+  }
+  suspended_ = !focused;
+}
+
+void Session::key(const SDL_KeyboardEvent& k, bool down) {
+  const SDL_Keycode code = k.keysym.sym;
+  if (code == SDLK_F11) {
+    if (down && !k.repeat) window_.toggleFullscreen();
+    return;
+  }
+  vm::AdService& ads = engine_.services().ads();
+  if (AdOverlay::showing(ads)) {
+    if (down && !k.repeat && code == SDLK_ESCAPE) AdOverlay::back(ads, engine_.services().now());
+    return;
+  }
+  const bool typing = engine_.ui().focusedField() != nullptr;
+  if (auto ek = engineKeyFor(code)) {
+    const bool editKey = *ek == vm::Key::Backspace || *ek == vm::Key::Left ||
+                         *ek == vm::Key::Right || *ek == vm::Key::Return;
+    if (down && (!k.repeat || (typing && editKey)))
+      engine_.input().keyDown(*ek);
+    else if (!down)
+      engine_.input().keyUp(*ek);
+  }
+  if (typing) return;  // letters are text while a field has the focus
+  if (auto s = shortcutFor(code)) {
+    if (down && !mouseHeld_)
+      shortcuts_.keyDown(engine_, *s, k.repeat != 0);
+    else if (!down)
+      shortcuts_.keyUp(engine_, *s);
+  }
+}
+
+void Session::handle(const SDL_Event& ev) {
+  vm::InputState& in = engine_.input();
+  vm::AdService& ads = engine_.services().ads();
+  switch (ev.type) {
+    case SDL_QUIT:
+      running_ = false;
+      break;
+    case SDL_WINDOWEVENT:
+      if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setFocus(false);
+      if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setFocus(true);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (ev.button.button != SDL_BUTTON_LEFT) break;
+      if (AdOverlay::showing(ads)) {
+        int dw = 1, dh = 1;
+        window_.drawableSize(dw, dh);
+        const vm::Vec2 p = toScreen(ev.button.x, ev.button.y);
+        AdOverlay::press(ads, {p.x, float(dh) - p.y}, dw, dh, engine_.services().now());
+        break;
+      }
+      if (shortcuts_.holdsPointer()) break;
+      mouseHeld_ = true;
+      in.pointerDown(toScreen(ev.button.x, ev.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      if (mouseHeld_) in.pointerMove(toScreen(ev.motion.x, ev.motion.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (ev.button.button != SDL_BUTTON_LEFT || !mouseHeld_) break;
+      mouseHeld_ = false;
+      in.pointerUp(toScreen(ev.button.x, ev.button.y));
+      break;
+    case SDL_TEXTINPUT:
+      if (!AdOverlay::showing(ads)) in.typeText(ev.text.text);
+      break;
+    case SDL_KEYDOWN:
+      key(ev.key, true);
+      break;
+    case SDL_KEYUP:
+      key(ev.key, false);
+      break;
+    default:
+      break;
+  }
+}
+
+void Session::render(int width, int height, double realSeconds) {
+  figures_ = renderer_.draw(engine_, width, height);
+  gui_.beginFrame(width, height, float(realSeconds));
+  painter_.draw(engine_, gui_.drawList(), double(SDL_GetTicks()) / 1000.0);
+  AdOverlay::draw(engine_.services().ads(), gui_, gui_.drawList(), width, height,
+                  engine_.services().now());
+  if (suspended_) {
+    // Standing still while the window is in the background.
+    ImDrawList& list = gui_.drawList();
+    list.AddRectFilled({0, 0}, {float(width), float(height)}, IM_COL32(0, 0, 0, 110));
+    const float px = 48 * std::min(float(width) / 1280, float(height) / 720);
+    const char* text = "Paused";
+    const ImVec2 size = gui_.bold()->CalcTextSizeA(px, FLT_MAX, 0, text);
+    list.AddText(gui_.bold(), px, {(float(width) - size.x) / 2, (float(height) - size.y) / 2},
+                 IM_COL32(255, 255, 255, 255), text);
+  }
+  gui_.render();
+}
+
+int Session::run(const std::string& scene) {
+  engine_.scenes().loadNow(scene);
+  long sceneLoads = -1;
+  FrameStats stats;
+  int benchFrames = 0;
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  Uint64 last = SDL_GetPerformanceCounter();
+  SDL_StartTextInput();
+  while (running_) {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) handle(ev);
+    if (!running_) break;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double dt = double(now - last) / double(frequency);
+    last = now;
+    int width = 1, height = 1;
+    window_.drawableSize(width, height);
+    engine_.ui().setScreenSize(width, height);
+
+    if (!suspended_) {
+      if (driver_) driver_->apply(engine_, engine_.time().unscaledTime);
+      engine_.step(float(dt));
+      sound_.update();
+      if (engine_.services().platform().quitRequested()) running_ = false;
+      if (engine_.scenes().loadCount() != sceneLoads) {
+        sceneLoads = engine_.scenes().loadCount();
+        shortcuts_.releaseAll(engine_);
+        renderer_.setScenery(buildScenery(engine_.world()));
+      }
+    }
+    render(width, height, dt);
+
+    if (o_.screenshotAfter && engine_.time().unscaledTime >= *o_.screenshotAfter - 1e-6) {
+      std::string why;
+      glFinish();
+      if (!writeScreenshot(o_.screenshot, width, height, why)) return fail(why, kRunError);
+      engine_.quit();
+      return 0;
+    }
+    window_.swap();
+    if (o_.benchFrames) {
+      if (benchFrames >= kBenchWarmUp)
+        stats.add(dt, figures_.drawCalls, figures_.triangles, figures_.culled);
+      if (++benchFrames >= *o_.benchFrames + kBenchWarmUp) {
+        std::cout << "bench " << scene << " " << width << "x" << height << ": "
+                  << FrameStats::describe(stats.summary()) << "\n";
+        break;
+      }
+    }
+    if (suspended_) SDL_WaitEventTimeout(nullptr, 100);
+  }
+  SDL_StopTextInput();
+  engine_.quit();
+  return 0;
+}
+
+}  // namespace
+
+int runDesktop(const DesktopOptions& o) {
+  scenes::registerAll();
+  std::string scene;
+  try {
+    scene = startScene(o);
+  } catch (const std::invalid_argument& e) {
+    return fail(e.what());
+  }
+  if (!vm::SceneManager::has(scene)) {
+    std::string known;
+    for (const auto& n : vm::SceneManager::sceneNames()) known += (known.empty() ? "" : ", ") + n;
+    return fail("unknown scene '" + scene + "' (known: " + known + ")");
+  }
+  std::optional<ScriptDriver> driver;
+  try {
+    if (!o.inputFile.empty()) driver.emplace(loadRunScript(o.inputFile), o.inputFile);
+  } catch (const ScriptError& e) {
+    return fail(e.what());
+  }
+
+  std::string why;
+  const bool vsync = !o.screenshotAfter && !o.benchFrames;
+  std::optional<Window> window = Window::open(o.width, o.height, o.fullscreen, vsync, false, why);
+  if (!window)
+    return fail(why +
+                "; the game needs a display with OpenGL 3.3; try `veldmark sim` to run "
+                "without a window");
+  try {
+    Session session(o, *window, std::move(driver));
+    return session.run(scene);
+  } catch (const ScriptError& e) {
+    return fail(e.what());
+  } catch (const std::exception& e) {
+    return fail(e.what(), kRunError);
+  }
+}
+
+int runDesktopCli(int argc, char** argv) {
+  CLI::App cli{
+      "Veldmark Metro: drive the metro of Veldmark. `veldmark sim --help` runs a scene "
+      "without a window."};
+  DesktopOptions o;
+  addDesktopOptions(cli, o);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::string what = e.what();
+    return fail(what.empty() ? "bad arguments" : what);
+  }
+  return runDesktop(o);
+}
+
+}  // namespace app

@@ -1,0 +1,54 @@
+#pragma once
+// Options of the desktop window (the default command). Kept free of SDL and GL so that the
+// command line can name them without pulling the window in.
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct DesktopOptions {
+  std::string scene;              // empty: the main menu when there is one, else the test track
+  std::optional<int> level;       // 1..4: the level scene, instead of `scene`
+  std::filesystem::path dataDir;  // empty: the user's data directory
+  std::uint64_t seed = 1;
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  // Screenshot mode: play this many seconds of unscaled time, write `screenshot`, exit.
+  std::optional<double> screenshotAfter;
+  std::string screenshot;
+  std::string inputFile;  // run script, applied as in `sim`
+  // Measuring mode: draw this many frames as fast as possible, print the frame figures, exit.
+  std::optional<int> benchFrames;
+};
+
+// The desktop options, on the top-level command.
+inline void addDesktopOptions(CLI::App& cli, DesktopOptions& o) {
+  auto* scene = cli.add_option("--scene", o.scene, "Scene to open (menu, test-track, L1, ...)");
+  cli.add_option("--level", o.level, "Level 1..4 instead of --scene")->excludes(scene);
+  cli.add_option("--data-dir", o.dataDir, "Where saved data lives");
+  cli.add_option("--seed", o.seed, "Seed of the random generator")->capture_default_str();
+  cli.add_option("--width", o.width, "Window width in px")
+      ->check(CLI::Range(64, 16384))
+      ->capture_default_str();
+  cli.add_option("--height", o.height, "Window height in px")
+      ->check(CLI::Range(64, 16384))
+      ->capture_default_str();
+  cli.add_flag("--fullscreen", o.fullscreen, "Start in full screen (F11 toggles)");
+  auto* after = cli.add_option("--screenshot-after", o.screenshotAfter,
+                               "Play this many seconds, write --screenshot and exit")
+                    ->check(CLI::Range(0.0, 3600.0));
+  auto* shot = cli.add_option("--screenshot", o.screenshot, "PNG file of the screenshot mode");
+  after->needs(shot);
+  shot->needs(after);
+  cli.add_option("--input", o.inputFile, "Run script of timed inputs (as for sim)");
+  cli.add_option("--bench-frames", o.benchFrames,
+                 "Draw this many frames unthrottled, print frame times and draw counts, exit")
+      ->check(CLI::Range(1, 1000000))
+      ->excludes(after);
+}
+
+}  // namespace app

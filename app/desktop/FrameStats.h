@@ -1,0 +1,31 @@
+#pragma once
+// Frame times and draw figures of a run, summed up at its end.
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct FrameSummary {
+  int frames = 0;
+  double medianMs = 0;
+  double p99Ms = 0;
+  double meanDrawCalls = 0;
+  double meanTriangles = 0;
+  double meanCulled = 0;  // renderers and scenery pieces left out as outside the view
+};
+
+class FrameStats {
+ public:
+  void add(double frameSeconds, int drawCalls, long triangles, int culled);
+  FrameSummary summary() const;
+  // One line: "frames 600, median 4.1 ms, p99 7.9 ms, 42 draw calls, 61234 triangles, 30 culled".
+  static std::string describe(const FrameSummary& s);
+
+ private:
+  std::vector<double> seconds_;
+  double drawCalls_ = 0;
+  double triangles_ = 0;
+  double culled_ = 0;
+};
+
+}  // namespace app

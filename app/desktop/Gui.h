@@ -1,0 +1,31 @@
+#pragma once
+// Dear ImGui as a drawing library: one context with the OpenGL 3 renderer and the UI fonts.
+// The game's widgets keep their own state in the engine; nothing here takes input.
+#include <cstdint>
+
+struct ImDrawList;
+struct ImFont;
+
+namespace app {
+
+class Gui {
+ public:
+  Gui();
+  ~Gui();
+  Gui(const Gui&) = delete;
+  Gui& operator=(const Gui&) = delete;
+
+  void beginFrame(int width, int height, float seconds);
+  // Everything drawn this frame, in order.
+  ImDrawList& drawList() const;
+  void render();
+
+  ImFont* regular() const { return regular_; }
+  ImFont* bold() const { return bold_; }
+
+ private:
+  ImFont* regular_ = nullptr;
+  ImFont* bold_ = nullptr;
+};
+
+}  // namespace app

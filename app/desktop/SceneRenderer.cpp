@@ -1,0 +1,325 @@
+#include "app/desktop/SceneRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/scene/GameObject.h"
+#include "scenes/builders/Names.h"
+
+namespace app {
+
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 aModel;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+  vec4 world = aModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+  vUv = aUv;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform vec2 uTexOffset;
+uniform vec2 uTexScale;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCamera;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+out vec4 outColor;
+void main() {
+  vec4 base = uColor * texture(uTexture, vUv * uTexScale + uTexOffset);
+  vec3 n = normalize(vNormal);
+  float diffuse = max(dot(n, -uLightDir), 0.0);
+  vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
+  if (uFog != 0) {
+    float d = length(vWorld - uCamera) * uFogDensity;
+    lit = mix(uFogColor, lit, clamp(exp(-d * d), 0.0, 1.0));
+  }
+  outColor = vec4(lit, base.a);
+}
+)";
+
+// When a scene has no light of its own: a high sun from the front left.
+const glm::vec3 kDefaultSun = glm::normalize(glm::vec3(0.35f, -0.8f, 0.45f));
+constexpr float kDefaultAmbient = 0.42f;
+// Meshes no renderer holds any more are released this often (frames).
+constexpr long kMeshSweepFrames = 300;
+
+glm::mat4 modelOf(const vm::Transform& t) {
+  return glm::translate(glm::mat4(1), t.position()) * glm::mat4_cast(t.rotation()) *
+         glm::scale(glm::mat4(1), t.lossyScale());
+}
+
+// Planes of the view volume (inward normals), from the combined matrix.
+void frustumPlanes(const glm::mat4& m, glm::vec4 out[6]) {
+  const glm::mat4 t = glm::transpose(m);
+  out[0] = t[3] + t[0];
+  out[1] = t[3] - t[0];
+  out[2] = t[3] + t[1];
+  out[3] = t[3] - t[1];
+  out[4] = t[3] + t[2];
+  out[5] = t[3] - t[2];
+  for (int i = 0; i < 6; ++i) out[i] /= glm::length(glm::vec3(out[i]));
+}
+
+bool outside(const vm::Bounds& b, const glm::mat4& model, const glm::vec4 planes[6]) {
+  const glm::vec3 c = glm::vec3(model * glm::vec4(b.center(), 1));
+  const glm::vec3 e = b.extents();
+  const glm::mat3 m(model);
+  const glm::vec3 we = glm::abs(m[0]) * e.x + glm::abs(m[1]) * e.y + glm::abs(m[2]) * e.z;
+  for (int i = 0; i < 6; ++i) {
+    const glm::vec3 n(planes[i]);
+    if (glm::dot(n, c) + planes[i].w < -glm::dot(glm::abs(n), we)) return true;
+  }
+  return false;
+}
+
+glm::vec3 rgb(vm::Color c) {
+  return {c.r, c.g, c.b};
+}
+
+}  // namespace
+
+struct SceneRenderer::GpuMesh {
+  std::shared_ptr<const vm::Mesh> mesh;  // kept alive while drawn
+  GLuint vao = 0, vbo = 0, ibo = 0;
+  std::vector<vm::SubMesh> ranges;
+
+  ~GpuMesh() {
+    glDeleteVertexArrays(1, &vao);
+    glDeleteBuffers(1, &vbo);
+    glDeleteBuffers(1, &ibo);
+  }
+};
+
+SceneRenderer::SceneRenderer(TextureCache& textures)
+    : textures_(textures), program_(kVertex, kFragment) {
+  glGenBuffers(1, &instanceBuffer_);
+}
+
+SceneRenderer::~SceneRenderer() {
+  meshes_.clear();
+  glDeleteBuffers(1, &instanceBuffer_);
+}
+
+const SceneRenderer::GpuMesh& SceneRenderer::gpuMesh(const std::shared_ptr<const vm::Mesh>& mesh) {
+  auto& slot = meshes_[mesh.get()];
+  if (slot && slot->mesh == mesh) return *slot;
+  auto g = std::make_unique<GpuMesh>();
+  g->mesh = mesh;
+  const vm::Mesh& m = *mesh;
+  std::vector<float> data;
+  data.reserve(m.positions.size() * 8);
+  for (size_t i = 0; i < m.positions.size(); ++i) {
+    const vm::Vec3 n = i < m.normals.size() ? m.normals[i] : vm::Vec3{0, 1, 0};
+    const vm::Vec2 uv = i < m.uvs.size() ? m.uvs[i] : vm::Vec2{0};
+    data.insert(data.end(),
+                {m.positions[i].x, m.positions[i].y, m.positions[i].z, n.x, n.y, n.z, uv.x, uv.y});
+  }
+  glGenVertexArrays(1, &g->vao);
+  glBindVertexArray(g->vao);
+  glGenBuffers(1, &g->vbo);
+  glBindBuffer(GL_ARRAY_BUFFER, g->vbo);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(),
+               GL_STATIC_DRAW);
+  const GLsizei stride = 8 * sizeof(float);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(6 * sizeof(float)));
+  glGenBuffers(1, &g->ibo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g->ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.indices.size() * sizeof(std::uint32_t)),
+               m.indices.data(), GL_STATIC_DRAW);
+  for (int c = 0; c < 4; ++c) {
+    glEnableVertexAttribArray(GLuint(3 + c));
+    glVertexAttribDivisor(GLuint(3 + c), 1);
+  }
+  glBindVertexArray(0);
+  for (size_t s = 0; s < m.subMeshCount(); ++s) g->ranges.push_back(m.subMesh(s));
+  slot = std::move(g);
+  return *slot;
+}
+
+void SceneRenderer::submit(const std::shared_ptr<const vm::Mesh>& mesh, const glm::mat4& model,
+                           const std::vector<vm::Material*>& materials, const glm::vec4 planes[6],
+                           DrawFigures& figures) {
+  if (mesh->indices.empty()) return;
+  if (outside(mesh->bounds, model, planes)) {
+    ++figures.culled;
+    return;
+  }
+  const GpuMesh& g = gpuMesh(mesh);
+  for (std::uint32_t s = 0; s < g.ranges.size(); ++s) {
+    vm::Material* mat = s < materials.size() && materials[s] ? materials[s] : materials.front();
+    if (!mat || g.ranges[s].indexCount == 0 || mat->color.a <= 0) continue;
+    unsigned tex = textures_.get(mat->mainTexture);
+    items_.push_back({&g, s, mat, tex ? tex : textures_.white(), mat->color.a < 0.999f, model});
+  }
+}
+
+void SceneRenderer::flush(DrawFigures& figures) {
+  // Opaque first, grouped by texture, mesh range and material; then the see-through ones.
+  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    if (a.transparent != b.transparent) return !a.transparent;
+    if (a.texture != b.texture) return a.texture < b.texture;
+    if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
+    return a.material < b.material;
+  });
+  instances_.clear();
+  for (const Item& it : items_) instances_.push_back(it.model);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  const std::size_t bytes = instances_.size() * sizeof(glm::mat4);
+  if (bytes > instanceCapacity_) {
+    instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+  }
+  if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances_.data());
+
+  const GLint uColor = program_.uniform("uColor");
+  const GLint uOffset = program_.uniform("uTexOffset");
+  const GLint uScale = program_.uniform("uTexScale");
+  bool blending = false;
+  for (size_t i = 0; i < items_.size();) {
+    const Item& first = items_[i];
+    size_t j = i + 1;
+    while (j < items_.size() && items_[j].mesh == first.mesh &&
+           items_[j].subMesh == first.subMesh && items_[j].material == first.material &&
+           items_[j].transparent == first.transparent)
+      ++j;
+    if (first.transparent && !blending) {
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+      glDepthMask(GL_FALSE);
+      blending = true;
+    }
+    const vm::Material& m = *first.material;
+    glUniform4f(uColor, m.color.r, m.color.g, m.color.b, m.color.a);
+    glUniform2f(uOffset, m.mainTextureOffset.x, m.mainTextureOffset.y);
+    glUniform2f(uScale, m.mainTextureScale.x, m.mainTextureScale.y);
+    glBindTexture(GL_TEXTURE_2D, first.texture);
+    glBindVertexArray(first.mesh->vao);
+    for (int c = 0; c < 4; ++c)
+      glVertexAttribPointer(
+          GLuint(3 + c), 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+          reinterpret_cast<const void*>(i * sizeof(glm::mat4) + size_t(c) * sizeof(glm::vec4)));
+    const vm::SubMesh r = first.mesh->ranges[first.subMesh];
+    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(r.indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(size_t(r.firstIndex) * 4),
+                            GLsizei(j - i));
+    ++figures.drawCalls;
+    figures.triangles += long(r.indexCount / 3) * long(j - i);
+    i = j;
+  }
+  if (blending) {
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+  }
+  glBindVertexArray(0);
+  items_.clear();
+}
+
+void SceneRenderer::dropUnusedMeshes() {
+  std::erase_if(meshes_,
+                [](const auto& e) { return !e.second || e.second->mesh.use_count() == 1; });
+}
+
+DrawFigures SceneRenderer::draw(vm::Engine& engine, int width, int height) {
+  DrawFigures figures;
+  if (++frames_ % kMeshSweepFrames == 0) dropUnusedMeshes();
+  glViewport(0, 0, width, height);
+  vm::RenderWorld& rw = engine.render();
+  vm::Camera* cam = rw.mainCamera();
+  const vm::RenderSettings& settings = rw.settings();
+  const vm::Color sky = cam ? cam->clearColor : vm::Color{0.1f, 0.1f, 0.12f, 1};
+  glClearColor(sky.r, sky.g, sky.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!cam) return figures;
+
+  const glm::mat4 viewProjection = cam->projectionMatrix() * cam->viewMatrix();
+  glm::vec4 planes[6];
+  frustumPlanes(viewProjection, planes);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // the engine's triangles wind clockwise seen from the front
+  glUseProgram(program_.id());
+  glActiveTexture(GL_TEXTURE0);
+  glUniform1i(program_.uniform("uTexture"), 0);
+  glUniformMatrix4fv(program_.uniform("uViewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(viewProjection));
+  const vm::Vec3 eye = cam->transform().position();
+  glUniform3f(program_.uniform("uCamera"), eye.x, eye.y, eye.z);
+
+  const vm::Light* light = nullptr;
+  for (const vm::Light* l : rw.lights())
+    if (l->isLit()) {
+      light = l;
+      break;
+    }
+  const glm::vec3 dir = light ? vm::math::normalized(light->direction()) : kDefaultSun;
+  const glm::vec3 lightColor = light ? rgb(light->color) * light->intensity : glm::vec3(0.75f);
+  const glm::vec3 ambient = light ? rgb(settings.ambientLight) : glm::vec3(kDefaultAmbient);
+  glUniform3f(program_.uniform("uLightDir"), dir.x, dir.y, dir.z);
+  glUniform3f(program_.uniform("uLightColor"), lightColor.x, lightColor.y, lightColor.z);
+  glUniform3f(program_.uniform("uAmbient"), ambient.x, ambient.y, ambient.z);
+  glUniform1i(program_.uniform("uFog"), settings.fog ? 1 : 0);
+  glUniform3f(program_.uniform("uFogColor"), settings.fogColor.r, settings.fogColor.g,
+              settings.fogColor.b);
+  glUniform1f(program_.uniform("uFogDensity"), settings.fogDensity);
+
+  std::vector<vm::Material*> mats;
+  for (const vm::MeshRenderer* r : rw.renderers()) {
+    if (!r->isVisible()) continue;
+    mats.clear();
+    for (int i = 0; i < r->materialCount(); ++i) mats.push_back(r->materialAt(i));
+    submit(r->mesh, modelOf(r->transform()), mats, planes, figures);
+  }
+  const vm::GameObject* rig = engine.world().find(scenes::names::kTrainCamera);
+  for (const SceneryPiece& p : scenery_.pieces) {
+    if (p.followsRig && !rig) continue;
+    mats.clear();
+    for (const auto& m : p.materials) mats.push_back(m.get());
+    submit(p.mesh, p.followsRig ? modelOf(rig->transform()) : glm::mat4(1), mats, planes, figures);
+  }
+  flush(figures);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+  return figures;
+}
+
+}  // namespace app

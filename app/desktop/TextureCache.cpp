@@ -1,0 +1,58 @@
+#include "app/desktop/TextureCache.h"
+
+#include <epoxy/gl.h>
+#include <stb_image.h>
+
+#include "app/desktop/AssetFiles.h"
+
+namespace app {
+
+namespace {
+
+GLuint upload(int w, int h, const unsigned char* rgba) {
+  GLuint t = 0;
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D, t);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  return t;
+}
+
+}  // namespace
+
+TextureCache::~TextureCache() {
+  for (auto& [name, t] : textures_)
+    if (t) glDeleteTextures(1, &t);
+  if (white_) glDeleteTextures(1, &white_);
+}
+
+unsigned TextureCache::get(const std::string& name) {
+  if (name.empty()) return 0;
+  if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+  std::filesystem::path file = assetsDir() / "textures" / name;
+  if (!file.has_extension()) file += ".png";
+  GLuint t = 0;
+  int w = 0, h = 0, n = 0;
+  if (unsigned char* px = stbi_load(file.string().c_str(), &w, &h, &n, 4)) {
+    t = upload(w, h, px);
+    stbi_image_free(px);
+  } else {
+    reportMissingAsset(file);
+  }
+  textures_.emplace(name, t);
+  return t;
+}
+
+unsigned TextureCache::white() {
+  if (!white_) {
+    const unsigned char px[4] = {255, 255, 255, 255};
+    white_ = upload(1, 1, px);
+  }
+  return white_;
+}
+
+}  // namespace app

@@ -1,0 +1,142 @@
+// In-process parts of the desktop front end that need no window: the keyboard shortcuts work
+// the HUD through the pointer path, and the procedural scenery follows the scene's track.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/desktop/KeyboardShortcuts.h"
+#include "app/desktop/Scenery.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "game/frontend/MultipleCamera.h"
+#include "game/route/MainGamePlay.h"
+#include "game/track/GameManagerAD.h"
+#include "game/track/SplineInterpolator.h"
+#include "scenes/builders/Names.h"
+#include "scenes/builders/Registry.h"
+
+namespace {
+
+using app::Shortcut;
+
+class TestTrack : public ::testing::Test {
+ protected:
+  TestTrack() : engine_(config()) {
+    game::MainGamePlay::resetStatics();
+    game::GameManagerAD::resetStatics();
+    game::SplineInterpolator::resetStatics();
+    scenes::registerAll();
+    engine_.scenes().loadNow("test-track");
+    step();
+  }
+  static vm::EngineConfig config() {
+    vm::EngineConfig c;
+    c.dataDir = std::filesystem::temp_directory_path() /
+                ("veldmark-shortcuts-" + std::to_string(::getpid()));
+    return c;
+  }
+  void step() { engine_.step(1.0f / 60); }
+  template <class T>
+  T* on(const char* name) {
+    vm::GameObject* o = engine_.world().find(name);
+    return o ? o->getComponent<T>() : nullptr;
+  }
+
+  vm::Engine engine_;
+  app::KeyboardShortcuts keys_;
+};
+
+TEST_F(TestTrack, ThrottleKeysStepTheSliderWithinItsRange) {
+  auto* throttle = on<vm::Slider>(scenes::names::kThrottle);
+  ASSERT_NE(throttle, nullptr);
+  for (int i = 0; i < 3; ++i) {
+    keys_.keyDown(engine_, Shortcut::ThrottleUp, i > 0);
+    step();
+  }
+  EXPECT_FLOAT_EQ(throttle->value(), 0.3f);
+  keys_.keyDown(engine_, Shortcut::ThrottleDown, false);
+  step();
+  EXPECT_FLOAT_EQ(throttle->value(), 0.2f);
+  for (int i = 0; i < 5; ++i) {
+    keys_.keyDown(engine_, Shortcut::ThrottleDown, true);
+    step();
+  }
+  EXPECT_FLOAT_EQ(throttle->value(), throttle->minValue);
+  EXPECT_FALSE(throttle->isPressed());
+}
+
+TEST_F(TestTrack, SpaceHoldsTheStopButtonUntilReleased) {
+  auto* stop = on<vm::Button>(scenes::names::kStopButton);
+  ASSERT_NE(stop, nullptr);
+  keys_.keyDown(engine_, Shortcut::Brake, false);
+  step();
+  EXPECT_TRUE(stop->isPressed());
+  EXPECT_TRUE(game::GameManagerAD::isStopBtnPressed);
+  EXPECT_TRUE(keys_.holdsPointer());
+  // Auto-repeat and other keys while it is held change nothing.
+  keys_.keyDown(engine_, Shortcut::Brake, true);
+  keys_.keyDown(engine_, Shortcut::Camera, false);
+  step();
+  EXPECT_TRUE(stop->isPressed());
+  EXPECT_EQ(on<game::MultipleCamera>(scenes::names::kCameraViews)->i, 0);
+  keys_.keyUp(engine_, Shortcut::Brake);
+  step();
+  EXPECT_FALSE(stop->isPressed());
+  EXPECT_FALSE(keys_.holdsPointer());
+}
+
+TEST_F(TestTrack, TapKeysPressTheNamedButtonAndMissingOnesDoNothing) {
+  keys_.keyDown(engine_, Shortcut::Camera, false);
+  step();
+  EXPECT_EQ(on<game::MultipleCamera>(scenes::names::kCameraViews)->i, 1);
+  // The test track has no horn, doors, lever or pause button.
+  for (Shortcut s : {Shortcut::Horn, Shortcut::DoorOpen, Shortcut::DoorClose, Shortcut::Pause,
+                     Shortcut::LeverLeft, Shortcut::LeverRight}) {
+    keys_.keyDown(engine_, s, false);
+    EXPECT_FALSE(keys_.holdsPointer());
+    engine_.input().beginFrame();
+    EXPECT_TRUE(engine_.input().events().empty()) << int(s);
+    engine_.input().endFrame();
+  }
+}
+
+TEST_F(TestTrack, SceneryLaysTrackAlongTheMarkersAndPutsATrainOnTheRig) {
+  const app::Scenery s = app::buildScenery(engine_.world());
+  int trains = 0;
+  vm::Bounds all{vm::Vec3{1e9f}, vm::Vec3{-1e9f}};
+  for (const auto& p : s.pieces) {
+    ASSERT_EQ(p.materials.size(), p.mesh->subMeshCount());
+    trains += p.followsRig;
+    if (p.followsRig || p.mesh->name != "Track") continue;
+    all.min = glm::min(all.min, p.mesh->bounds.min);
+    all.max = glm::max(all.max, p.mesh->bounds.max);
+  }
+  EXPECT_EQ(trains, 1);
+  // The loop's line lies within the laid track, which stays at rail height and below.
+  const auto lines = app::trackLines(engine_.world());
+  ASSERT_EQ(lines.size(), 1u);
+  for (const vm::Vec3& p : lines.front()) {
+    EXPECT_GE(p.x, all.min.x);
+    EXPECT_LE(p.x, all.max.x);
+    EXPECT_GE(p.z, all.min.z);
+    EXPECT_LE(p.z, all.max.z);
+  }
+  EXPECT_LE(all.max.y, 0.01f);
+
+  // A rig with a model of its own gets no second train.
+  vm::GameObject* rig = engine_.world().find(scenes::names::kTrainCamera);
+  vm::GameObject& body = engine_.world().create("Body", &rig->transform());
+  body.addComponent<vm::MeshRenderer>(std::make_shared<const vm::Mesh>(vm::Mesh::box({3, 4, 20})),
+                                      vm::Material::make("Body"));
+  int after = 0;
+  for (const auto& p : app::buildScenery(engine_.world()).pieces) after += p.followsRig;
+  EXPECT_EQ(after, 0);
+}
+
+}  // namespace

@@ -1,0 +1,281 @@
+// The real binary in a virtual X display: what a player must see on every scene, at any window
+// size, after input, and the message when there is no display at all.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "scenes/builders/Names.h"
+#include "scenes/builders/Registry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+  int code = -1;
+  std::string out;
+};
+
+Outcome shell(const std::string& cmd) {
+  Outcome r;
+  FILE* p = popen((cmd + " 2>&1").c_str(), "r");
+  if (!p) return r;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+  const int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+  int distance(Rgb o) const { return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b); }
+};
+
+struct Png {
+  int width = 0, height = 0;
+  std::vector<unsigned char> px;
+  // (x, y) in engine screen px: origin bottom left.
+  Rgb at(float x, float y) const {
+    const int ix = std::clamp(int(x), 0, width - 1);
+    const int iy = std::clamp(height - 1 - int(y), 0, height - 1);
+    const unsigned char* p = &px[(size_t(iy) * size_t(width) + size_t(ix)) * 3];
+    return {p[0], p[1], p[2]};
+  }
+};
+
+Png readPng(const fs::path& file) {
+  Png png;
+  int n = 0;
+  unsigned char* data = stbi_load(file.string().c_str(), &png.width, &png.height, &n, 3);
+  if (!data) return png;
+  png.px.assign(data, data + size_t(png.width) * size_t(png.height) * 3);
+  stbi_image_free(data);
+  return png;
+}
+
+Rgb rgbOf(vm::Color c) {
+  return {int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f), int(c.b * 255 + 0.5f)};
+}
+
+// How long each window plays before its screenshot.
+constexpr double kShotSeconds = 1.2;
+
+// The scene as the binary shows it at the screenshot, laid out at one window size in-process:
+// where each control lands on the screen.
+struct Layout {
+  static constexpr int kFrames = static_cast<int>(kShotSeconds * 60);
+  vm::Engine engine;
+  Layout(const std::string& scene, int w, int h) : engine(config(w, h)) {
+    engine.scenes().loadNow(scene);
+    for (int f = 0; f < kFrames; ++f) engine.step(1.0f / 60);
+  }
+  static vm::EngineConfig config(int w, int h) {
+    vm::EngineConfig c;
+    c.screenWidth = w;
+    c.screenHeight = h;
+    c.dataDir = fs::temp_directory_path() / ("veldmark-layout-" + std::to_string(::getpid()));
+    return c;
+  }
+  vm::GameObject* find(const char* name) { return engine.world().find(name); }
+  vm::Rect rect(const char* name) {
+    auto* o = find(name);
+    auto* rt = o ? o->getComponent<vm::RectTransform>() : nullptr;
+    return rt ? rt->screenRect() : vm::Rect{};
+  }
+};
+
+class WindowRun : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { scenes::registerAll(); }
+
+  void SetUp() override {
+    ASSERT_EQ(shell("command -v xvfb-run").code, 0)
+        << "xvfb-run is needed for the window tests (scripts/install-deps installs it)";
+    dir_ = fs::temp_directory_path() /
+           ("veldmark-window-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Plays `scene` for a moment in a window of w x h and returns the screenshot.
+  Png shoot(const std::string& scene, int w = 1280, int h = 720, const std::string& script = {}) {
+    const fs::path png = dir_ / (scene + ".png");
+    std::string cmd = "xvfb-run -a -s '-screen 0 1600x900x24' env SDL_AUDIODRIVER=dummy " +
+                      sanitizerEnv() + std::string(VELDMARK_BINARY) + " --scene " + scene +
+                      " --width " + std::to_string(w) + " --height " + std::to_string(h) +
+                      " --screenshot-after " + std::to_string(kShotSeconds) + " --screenshot " +
+                      png.string() + " --data-dir " + (dir_ / "data").string();
+    if (!script.empty()) {
+      std::ofstream(dir_ / "input.run") << script;
+      cmd += " --input " + (dir_ / "input.run").string();
+    }
+    // Parallel runs may race for the same free display number; the loser tries again.
+    Outcome r = shell(cmd);
+    for (int retry = 0; retry < 3 && r.out.find("Xvfb failed to start") != std::string::npos;
+         ++retry)
+      r = shell(cmd);
+    EXPECT_EQ(r.code, 0) << r.out;
+    Png shot = readPng(png);
+    EXPECT_EQ(shot.width, w);
+    EXPECT_EQ(shot.height, h);
+    return shot;
+  }
+
+  // Under the sanitizers, memory errors still end the window's run; leaks are not looked for
+  // there, since the GL driver frees part of its memory only after it is unloaded, where no
+  // stack can be traced (the in-process tests cover the front end's own code for leaks).
+  static std::string sanitizerEnv() { return "ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 "; }
+
+  fs::path dir_;
+};
+
+// Scenes a player sees: those in the build (menu, selection, levels) and the test track.
+std::vector<std::string> playerScenes() {
+  scenes::registerAll();
+  std::vector<std::string> out;
+  for (const auto& n : vm::SceneManager::sceneNames())
+    if (vm::SceneManager::indexOf(n) || n == "test-track") out.push_back(n);
+  return out;
+}
+
+Rgb mean(const Png& png, vm::Rect r) {
+  long s[3] = {0, 0, 0}, n = 0;
+  for (int y = int(r.y); y < int(r.yMax()); y += 2)
+    for (int x = int(r.x); x < int(r.xMax()); x += 2) {
+      const Rgb c = png.at(float(x), float(y));
+      s[0] += c.r, s[1] += c.g, s[2] += c.b, ++n;
+    }
+  if (!n) return {};
+  return {int(s[0] / n), int(s[1] / n), int(s[2] / n)};
+}
+
+TEST_F(WindowRun, EveryPlayerSceneShowsItsWorldAndControls) {
+  const auto scenes = playerScenes();
+  ASSERT_FALSE(scenes.empty());
+  for (const std::string& scene : scenes) {
+    SCOPED_TRACE(scene);
+    const Png png = shoot(scene);
+    if (png.px.empty()) continue;
+    Layout layout(scene, 1280, 720);
+    if (!layout.find(scenes::names::kSpeedometer)) {
+      // Menus: at least something other than one flat colour.
+      const Rgb corner = png.at(2, 2);
+      int differing = 0;
+      for (int y = 0; y < 720; y += 20)
+        for (int x = 0; x < 1280; x += 20)
+          differing += png.at(float(x), float(y)).distance(corner) > 30;
+      EXPECT_GT(differing, 50);
+      continue;
+    }
+    // The speedometer's digits: light strokes over the view in its rect.
+    const vm::Rect speedo = layout.rect(scenes::names::kSpeedometer);
+    int bright = 0, dark = 0;
+    for (int y = int(speedo.y); y < int(speedo.yMax()); ++y)
+      for (int x = int(speedo.x); x < int(speedo.xMax()); ++x) {
+        const Rgb c = png.at(float(x), float(y));
+        (c.r + c.g + c.b > 600 ? bright : dark)++;
+      }
+    EXPECT_GT(bright, 30) << "no readout drawn";
+    EXPECT_GT(dark, bright) << "the readout rect is filled, not written";
+    // Sky above, track and ground below, in clearly different colours.
+    const Rgb sky = mean(png, {500, 600, 280, 40});
+    const Rgb below = mean(png, {400, 0, 480, 80});
+    EXPECT_GT(sky.distance(below), 60) << "sky and track look alike";
+    // The controls, in their own colours where the engine hit tests them.
+    for (const char* name : {scenes::names::kStopButton, scenes::names::kCameraButton}) {
+      SCOPED_TRACE(name);
+      auto* obj = layout.find(name);
+      if (!obj) continue;
+      const auto* img = obj->getComponent<vm::Image>();
+      ASSERT_NE(img, nullptr);
+      const vm::Rect r = layout.rect(name);
+      // Beside the pictogram, inside the rim.
+      EXPECT_LT(png.at(r.x + r.width * 0.12f, r.center().y).distance(rgbOf(img->color)), 60);
+    }
+  }
+}
+
+// How far colour `c` reaches from `centre` along `step`, in px.
+float extent(const Png& png, vm::Vec2 centre, vm::Vec2 step, Rgb c) {
+  float d = 0;
+  while (d < 2000 && png.at(centre.x + step.x * d, centre.y + step.y * d).distance(c) < 60) ++d;
+  return d;
+}
+
+TEST_F(WindowRun, HudKeepsItsShapeAtOtherWindowSizes) {
+  struct Size {
+    int w, h;
+  };
+  for (const Size s : {Size{900, 700}, Size{1500, 600}}) {
+    SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+    const Png png = shoot("test-track", s.w, s.h);
+    if (png.px.empty()) continue;
+    Layout layout("test-track", s.w, s.h);
+    const vm::Rect r = layout.rect(scenes::names::kStopButton);
+    const Rgb red =
+        rgbOf(layout.find(scenes::names::kStopButton)->getComponent<vm::Image>()->color);
+    // Lines through the button that pass beside its pictogram.
+    const vm::Vec2 c{r.x + r.width * 0.15f, r.y + r.height * 0.15f};
+    const float w = extent(png, c, {-1, 0}, red) + extent(png, c, {1, 0}, red);
+    const float h = extent(png, c, {0, -1}, red) + extent(png, c, {0, 1}, red);
+    EXPECT_NEAR(w, r.width, r.width * 0.12f);
+    EXPECT_NEAR(h, r.height, r.height * 0.12f);
+    EXPECT_NEAR(w, h, 10);
+    EXPECT_NEAR(r.width, r.height, 0.5f);
+  }
+}
+
+TEST_F(WindowRun, ThrottleHandleFollowsScriptedDrag) {
+  Layout layout("test-track", 1280, 720);
+  auto* slider = layout.find(scenes::names::kThrottle)->getComponent<vm::Slider>();
+  const vm::Vec2 top = vm::ui::pointOnSlider(*slider, 1);
+  const vm::Vec2 bottom = vm::ui::pointOnSlider(*slider, 0);
+  const Rgb knob{242, 242, 247};
+  const Png idle = shoot("test-track");
+  const Png pushed = shoot("test-track", 1280, 720, "0.2 throttle 1\n");
+  if (idle.px.empty() || pushed.px.empty()) return;
+  EXPECT_LT(idle.at(bottom.x, bottom.y + 2).distance(knob), 40);
+  EXPECT_GT(idle.at(top.x, top.y - 2).distance(knob), 40);
+  EXPECT_LT(pushed.at(top.x, top.y - 2).distance(knob), 40);
+  // The train moved: the readout differs from the idle one.
+  const vm::Rect speedo = layout.rect(scenes::names::kSpeedometer);
+  int changed = 0;
+  for (int y = int(speedo.y); y < int(speedo.yMax()); ++y)
+    for (int x = int(speedo.x); x < int(speedo.xMax()); ++x)
+      changed += idle.at(float(x), float(y)).distance(pushed.at(float(x), float(y))) > 100;
+  EXPECT_GT(changed, 20);
+}
+
+TEST(WindowWithoutDisplay, SaysSoInOneLineAndExitsWithTwo) {
+  const Outcome r = shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                          std::string(VELDMARK_BINARY) + " --scene test-track");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.out.find("no display"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("veldmark sim"), std::string::npos) << r.out;
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+}
+
+TEST(WindowCommandLine, RefusesAnUnknownSceneBeforeOpeningAWindow) {
+  const Outcome r = shell("env -u DISPLAY " + std::string(VELDMARK_BINARY) + " --scene nowhere");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.out.find("unknown scene 'nowhere'"), std::string::npos) << r.out;
+}
+
+}  // namespace

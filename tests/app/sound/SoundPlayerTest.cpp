@@ -1,0 +1,248 @@
+// The desktop sound player against what the mixer really writes (SDL's disk driver).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "DiskAudioCapture.h"
+#include "app/desktop/SoundPlayer.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/platform/Log.h"
+
+using soundtest::DiskAudioCapture;
+using soundtest::findOnsets;
+using soundtest::rms;
+
+namespace {
+
+const std::filesystem::path kAssets = std::filesystem::path(VELDMARK_SOURCE_DIR) / "assets";
+constexpr float kFrame = 0.02f;
+
+// Clip lengths as the generator wrote them.
+std::map<std::string, float> clipLengths() {
+  std::map<std::string, float> lengths;
+  std::ifstream in(kAssets / "sounds" / "clips.tsv");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string name;
+    float seconds = 0;
+    if (fields >> name >> seconds) lengths[name] = seconds;
+  }
+  return lengths;
+}
+
+std::shared_ptr<const vm::AudioClip> clip(const std::string& name) {
+  static const std::map<std::string, float> lengths = clipLengths();
+  auto it = lengths.find(name);
+  return vm::AudioClip::make(name, it != lengths.end() ? it->second : 1.0f);
+}
+
+// A small level-like scene: sound sources under a root "Sounds", named after their clips,
+// with the player of the capture's device.
+class SoundPlayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    vm::Debug::resetStatics();
+    vm::Debug::setEcho(false);
+    e.world().activate();
+  }
+  void TearDown() override { vm::Debug::resetStatics(); }
+
+  vm::AudioSource& source(const std::string& name) {
+    vm::GameObject& o = e.world().create(name, &root.transform());
+    auto& s = o.addComponent<vm::AudioSource>();
+    s.clip = clip(name);
+    return s;
+  }
+  // Runs `seconds` of frames, calling `at` with the game time after each frame.
+  void run(float seconds, const std::function<void(float)>& at = {}) {
+    ASSERT_TRUE(capture.run(seconds, kFrame, [&] {
+      e.step(kFrame);
+      player->update();
+      if (at) at(e.time().time);
+    })) << "the mixer stalled";
+  }
+  std::vector<std::string> logLinesWith(const std::string& text) const {
+    std::vector<std::string> found;
+    for (const std::string& l : vm::Debug::lines())
+      if (l.find(text) != std::string::npos) found.push_back(l);
+    return found;
+  }
+  int rate() const { return capture.device().frequency; }
+
+  DiskAudioCapture capture;  // before the engine and the player: it outlives both
+  vm::Engine e;
+  vm::GameObject& root = e.world().create("Sounds");
+  std::unique_ptr<app::SoundPlayer> player =
+      std::make_unique<app::SoundPlayer>(e, kAssets, capture.device());
+};
+
+// True once the frame that ends at `t` is the first at or after `when`.
+bool reached(float t, float when) {
+  return t >= when - 1e-4f && t < when + kFrame - 1e-4f;
+}
+
+}  // namespace
+
+TEST_F(SoundPlayerTest, ADelayedClipStartsItsDelayAfterTheOneStartedAtOnce) {
+  ASSERT_TRUE(player->hasDevice());
+  vm::AudioSource& leadIn = source("NextStationEnglish");
+  vm::AudioSource& station = source("brellow");
+  ASSERT_LT(leadIn.clip->length, 1.5f) << "the two clips must not overlap for this measure";
+
+  run(3.5f, [&](float t) {
+    if (reached(t, 0.5f)) {
+      leadIn.play();
+      station.playDelayed(1.6f);
+    }
+  });
+
+  const auto onsets = findOnsets(capture.samples(), rate());
+  ASSERT_EQ(onsets.size(), 2u);
+  EXPECT_NEAR(onsets[1] - onsets[0], 1.6, capture.bufferSeconds());
+  EXPECT_TRUE(logLinesWith("sound").empty());
+}
+
+TEST_F(SoundPlayerTest, LevelsFollowVolumeMuteAndTheListenerWhilePlaying) {
+  // A beep looped: a steady level to compare. Each step holds for 1 s from its change.
+  vm::AudioSource& beep = source("countdownBeep");
+  beep.loop = true;
+  run(4.6f, [&](float t) {
+    if (reached(t, 0.2f)) beep.play();
+    if (reached(t, 1.2f)) beep.volume = 0.5f;
+    if (reached(t, 2.2f)) beep.mute = true;
+    if (reached(t, 3.2f)) {
+      beep.mute = false;
+      e.audio().setListenerVolume(0.5f);
+    }
+  });
+
+  const auto onsets = findOnsets(capture.samples(), rate());
+  ASSERT_FALSE(onsets.empty());
+  const double start = onsets[0];
+  // Whole beeps (6 × its length) inside each step, clear of the buffer a change waits for.
+  const double span = 6 * beep.clip->length;
+  auto level = [&](double step) {
+    return rms(capture.samples(), rate(), start + step + 0.05, start + step + 0.05 + span);
+  };
+  const double full = level(0);
+  ASSERT_GT(full, 0.05);
+  struct Case {
+    double step;
+    double ratio;
+    const char* what;
+  };
+  for (const Case& c :
+       {Case{1, 0.5, "volume 0.5"}, Case{2, 0, "muted"}, Case{3, 0.25, "volume 0.5, listener 0.5"}})
+    EXPECT_NEAR(level(c.step) / full, c.ratio, 0.02) << c.what;
+}
+
+TEST_F(SoundPlayerTest, ALoopGoesRoundUntilStopWhichSilencesItsOneShotsToo) {
+  vm::AudioSource& beep = source("countdownBeep");
+  beep.loop = true;
+  auto whoosh = clip("whoosh");
+  run(2.0f, [&](float t) {
+    if (reached(t, 0.2f)) beep.play();
+    if (reached(t, 0.6f)) beep.playOneShot(whoosh);
+    if (reached(t, 1.0f)) beep.stop();
+  });
+
+  const auto onsets = findOnsets(capture.samples(), rate());
+  ASSERT_EQ(onsets.size(), 1u);
+  const double start = onsets[0];
+  const double buffer = capture.bufferSeconds();
+  // Still sounding long past one beep's length, silent from the stop (the whoosh would have
+  // run on to 1.4 s).
+  EXPECT_GT(rms(capture.samples(), rate(), start + 0.6, start + 0.75), 0.05);
+  EXPECT_EQ(rms(capture.samples(), rate(), start + 0.8 + buffer, start + 1.5), 0.0);
+  EXPECT_EQ(player->voiceCount(), 0);
+}
+
+TEST_F(SoundPlayerTest, WhileSuspendedNothingSoundsAndWhatStartedWaitsForTheResume) {
+  vm::AudioSource& beep = source("countdownBeep");
+  vm::AudioSource& leadIn = source("NextStationEnglish");
+  run(3.0f, [&](float t) {
+    if (reached(t, 0.2f)) beep.play();
+    if (reached(t, 0.5f)) player->suspend(true);
+    if (reached(t, 0.6f)) leadIn.play();
+    if (reached(t, 1.5f)) player->suspend(false);
+  });
+
+  const auto onsets = findOnsets(capture.samples(), rate());
+  ASSERT_EQ(onsets.size(), 2u);
+  EXPECT_NEAR(onsets[1] - onsets[0], 1.3, capture.bufferSeconds());
+}
+
+TEST_F(SoundPlayerTest, ABadClipIsLoggedOnceAndStaysSilentWhileOthersPlay) {
+  // A folder of our own: one good clip, one that is not Ogg Vorbis.
+  const std::filesystem::path assets =
+      std::filesystem::temp_directory_path() / ("veldmark-assets-" + std::to_string(getpid()));
+  std::filesystem::create_directories(assets / "sounds");
+  std::filesystem::copy_file(kAssets / "sounds" / "horn.ogg", assets / "sounds" / "horn.ogg",
+                             std::filesystem::copy_options::overwrite_existing);
+  std::ofstream(assets / "sounds" / "broken.ogg") << "not a sound";
+  player.reset();
+  player = std::make_unique<app::SoundPlayer>(e, assets, capture.device());
+
+  struct Case {
+    const char* clip;
+    const char* log;
+  };
+  const Case cases[] = {
+      {"noSuchClip", "missing sound file"},
+      {"broken", "unreadable sound file"},
+      {"../sounds/horn", "not a sound clip name"},
+  };
+  std::vector<vm::AudioSource*> bad;
+  for (const Case& c : cases) {
+    bad.push_back(&source("bad"));
+    bad.back()->clip = vm::AudioClip::make(c.clip, 1.0f);
+  }
+  vm::AudioSource& horn = source("horn");
+  run(1.5f, [&](float t) {
+    if (reached(t, 0.1f) || reached(t, 0.4f))
+      for (vm::AudioSource* s : bad) s->play();
+    if (reached(t, 0.2f)) horn.play();
+  });
+
+  for (const Case& c : cases) EXPECT_EQ(logLinesWith(c.log).size(), 1u) << c.clip;
+  // Only the horn is heard, once.
+  EXPECT_EQ(findOnsets(capture.samples(), rate()).size(), 1u);
+  player.reset();
+  std::filesystem::remove_all(assets);
+}
+
+TEST(SoundPlayerNoDevice, PlaysOnSilentWithOneLogLine) {
+  vm::Debug::resetStatics();
+  vm::Debug::setEcho(false);
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  {
+    vm::Engine e;
+    e.world().activate();
+    auto& s = e.world().create("horn").addComponent<vm::AudioSource>();
+    s.clip = clip("horn");
+    app::SoundPlayer player(e, kAssets);
+    EXPECT_FALSE(player.hasDevice());
+    EXPECT_EQ(e.audio().backend(), nullptr);
+    s.play();
+    for (int i = 0; i < 10; ++i) {
+      e.step(kFrame);
+      player.update();
+    }
+    EXPECT_TRUE(s.isPlaying());  // the engine's state goes on
+  }
+  unsetenv("SDL_AUDIODRIVER");
+  int lines = 0;
+  for (const std::string& l : vm::Debug::lines()) lines += l.find("no audio device") == 0;
+  EXPECT_EQ(lines, 1);
+  vm::Debug::resetStatics();
+}
