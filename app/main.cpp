@@ -3,8 +3,10 @@
 #include "app/desktop/Desktop.h"
 #include "app/headless/Cli.h"
 
-// `veldmark sim ...` runs headless; anything else opens the window.
+// `veldmark sim ...` and `veldmark check-lines ...` run headless; anything else opens the window.
 int main(int argc, char** argv) {
-  if (argc > 1 && std::string_view(argv[1]) == "sim") return app::runCli(argc, argv);
+  if (argc > 1 &&
+      (std::string_view(argv[1]) == "sim" || std::string_view(argv[1]) == "check-lines"))
+    return app::runCli(argc, argv);
   return app::runDesktopCli(argc, argv);
 }

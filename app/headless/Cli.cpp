@@ -52,10 +52,7 @@ int runCli(int argc, char** argv) {
   }
 
   if (*checkCmd) return checkLines(lineFiles, std::cout, std::cerr);
-  if (!*simCmd) {
-    std::cout << "The desktop window is not built yet. Try: veldmark sim --scene test-track\n";
-    return 0;
-  }
+  if (!*simCmd) return fail("choose a command: sim or check-lines");
 
   sim.dataDir = dataDir;
   try {
