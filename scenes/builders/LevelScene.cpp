@@ -10,6 +10,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/audio/SoundController.h"
+#include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
 #include "scenes/builders/Hud.h"
 #include "scenes/builders/HudNames.h"
@@ -20,6 +22,8 @@
 #include "scenes/builders/Passengers.h"
 #include "scenes/builders/Props.h"
 #include "scenes/builders/ReturnToSelect.h"
+#include "scenes/builders/RouteWiring.h"
+#include "scenes/builders/SoundWiring.h"
 #include "scenes/builders/Sounds.h"
 #include "scenes/builders/StationModel.h"
 #include "scenes/builders/StationNames.h"
@@ -284,13 +288,15 @@ void buildLevelScene(vm::World& w, const Line& line) {
   s.autoClose = false;
   s.wrapMode = game::eWrapMode::ONCE;
   TrainRig rig = buildTrainRig(w, s, hud);
-  rig.rig->addComponent<game::MainGamePlay>();
+  rig.camera->addComponent<game::cTimer>();
+  auto& sounds = rig.rig->addComponent<game::SoundController>();
+  auto& route = rig.rig->addComponent<game::MainGamePlay>();
   buildTrainModel(w, *rig.rig);
   rigPoses(w, *rig.rig, line);
   alightingGroup(w, *rig.rig);
 
   placeholders(w, line);
-  buildSounds(w, levelSoundClips());
+  addStartVolumes(buildSounds(w, levelSoundClips()), levelSoundClips());
   stationModels(w, line);
   volumes(w, line);
   dangerTargets(w, line);
@@ -300,6 +306,9 @@ void buildLevelScene(vm::World& w, const Line& line) {
   holders(w);
   addTrackScenery(w, lines::trackMarkers(line.track));
   lighting(w);
+
+  wireLevelSounds(w, sounds);
+  wireRoute(w, route, {.workZone = !line.work.empty()});
 }
 
 void buildLineErrorScene(vm::World& w, const std::string& message) {
