@@ -13,6 +13,9 @@
 #include "game/audio/SoundController.h"
 #include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
+#include "scenes/builders/BoardingWiring.h"
+#include "scenes/builders/CrowdWiring.h"
+#include "scenes/builders/DoorWiring.h"
 #include "scenes/builders/Hud.h"
 #include "scenes/builders/HudNames.h"
 #include "scenes/builders/LevelHud.h"
@@ -291,7 +294,7 @@ void buildLevelScene(vm::World& w, const Line& line) {
   rig.camera->addComponent<game::cTimer>();
   auto& sounds = rig.rig->addComponent<game::SoundController>();
   auto& route = rig.rig->addComponent<game::MainGamePlay>();
-  buildTrainModel(w, *rig.rig);
+  const TrainModel train = buildTrainModel(w, *rig.rig);
   rigPoses(w, *rig.rig, line);
   alightingGroup(w, *rig.rig);
 
@@ -307,8 +310,14 @@ void buildLevelScene(vm::World& w, const Line& line) {
   addTrackScenery(w, lines::trackMarkers(line.track));
   lighting(w);
 
+  wireDoors(train);
+  wireCrowd(w);
+  const BoardingParts boarding = wireBoarding(w);
   wireLevelSounds(w, sounds);
-  wireRoute(w, route, {.workZone = !line.work.empty()});
+  wireRoute(w, route,
+            {.boarding = boarding.boarding,
+             .closeCountdown = boarding.closeCountdown,
+             .workZone = !line.work.empty()});
 }
 
 void buildLineErrorScene(vm::World& w, const std::string& message) {
