@@ -26,6 +26,7 @@
 #include "scenes/builders/Props.h"
 #include "scenes/builders/ReturnToSelect.h"
 #include "scenes/builders/RouteWiring.h"
+#include "scenes/builders/ScoreWiring.h"
 #include "scenes/builders/SoundWiring.h"
 #include "scenes/builders/Sounds.h"
 #include "scenes/builders/StationModel.h"
@@ -312,6 +313,7 @@ void buildLevelScene(vm::World& w, const Line& line) {
 
   wireDoors(train);
   wireCrowd(w);
+  wireScore(w);
   const BoardingParts boarding = wireBoarding(w);
   wireLevelSounds(w, sounds);
   wireRoute(w, route,
