@@ -316,10 +316,7 @@ void buildLevelScene(vm::World& w, const Line& line) {
   wireScore(w);
   const BoardingParts boarding = wireBoarding(w);
   wireLevelSounds(w, sounds);
-  wireRoute(w, route,
-            {.boarding = boarding.boarding,
-             .closeCountdown = boarding.closeCountdown,
-             .workZone = !line.work.empty()});
+  wireRoute(w, route, {.boarding = boarding.boarding, .closeCountdown = boarding.closeCountdown});
 }
 
 void buildLineErrorScene(vm::World& w, const std::string& message) {

@@ -84,7 +84,7 @@ void cameraFields(const Finder& f, game::MainGamePlay& r) {
   r.orignalCamPos = f.pose(level::kDriverView);
 }
 
-void trackFields(const Finder& f, game::MainGamePlay& r, bool workZone) {
+void trackFields(const Finder& f, game::MainGamePlay& r) {
   r.EndPointSVR = f.obj(station::kStopMarker);
   r.UnderEndPointSVR = f.obj(station::kUnderStopMarker);
   r.undergroundStation = f.obj(level::kGreenUpUnderground);
@@ -102,7 +102,9 @@ void trackFields(const Finder& f, game::MainGamePlay& r, bool workZone) {
   r.greenSigU = f.obj(level::kGreenSignalUnder);
   r.Train1 = f.obj(train::kModel);
   r.Train2 = f.obj(train::kCutScene);
-  r.iswip = workZone;
+  // Every line has a work zone and switch points, and most derailments are a missed switch:
+  // the failure panel says so.
+  r.iswip = false;
   r.WIP = f.obj(level::kWorkSign);
 }
 
@@ -113,7 +115,7 @@ void wireRoute(vm::World& w, game::MainGamePlay& r, const RouteWiringParts& part
   hudFields(f, r);
   panelFields(f, r);
   cameraFields(f, r);
-  trackFields(f, r, parts.workZone);
+  trackFields(f, r);
 
   game::MainGamePlay* route = &r;
   if (auto* hint = f.get<vm::Button>(hud::kWorkZoneHint))

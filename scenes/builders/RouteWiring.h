@@ -16,7 +16,6 @@ namespace scenes {
 struct RouteWiringParts {
   game::passengerMovement* boarding = nullptr;  // takes the door-close press
   game::DoorCloseTimer* closeCountdown = nullptr;
-  bool workZone = false;  // the line has a work zone: a derailment blames the speed
 };
 
 void wireRoute(vm::World& world, game::MainGamePlay& route, const RouteWiringParts& parts);
