@@ -103,11 +103,10 @@ struct Named {
 };
 
 TEST(FirstStops, PurpleLineUpFromBrellowValeToDunvasse) {
-  // A seed whose draws at Corrindel Town and Dunvasse leave the child-and-toy event out, so
-  // every verdict here is the adults'; the event has tests of its own.
-  LevelRun::Options options;
-  options.seed = 2;
-  LevelRun run(1, options);
+  LevelRun run(1);
+  // As if this scene had had its two child-and-toy events already: the station resets draw
+  // but arm nothing, so every verdict here is the adults' (the event has tests of its own).
+  game::BabyFunny::babyCount = 2;
   Named named[std::size(kStops)];
   std::string shown = text(run, "StationNameText");
   run.watchers.push_back([&] {
@@ -159,9 +158,7 @@ TEST(FirstStops, PurpleLineUpFromBrellowValeToDunvasse) {
     }
     EXPECT_EQ(s.switchPrompt, n.switchPrompt);
     EXPECT_FLOAT_EQ(n.childDrawn ? s.allowanceWithChild : s.allowance, n.timeLeft1);
-    if (k > 0) {
-      EXPECT_FALSE(n.childDrawn) << "this seed was meant to draw no child event";
-    }
+    EXPECT_FALSE(n.childDrawn);
 
     // Door buttons 5 s after the stop; the leaves open until the passengers may move, 4 s
     // after the press, and are then a few percent short of their open marks.
