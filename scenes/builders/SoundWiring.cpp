@@ -46,6 +46,12 @@ void wireLevelSounds(vm::World& w, game::SoundController& sounds) {
   };
   game::bindSoundControls(sounds, button(names::kHornButton), button(hud::kMuteButton),
                           button(hud::kUnMuteButton));
+  // The train runs from the start; at a stop the station's ambience takes over until the
+  // doors close for the departure.
+  if (sounds.trainAmbience) sounds.trainAmbience->playOnAwake = true;
+  game::SoundController* sc = &sounds;
+  if (vm::Button* close = button(hud::kDoorCloseButton))
+    close->onClick.addListener([sc] { sc->tramb(); });
 }
 
 }  // namespace scenes

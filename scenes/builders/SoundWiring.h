@@ -17,7 +17,8 @@ namespace scenes {
 // AudioManagerTr over the train sounds.
 void addStartVolumes(vm::GameObject& soundsRoot, std::span<const SoundClipSpec> clips);
 
-// Fills the controller from the scene's "Sounds" and binds the horn and the mute buttons.
+// Fills the controller from the scene's "Sounds" and binds the horn and the mute buttons; the
+// train ambience starts with the scene and comes back (tramb) at the door-close press.
 void wireLevelSounds(vm::World& world, game::SoundController& sounds);
 
 }  // namespace scenes

@@ -420,12 +420,15 @@ class Wiring : public ::testing::TestWithParam<int> {
     press(name);
     release(name);
   }
-  bool playing(const char* source) {
+  vm::AudioSource* source(const char* name) {
     for (vm::Transform* t : get("Sounds").transform().children())
-      if (t->gameObject().name() == source)
-        return t->gameObject().getComponent<vm::AudioSource>()->isPlaying();
-    ADD_FAILURE() << "no source " << source;
-    return false;
+      if (t->gameObject().name() == name) return t->gameObject().getComponent<vm::AudioSource>();
+    ADD_FAILURE() << "no source " << name;
+    return nullptr;
+  }
+  bool playing(const char* name) {
+    vm::AudioSource* s = source(name);
+    return s && s->isPlaying();
   }
 
   vm::Engine engine;
@@ -516,12 +519,30 @@ TEST_P(Wiring, TheDoorButtonsOpenWithTheirCountdownAndClose) {
   EXPECT_TRUE(countdown->gameObject().activeInHierarchy());
   EXPECT_FALSE(countdown->stop);
   EXPECT_TRUE(playing("DOS"));
+  // Both door sets slide toward their open marks.
+  auto gap = [this](const char* leaf, const char* mark) {
+    return vm::math::distance(get(leaf).transform().position(), get(mark).transform().position());
+  };
+  const float closedGap = gap("DoorL2", "newDoorPosL2"), closedGapR = gap("RDoorR", "RnewDoorPosR");
+  step(60);
+  EXPECT_LT(gap("DoorL2", "newDoorPosL2"), closedGap / 2);
+  EXPECT_LT(gap("RDoorR", "RnewDoorPosR"), closedGapR / 2);
 
+  // Standing at the station, as the stop marker leaves the ambience.
+  source("trainAmbience")->stop();
+  source("stationAmb")->play();
   get("DoorCloseButton").setActive(true);
   tap("DoorCloseButton");
   EXPECT_TRUE(game::MainGamePlay::isPassengerStopped);
   EXPECT_TRUE(game::passengerMovement::stopPass);
   EXPECT_FALSE(countdown->gameObject().activeInHierarchy());
+  // The station's ambience gives way to the train's for the departure.
+  EXPECT_FALSE(playing("stationAmb"));
+  EXPECT_TRUE(playing("trainAmbience"));
+}
+
+TEST_P(Wiring, TheTrainAmbienceRunsFromTheStart) {
+  EXPECT_TRUE(playing("trainAmbience"));
 }
 
 TEST_P(Wiring, TheWorkZoneHintGivesBackNormalTime) {
