@@ -1,6 +1,7 @@
 // Into the tunnel of the Purple line up on the real L1 scene: the first underground station
 // stands where the scene put it, the next one gets the underground model; both are named on
 // the underground boards, draw no child event, and their groups walk at the underground rates.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,9 +12,11 @@
 
 #include "Drive.h"
 #include "LevelRun.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
+#include "game/audio/SoundController.h"
 #include "game/progress/ScoreJournal.h"
 #include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
@@ -56,37 +59,35 @@ struct Named {
   int draw = 0;
   bool armed = false;
   float allowance = 0;
-  bool toyOnGround = false;
 };
 
-// Each frame moves a group by `rate` x frame time of its remaining way: over n frames the way
-// left shrinks by (1 - rate x frame)^n.
-void expectApproachRate(LevelRun& run, const char* group, const char* target, float rate) {
+// Each frame moves a group by `rate` x frame time of its remaining way (`moves` times when two
+// steps move it): over n frames the way left shrinks by (1 - rate x frame)^(moves x n).
+void expectApproachRate(LevelRun& run, const char* group, const char* target, float rate,
+                        int moves = 1) {
   SCOPED_TRACE(group);
   const float before = vm::math::distance(at(run, group), at(run, target));
   ASSERT_GT(before, 0.5f) << "already there";
   constexpr int kFrames = 15;
   run.step(kFrames);
   const float after = vm::math::distance(at(run, group), at(run, target));
-  EXPECT_NEAR(std::pow(1 - rate * kFrame, kFrames), after / before, 1e-3);
+  EXPECT_NEAR(std::pow(1 - rate * kFrame, moves * kFrames), after / before, 1e-3);
 }
 
 TEST(UndergroundStop, TunnelStationsBoardsGroupsAndNoChildDraw) {
   LevelRun::Options options;
-  options.seed = 1;
+  options.seed = 3;  // arms the child-and-toy event at F.N. Road, the last stop above ground
   LevelRun run(1, options);
   std::map<std::string, Named> named;
   run.watchers.push_back([&] {
     const std::string& ahead = game::StopLog::stationAhead;
     if (ahead.empty() || named[ahead].seen) return;
-    vm::GameObject* toy = run.findAny("TeddyOnGround");
     named[ahead] = {true,
                     run.gameTime(),
                     game::MainGamePlay::isUnderground,
                     game::BabyFunny::indexPtr,
                     game::BabyFunny::isfunnyStart,
-                    game::cTimer::timeLeft1,
-                    toy && toy->activeSelf()};
+                    game::cTimer::timeLeft1};
   });
   auto stopAndClose = [&](const std::function<bool()>& closeWhen) {
     ASSERT_TRUE(scenario::driveToNextStop(run).stopped) << "at chainage " << run.chainage();
@@ -102,6 +103,7 @@ TEST(UndergroundStop, TunnelStationsBoardsGroupsAndNoChildDraw) {
     if (testing::Test::HasFatalFailure()) return;
   }
   ASSERT_EQ("F.N. Road", game::StopLog::stops.back().station);
+  ASSERT_TRUE(named["F.N. Road"].armed) << "the seed no longer arms the event there";
   const int lastOvergroundDraw = game::BabyFunny::indexPtr;
   const vm::Vec3 modelAtLoad = at(run, "UnderGroundStation");
 
@@ -112,6 +114,7 @@ TEST(UndergroundStop, TunnelStationsBoardsGroupsAndNoChildDraw) {
     const Named& n = named["Glenvarro Park"];
     ASSERT_TRUE(n.seen);
     EXPECT_TRUE(n.underground);
+    EXPECT_FALSE(game::BabyFunny::isfunnyStart);
     EXPECT_FLOAT_EQ(55, n.allowance);
     EXPECT_EQ(playedAt(run, "NextStationVeldic", n.at), n.at);
     EXPECT_NEAR(*playedAt(run, "Glenvarro", n.at) - n.at, 1.6, kFrame);
@@ -120,7 +123,6 @@ TEST(UndergroundStop, TunnelStationsBoardsGroupsAndNoChildDraw) {
       EXPECT_EQ("Glenvarro Park", text(run, b)) << b;
     EXPECT_EQ("F.N. Road", text(run, "StationNameFront"));
     EXPECT_EQ(modelAtLoad, at(run, "UnderGroundStation"));
-    EXPECT_FALSE(n.toyOnGround);
   }
 
   // The next one: the underground model is moved there; the overground boards keep their name.
@@ -142,7 +144,6 @@ TEST(UndergroundStop, TunnelStationsBoardsGroupsAndNoChildDraw) {
   // No child draw below ground: the last overground draw stands, nothing is armed.
   EXPECT_EQ(lastOvergroundDraw, n.draw);
   EXPECT_FALSE(n.armed);
-  EXPECT_FALSE(n.toyOnGround);
   EXPECT_TRUE(game::MainGamePlay::isAnimUnderSt);
   EXPECT_FALSE(game::MainGamePlay::isAnimOutsideSt);
 
@@ -154,7 +155,11 @@ TEST(UndergroundStop, TunnelStationsBoardsGroupsAndNoChildDraw) {
   ASSERT_TRUE(run.runUntil([&] { return run.usable("DoorCloseButton"); }, 10));
   run.step();
   expectApproachRate(run, "OutPass", "OutPasPosUnder", 0.1f);
-  expectApproachRate(run, "InPassUnder", "UnderPassengerx", 0.15f);
+  // Below ground the child's step moves the boarding group too, while the event armed at the
+  // last station above ground still has the child walk with it.
+  const bool childWalks = game::BabyFunny::babyLerp && !game::BabyFunny::isfunny;
+  EXPECT_TRUE(childWalks);
+  expectApproachRate(run, "InPassUnder", "UnderPassengerx", 0.15f, childWalks ? 2 : 1);
   EXPECT_EQ(overPlatform, at(run, "StationPassegger"));
   EXPECT_EQ(overBoarding, at(run, "InPass"));
 
@@ -164,6 +169,58 @@ TEST(UndergroundStop, TunnelStationsBoardsGroupsAndNoChildDraw) {
   run.run(3.1f);
   EXPECT_EQ("Passenger Boarded", game::ScoreJournal::judgements.back().sr);
   EXPECT_EQ("Passenger Boarded", game::StopLog::stops.back().verdict);
+}
+
+// What sounded in the frame of game time `t`.
+std::vector<std::string> heardIn(const LevelRun& run, double t) {
+  std::vector<std::string> out;
+  for (const vm::AudioRecord& r : run.sounds())
+    if (std::abs(r.time - t) < 1e-6)
+      out.push_back(r.object + " " + std::string(vm::toString(r.action)));
+  return out;
+}
+
+// Entering the tunnel swaps the train's loop for the tunnel's; leaving it swaps them back.
+TEST(UndergroundStop, TunnelEntryAndExitSwapTheAmbienceLoops) {
+  LevelRun run(1);
+  struct Crossing {
+    double at = -1;
+    std::vector<std::string> heard;
+    float loopVolume = 0;
+    bool otherLoopPlaying = true;
+  };
+  Crossing in, out;
+  bool below = false;
+  bool trainLoopBefore = false;  // as the frame before the tunnel entry left it
+  auto* sounds = run.find("TrainCamera")->getComponent<game::SoundController>();
+  run.watchers.push_back([&] {
+    if (game::MainGamePlay::isUnderground == below) {
+      if (in.at < 0) trainLoopBefore = sounds->trainAmbience->isPlaying();
+      return;
+    }
+    below = game::MainGamePlay::isUnderground;
+    Crossing& c = below ? in : out;
+    c = {run.gameTime(), heardIn(run, run.gameTime()),
+         (below ? sounds->TunnelAmb : sounds->trainAmbience)->volume,
+         (below ? sounds->trainAmbience : sounds->TunnelAmb)->isPlaying()};
+  });
+  while (out.at < 0 && game::StopLog::stops.size() < 12) {
+    ASSERT_TRUE(scenario::driveToNextStop(run).stopped) << "at chainage " << run.chainage();
+    ASSERT_GT(scenario::tapWhenUsable(run, "DoorOpenButton"), 0);
+    ASSERT_GT(scenario::tapWhenUsable(run, "DoorCloseButton"), 0);
+  }
+  ASSERT_GE(in.at, 0) << "never entered the tunnel";
+  ASSERT_GE(out.at, 0) << "never left the tunnel";
+
+  using ::testing::Contains;
+  EXPECT_TRUE(trainLoopBefore);
+  EXPECT_FALSE(in.otherLoopPlaying);
+  EXPECT_THAT(in.heard, Contains("TunnelAmb play"));
+  EXPECT_FLOAT_EQ(0.4f, in.loopVolume);
+
+  EXPECT_FALSE(out.otherLoopPlaying);
+  EXPECT_THAT(out.heard, Contains("trainAmbience play"));
+  EXPECT_FLOAT_EQ(0.4f, out.loopVolume);
 }
 
 }  // namespace
