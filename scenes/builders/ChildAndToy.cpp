@@ -78,7 +78,8 @@ void buildChildAndToy(vm::World& w, vm::GameObject& m, const StationFrame& f, fl
   props::block(w, "BabyHead", &child, {0, 1.05f, 0}, {0.22f, 0.22f, 0.22f}, kSkin);
   dress(props::mark(w, kChildDress, &child, {0, 0, 0}));
   // Clear of the body's volume, so that the two never meet each other.
-  vm::GameObject& hand = props::mark(w, kChildHand, &child, {-0.45f, 0.55f, 0.1f});
+  // Held out ahead, so that it reaches the toy's volume when the body stops at it.
+  vm::GameObject& hand = props::mark(w, kChildHand, &child, {-0.45f, 0.55f, 0.45f});
   hand.setTag(kChildHandTag);
   hand.addComponent<vm::SphereCollider>().radius = 0.08f;
   props::mover(hand);
@@ -91,10 +92,12 @@ void buildChildAndToy(vm::World& w, vm::GameObject& m, const StationFrame& f, fl
   vm::GameObject& ground = props::block(w, kToyOnGround, &m, toySpot, {0.25f, 0.18f, 0.3f}, kToy);
   props::volume(ground, {1.2f, 1.5f, 1.2f});
   ground.addComponent<game::TeddyPickup>().pickUpAnim = &childAnim;
-  vm::GameObject& toySpotMark = props::mark(w, kToySpot, &m, f.at(6, 5.6f, up));
+  // The child runs straight at the toy and stops as its body meets the volume, the hand held
+  // out over the toy whichever side of the child it is on.
+  vm::GameObject& toySpotMark = props::mark(w, kToySpot, &m, toySpot);
   props::mark(w, kLookAt, &m, f.at(9, 5, up));
-  // Back to the companion, who by then stands in the doorway with the boarders.
-  vm::GameObject& back = props::mark(w, kChildReturn, &m, f.at(kCompanionAlong, 0.8f, up));
+  // Back to the companion, who by then stands with the boarders halted at the yellow line.
+  vm::GameObject& back = props::mark(w, kChildReturn, &m, f.at(kCompanionAlong, kBoardersHalt, up));
   props::mark(w, kLookAtReturn, &m, f.at(kChildAlong - 3, 1, up));
 
   // The child meets this on its way to the train; off until a station arms the incident.

@@ -132,7 +132,7 @@ vm::GameObject& buildStationModel(vm::World& w, const StationLayout& l, const Wo
                                 .target = f.at(kTrainCentre, 0, up),
                                 .targetName = kBoardTarget,
                                 .moves = true}));
-  boardingVolume(w, m, f, kBoardingComplete, 2);
+  boardingVolume(w, m, f, kBoardingComplete, kYellowLine);
   props::mark(w, kAlightHome, &m, f.at(kTrainCentre + 6, 0, up));
   props::mark(w, kAlightTarget, &m, f.at(kTrainCentre + 6, 7, up));
   buildChildAndToy(w, m, f, up);
@@ -184,7 +184,7 @@ vm::GameObject& buildUndergroundModel(vm::World& w, const char* name, const Stat
                                 .target = f.at(kTrainCentre, 0, up),
                                 .targetName = kUnderBoardTarget,
                                 .moves = true}));
-  boardingVolume(w, m, f, kUnderBoardingComplete, 2);
+  boardingVolume(w, m, f, kUnderBoardingComplete, kYellowLine);
   props::mark(w, kUnderAlightTarget, &m, f.at(kTrainCentre + 6, 7, up));
   views(w, m, l, kUnderStationView, kUnderCrashView);
   placeModel(m, at);

@@ -311,12 +311,19 @@ TEST_F(StationWalk, TheChildsWayCrossesEachVolumeOfTheIncidentOnlyOnceItIsArmed)
   get("TeddyOnGround").setActive(true);
   walk("BabyP", "PassengerxBaby", 40);
   EXPECT_TRUE(has(body.names, "FunnyTrigger"));
-  // To the toy: both the child and its hand reach the toy's pick-up volume.
-  walk("BabyP", "PickTeddyPos");
+  // To the toy, facing it as the child runs: the run ends where the body meets the toy's
+  // pick-up volume, and by then the hand is in it too.
+  get("Baby").transform().lookAt(get("lookAt").transform().position());
+  for (int i = 0; i < 300 && !has(body.names, "TeddyOnGround"); ++i)
+    walk("BabyP", "PickTeddyPos", 1);
   EXPECT_TRUE(has(body.names, "TeddyOnGround"));
   EXPECT_TRUE(has(hand.names, "TeddyOnGround"));
-  // Back: the hand meets the companion, standing in the doorway with the boarders.
-  get("InPass").transform().setPosition(get("newPasPos").transform().position());
+  // Back: the hand meets the companion, standing with the boarders where the yellow line
+  // halted them on their way in.
+  auto& boarders = get("InPass").addComponent<Entered>();
+  for (int i = 0; i < 300 && !has(boarders.names, "BoardingComplete"); ++i)
+    walk("InPass", "newPasPos", 1);
+  ASSERT_TRUE(has(boarders.names, "BoardingComplete"));
   get("Female3In").getComponent<vm::BoxCollider>()->enabled = true;
   walk("BabyP", "BabyReturnPos");
   EXPECT_TRUE(has(hand.names, "Female3In"));
