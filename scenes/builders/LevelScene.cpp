@@ -293,6 +293,7 @@ void buildLevelScene(vm::World& w, const Line& line) {
   s.wrapMode = game::eWrapMode::ONCE;
   TrainRig rig = buildTrainRig(w, s, hud);
   rig.camera->addComponent<game::cTimer>();
+  // Sound controller before route controller, the order their tests give them on the rig.
   auto& sounds = rig.rig->addComponent<game::SoundController>();
   auto& route = rig.rig->addComponent<game::MainGamePlay>();
   const TrainModel train = buildTrainModel(w, *rig.rig);
@@ -311,6 +312,7 @@ void buildLevelScene(vm::World& w, const Line& line) {
   addTrackScenery(w, lines::trackMarkers(line.track));
   lighting(w);
 
+  // The components get their scene fields once everything they point at exists.
   wireDoors(train);
   wireCrowd(w);
   wireScore(w);
