@@ -147,4 +147,22 @@ TEST_F(ChildEvent, AwayAtTheCloseLosesTheStopAndTwoEventsAreTheMostBlueThenOrang
   }
 }
 
+// The first event, at Corrindel Town: the child goes for the toy, picks it up and is back
+// with its companion before the doors close, so the adults decide the stop.
+TEST_F(ChildEvent, BackWithTheToyBeforeTheDoorsCloseIsJudgedOnTheAdults) {
+  stopAndClose(adultsIn);
+  bool wentAway = false, pickedUp = false;
+  run.watchers.push_back([&] {
+    wentAway = wentAway || game::BabyFunny::isBabyOut;
+    pickedUp = pickedUp || game::TeddyPickup::isPick;
+  });
+  stopAndClose([&] { return wentAway && !game::BabyFunny::isBabyOut && adultsIn(); });
+  ASSERT_EQ(3, drawn["Corrindel Town"].draw);
+  EXPECT_TRUE(pickedUp);
+  EXPECT_TRUE(run.findAny("Teddy")->activeInHierarchy());
+  EXPECT_FALSE(run.findAny("TeddyOnGround")->activeSelf());
+  EXPECT_EQ("Passenger Boarded", verdict().sr);
+  EXPECT_EQ(100, verdict().amount);
+}
+
 }  // namespace
