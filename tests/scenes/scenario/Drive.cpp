@@ -22,6 +22,8 @@ constexpr float kTopSpeed = 0.6f;               // 60 km/h outside the zones
 constexpr float kCoastRate = 0.5f;              // per second, the speed falling to the throttle
 constexpr float kCreep = 0.04f;                 // the station approach holds a pulled throttle here
 constexpr float kMargin = 8;                    // metres of slack in every coast
+constexpr float kBrakeRate = 0.9f;              // per second, the speed falling while braking
+constexpr float kBrakeTo = 0.045f;              // let go of the brake here, short of the station
 
 // Where the rig stands when its box meets a 2 m volume centred at chainage c.
 float entry(float c) {
@@ -53,6 +55,11 @@ float coastDistance(float v, float g, float reads) {
   const float t = std::log((v - g) / (reads - g)) / kCoastRate;
   const float pathSeconds = g * t + (v - g) * (1 - std::exp(-kCoastRate * t)) / kCoastRate;
   return pathSeconds * kMetresPerPathSecond;
+}
+
+// Metres covered while braking from v down to kBrakeTo.
+float brakeDistance(float v) {
+  return v <= kBrakeTo ? 0 : (v - kBrakeTo) / kBrakeRate * kMetresPerPathSecond;
 }
 
 struct LeverWindow {
@@ -91,6 +98,7 @@ DriveResult driveToNextStop(LevelRun& run, float budgetSeconds) {
   bool moving = false;  // has left the stop it stood at
   for (int f = 0; f < frames; ++f) {
     if (moving && game::GameManagerAD::isTrainStopped) {
+      run.release();
       run.releaseLever();
       result.stopped = true;
       return result;
@@ -116,17 +124,38 @@ DriveResult driveToNextStop(LevelRun& run, float budgetSeconds) {
     for (const Cap& c : caps)
       if (x >= c.from && x <= c.to) here = std::min(here, c.speed);
     float want = v < here - 0.03f ? 1.0f : here - 0.005f;
-    bool inApproach = false;
+    bool inApproach = false, brakeNow = false;
     for (const Cap& c : caps) {
       if (c.station && x >= c.from && x <= c.to) inApproach = true;
       if (c.from <= x || c.speed >= here) continue;
-      // Eased off from as far as a train at the limit here would need, so that it never
-      // picks up speed again before the lower limit.
-      const float g = c.station ? kCreep : c.speed - 0.01f;
+      // A station is braked for, late; a lower limit is coasted into, eased off from as far
+      // as a train at the limit here would need, so that it never picks up speed again first.
+      if (c.station) {
+        if (c.from - x > brakeDistance(std::max(v, here)) + kMargin) continue;
+        want = 0;
+        brakeNow = brakeNow || c.from - x <= brakeDistance(v) + kMargin;
+        continue;
+      }
+      const float g = c.speed - 0.01f;
       if (c.from - x <= coastDistance(std::max(v, here), g, c.speed + 0.004f) + kMargin)
-        want = std::min(want, c.station ? 0.0f : c.speed - 0.01f);
+        want = std::min(want, g);
     }
     if (inApproach) want = 0;
+
+    // Held until the train is down to a creep; letting go leaves the throttle at 0, which the
+    // approach holds at 4 km/h.
+    if (run.pressing()) {
+      if (v <= kBrakeTo) {
+        run.release();
+      } else {
+        run.step();
+      }
+      continue;
+    }
+    if (brakeNow && v > kBrakeTo + 0.002f && !run.leverHeld()) {
+      run.press(scenes::names::kStopButton);
+      continue;
+    }
 
     const bool inWindow = std::any_of(windows.begin(), windows.end(), [&](const LeverWindow& w) {
       return x >= w.from && x <= w.to;
@@ -157,6 +186,7 @@ DriveResult driveToNextStop(LevelRun& run, float budgetSeconds) {
     }
     run.step();
   }
+  run.release();
   run.releaseLever();
   return result;
 }

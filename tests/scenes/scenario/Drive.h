@@ -1,9 +1,9 @@
 #pragma once
 // Driving a level like a careful player, through the HUD only: full throttle to pick up speed,
 // easing off to the limit (the line's zones, 60 km/h elsewhere), coasting down in time for
-// every lower limit ahead and for the 5 km/h station approach (the throttle pulled to 0, which
-// the approach holds at a 4 km/h creep), the lever held at one end across every switch point
-// and the work site, and the work-zone hint tapped away.
+// every lower limit ahead, braking late for the 5 km/h station approach and letting the
+// approach hold the pulled throttle at its 4 km/h creep, the lever held at one end across
+// every switch point and the work site, and the work-zone hint tapped away.
 #include <string>
 
 #include "LevelRun.h"

@@ -158,6 +158,22 @@ void LevelRun::tap(const std::string& name) {
   step();
 }
 
+void LevelRun::press(const std::string& name) {
+  vm::GameObject* o = find(name);
+  if (!o) throw std::logic_error("no active object named " + name);
+  pressPoint_ = vm::ui::screenPointOf(*o->getComponent<vm::RectTransform>());
+  engine.input().pointerDown(pressPoint_);
+  pressing_ = true;
+  step();
+}
+
+void LevelRun::release() {
+  if (!pressing_) return;
+  engine.input().pointerUp(pressPoint_);
+  pressing_ = false;
+  step();
+}
+
 bool LevelRun::usable(const std::string& name) const {
   vm::GameObject* o = find(name);
   if (!o) return false;

@@ -54,6 +54,10 @@ class LevelRun {
   bool leverHeld() const { return leverHeld_; }
   // A press and release at the centre of the named control, in the next frame.
   void tap(const std::string& name);
+  // A press at the centre of the named control, held until release().
+  void press(const std::string& name);
+  void release();
+  bool pressing() const { return pressing_; }
   // A tap at the control's centre would reach it and it would respond.
   bool usable(const std::string& name) const;
 
@@ -75,6 +79,8 @@ class LevelRun {
   Options options_;
   vm::Vec2 leverPoint_{0};
   bool leverHeld_ = false;
+  vm::Vec2 pressPoint_{0};
+  bool pressing_ = false;
 };
 
 }  // namespace scenario
