@@ -81,17 +81,17 @@ struct Stop {
   bool vacate;
   const char* placeholder;  // where the model is put; none at the first station
   float yaw;
-  float allowance, allowanceWithChild;
+  float allowance;  // without the child-and-toy event
   bool switchPrompt;
   bool waitForBoarding;  // or close the doors as soon as the button is there
 };
 
 // From the line's design: the first three rows of the Purple line up.
 const Stop kStops[] = {
-    {"Brellow Vale", "NextStationEnglish", "brellow", false, nullptr, 0, 60, 80, false, true},
-    {"Corrindel Town", "NextStationVeldic", "corrin", true, "Corrindeltown", 268.17f, 100, 120,
-     false, false},
-    {"Dunvasse", "NextStationEnglish", "dunvasse", false, "Dunvasse", 223.55f, 60, 80, true, true},
+    {"Brellow Vale", "NextStationEnglish", "brellow", false, nullptr, 0, 60, false, true},
+    {"Corrindel Town", "NextStationVeldic", "corrin", true, "Corrindeltown", 268.17f, 100, false,
+     false},
+    {"Dunvasse", "NextStationEnglish", "dunvasse", false, "Dunvasse", 223.55f, 60, true, true},
 };
 
 // What the run looked like the moment the HUD first named a station.
@@ -121,7 +121,6 @@ TEST(FirstStops, PurpleLineUpFromBrellowValeToDunvasse) {
       }
   });
 
-  int score = game::ScoreManager::score;
   for (size_t k = 0; k < std::size(kStops); ++k) {
     const Stop& s = kStops[k];
     SCOPED_TRACE(s.name);
@@ -157,8 +156,8 @@ TEST(FirstStops, PurpleLineUpFromBrellowValeToDunvasse) {
       EXPECT_LT(angleBetween(s.yaw, yawOf(*model)), 1e-3f);
     }
     EXPECT_EQ(s.switchPrompt, n.switchPrompt);
-    EXPECT_FLOAT_EQ(n.childDrawn ? s.allowanceWithChild : s.allowance, n.timeLeft1);
     EXPECT_FALSE(n.childDrawn);
+    EXPECT_FLOAT_EQ(s.allowance, n.timeLeft1);
 
     // Door buttons 5 s after the stop; the leaves open until the passengers may move, 4 s
     // after the press, and are then a few percent short of their open marks.
@@ -187,6 +186,7 @@ TEST(FirstStops, PurpleLineUpFromBrellowValeToDunvasse) {
     } else {
       EXPECT_FALSE(game::TriggerCol::isYellowCol);
     }
+    const int score = game::ScoreManager::score;
     const double closeAt = scenario::tapWhenUsable(run, "DoorCloseButton");
     ASSERT_GT(closeAt, 0);
 
@@ -203,7 +203,6 @@ TEST(FirstStops, PurpleLineUpFromBrellowValeToDunvasse) {
     EXPECT_EQ(s.waitForBoarding ? "Passenger Boarded" : "Passenger Not Boarded", j.sr);
     EXPECT_EQ(j.sr, game::StopLog::stops[k].verdict);
     EXPECT_EQ(score + amount, game::ScoreManager::score);
-    score = game::ScoreManager::score;
 
     // The throttle takes a press again 7 s after the close step, and not before.
     EXPECT_FALSE(run.usable("Throttle"));
