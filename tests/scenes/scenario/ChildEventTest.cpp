@@ -1,6 +1,6 @@
-// The child-and-toy event on the real L1 scene, driven to both of its outcomes. The run's seed
-// decides the draws at the station resets; the test checks the draws it relies on, so a change
-// in what consumes random numbers shows as a failed precondition, not as a wrong verdict.
+// The child-and-toy event on the real L1 scene, driven to both of its outcomes. The draws at
+// the station resets are forced by seeding the game's generator as the train closes in on each
+// station, so nothing else that draws random numbers moves them.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -44,7 +44,9 @@ std::vector<std::string> outfit(const LevelRun& run) {
 
 class ChildEvent : public ::testing::Test {
  protected:
-  ChildEvent() : run(1, options()) {
+  ChildEvent() : run(1) {
+    scenario::forceChildDraws(
+        run, {{"Corrindel Town", 3}, {"Dunvasse", 7}, {"Elmarch", 4}, {"F.N. Road", 3}});
     run.watchers.push_back([this] {
       const std::string& ahead = game::StopLog::stationAhead;
       if (ahead.empty() || drawn[ahead].seen) return;
@@ -56,11 +58,6 @@ class ChildEvent : public ::testing::Test {
                       game::cTimer::timeLeft1,
                       toy && toy->activeSelf()};
     });
-  }
-  static LevelRun::Options options() {
-    LevelRun::Options o;
-    o.seed = 1;  // draws 3, 7, 4 and 3 at the four stations after the first
-    return o;
   }
   // To the next stop and through its doors, closing them once `closeWhen` holds.
   void stopAndClose(const std::function<bool()>& closeWhen) {

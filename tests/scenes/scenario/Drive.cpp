@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/math/Random.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/route/StopLog.h"
 #include "game/track/GameManagerAD.h"
 #include "scenes/builders/HudNames.h"
 #include "scenes/builders/Names.h"
@@ -189,6 +192,25 @@ DriveResult driveToNextStop(LevelRun& run, float budgetSeconds) {
   run.release();
   run.releaseLever();
   return result;
+}
+
+void forceChildDraws(LevelRun& run, std::map<std::string, int> draws) {
+  run.watchers.push_back([&run, draws = std::move(draws)] {
+    const float x = run.chainage();
+    for (const auto& s : run.line.stations) {
+      auto it = draws.find(s.name);
+      if (it == draws.end() || game::StopLog::stationAhead == s.name) continue;
+      // From a few frames before the volume until the frame that enters it.
+      if (x < entry(s.volumeChainage) - 3 || x > entry(s.volumeChainage) + 2) continue;
+      for (std::uint64_t seed = 1;; ++seed) {
+        vm::Random::seed(seed);
+        if (vm::Random::range(1, 9) == it->second) {
+          vm::Random::seed(seed);
+          break;
+        }
+      }
+    }
+  });
 }
 
 double tapWhenUsable(LevelRun& run, const std::string& button, float budgetSeconds) {

@@ -75,9 +75,10 @@ void expectApproachRate(LevelRun& run, const char* group, const char* target, fl
 }
 
 TEST(UndergroundStop, TunnelStationsBoardsGroupsAndNoChildDraw) {
-  LevelRun::Options options;
-  options.seed = 3;  // arms the child-and-toy event at F.N. Road, the last stop above ground
-  LevelRun run(1, options);
+  LevelRun run(1);
+  // The child-and-toy event armed at F.N. Road, the last stop above ground, and nowhere before.
+  scenario::forceChildDraws(
+      run, {{"Corrindel Town", 1}, {"Dunvasse", 2}, {"Elmarch", 4}, {"F.N. Road", 7}});
   std::map<std::string, Named> named;
   run.watchers.push_back([&] {
     const std::string& ahead = game::StopLog::stationAhead;
@@ -103,7 +104,7 @@ TEST(UndergroundStop, TunnelStationsBoardsGroupsAndNoChildDraw) {
     if (testing::Test::HasFatalFailure()) return;
   }
   ASSERT_EQ("F.N. Road", game::StopLog::stops.back().station);
-  ASSERT_TRUE(named["F.N. Road"].armed) << "the seed no longer arms the event there";
+  ASSERT_TRUE(named["F.N. Road"].armed);
   const int lastOvergroundDraw = game::BabyFunny::indexPtr;
   const vm::Vec3 modelAtLoad = at(run, "UnderGroundStation");
 
