@@ -1,13 +1,20 @@
 #include "scenes/builders/ChildAndToy.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "scenes/builders/Animations.h"
+#include "game/station/AnimationEventTrigger.h"
+#include "game/station/BabyCol.h"
+#include "game/station/BabyDress.h"
+#include "game/station/BabyFunny.h"
+#include "game/station/ChildAnimations.h"
+#include "game/station/TeddyPickup.h"
 #include "scenes/builders/Props.h"
 #include "scenes/builders/StationNames.h"
 
@@ -23,6 +30,13 @@ constexpr vm::Color kShirt{0.95f, 0.95f, 0.95f, 1}, kTrousers{0.3f, 0.3f, 0.35f,
     kShoes{0.15f, 0.1f, 0.1f, 1};
 constexpr float kChildAlong = -9;       // beside the boarders
 constexpr float kCompanionAlong = -11;  // the boarders' doorway
+constexpr float kChildTurnRate = 2;     // per second, toward the toy and back
+
+// Texture of each part (shirt, trousers, shoes) in the outfits of the scene's first and
+// second incident.
+const std::vector<std::string> kBlueOutfit = {"BabyShirtBlue", "BabyTrousersBlue", "BabyShoesBlue"};
+const std::vector<std::string> kOrangeOutfit = {"BabyShirtOrange", "BabyTrousersOrange",
+                                                "BabyShoesOrange"};
 
 // The clothed figure: shirt, trousers and shoes as three parts, one material each, so that
 // an outfit can change all three.
@@ -36,6 +50,10 @@ void dress(vm::GameObject& o) {
   auto& r = o.addComponent<vm::MeshRenderer>(mesh, vm::Material::make("BabyShirt", kShirt));
   r.extraMaterials = {vm::Material::make("BabyTrousers", kTrousers),
                       vm::Material::make("BabyShoes", kShoes)};
+  auto& outfits = o.addComponent<game::BabyDress>();
+  outfits.babyDressBlue = kBlueOutfit;
+  outfits.babyDressOrange = kOrangeOutfit;
+  outfits.babyDress = &o;
 }
 
 }  // namespace
@@ -50,7 +68,9 @@ void buildChildAndToy(vm::World& w, vm::GameObject& m, const StationFrame& f, fl
   // the incident's volumes wait for.
   vm::GameObject& child = props::mark(w, kChild, &carrier, {0, 0, 0});
   child.setTag(kChildTag);
-  child.addComponent<vm::Animator>(childController());
+  // The child's clips move it about its place on the carrier.
+  auto& childAnim =
+      child.addComponent<vm::Animator>(game::childAnimatorController({.rest = {0, 0, 0}}));
   auto& body = child.addComponent<vm::SphereCollider>();
   body.center = {0, 0.5f, 0};
   body.radius = 0.3f;
@@ -58,32 +78,50 @@ void buildChildAndToy(vm::World& w, vm::GameObject& m, const StationFrame& f, fl
   props::block(w, "BabyHead", &child, {0, 1.05f, 0}, {0.22f, 0.22f, 0.22f}, kSkin);
   dress(props::mark(w, kChildDress, &child, {0, 0, 0}));
   // Clear of the body's volume, so that the two never meet each other.
-  vm::GameObject& hand = props::mark(w, kChildHand, &child, {-0.45f, 0.55f, 0.1f});
+  // Held out ahead, so that it reaches the toy's volume when the body stops at it.
+  vm::GameObject& hand = props::mark(w, kChildHand, &child, {-0.45f, 0.55f, 0.45f});
   hand.setTag(kChildHandTag);
   hand.addComponent<vm::SphereCollider>().radius = 0.08f;
   props::mover(hand);
   vm::GameObject& teddy =
       props::block(w, kToyCarried, &child, {-0.3f, 0.5f, 0.15f}, {0.18f, 0.25f, 0.12f}, kToy);
-  teddy.addComponent<vm::Animator>(toyController());
+  teddy.addComponent<vm::Animator>(game::teddyAnimatorController());
 
   // The toy lies further along the platform, its pick-up volume around it.
   const vm::Vec3 toySpot = f.at(6, 5, up);
   vm::GameObject& ground = props::block(w, kToyOnGround, &m, toySpot, {0.25f, 0.18f, 0.3f}, kToy);
   props::volume(ground, {1.2f, 1.5f, 1.2f});
-  props::mark(w, kToySpot, &m, f.at(6, 5.6f, up));
+  ground.addComponent<game::TeddyPickup>().pickUpAnim = &childAnim;
+  // The child runs straight at the toy and stops as its body meets the volume, the hand held
+  // out over the toy whichever side of the child it is on.
+  vm::GameObject& toySpotMark = props::mark(w, kToySpot, &m, toySpot);
   props::mark(w, kLookAt, &m, f.at(9, 5, up));
-  // Back to the companion, who by then stands in the doorway with the boarders.
-  props::mark(w, kChildReturn, &m, f.at(kCompanionAlong, 0.8f, up));
+  // Back to the companion, who by then stands with the boarders halted at the yellow line.
+  vm::GameObject& back = props::mark(w, kChildReturn, &m, f.at(kCompanionAlong, kBoardersHalt, up));
   props::mark(w, kLookAtReturn, &m, f.at(kChildAlong - 3, 1, up));
 
   // The child meets this on its way to the train; off until a station arms the incident.
   vm::GameObject& trigger =
       props::mark(w, kFunnyTrigger, &m, f.at(kChildAlong, 5, up + 0.5f), f.yaw());
   props::volume(trigger, {3, 2, 1.5f}, false);
+  auto& funny = trigger.addComponent<game::BabyFunny>();
+  funny.PickTeddyPos = &toySpotMark;
+  funny.BabyP = &carrier;
+  funny.Baby = &child;
+  funny.TeddyOnGround = &ground;
+  funny.BabyReturnPos = &back;
+  funny.Teddy = &teddy;
+  funny.speed = kChildTurnRate;
+
+  auto& events = child.addComponent<game::AnimationEventTrigger>();
+  events.Teddy = &teddy;
+  events.TeddyOnGround = &ground;
 
   // The companion's volume ends the incident when the child's hand comes back to it.
-  if (vm::GameObject* companion = w.findAny(kCompanion))
+  if (vm::GameObject* companion = w.findAny(kCompanion)) {
     props::volume(*companion, {2, 2.5f, 2}, false);
+    companion->addComponent<game::BabyCol>().BabyAnim = &childAnim;
+  }
 }
 
 }  // namespace scenes

@@ -42,6 +42,9 @@ inline constexpr const char* kStopBlink = "StopButtonBlink";
 // Signals: the HUD lamp (red at a stop, green once departure is allowed) and the start signal
 // of the opening show with its message line and five countdown steps.
 inline constexpr const char* kSignalLamp = "SignalLamp";
+// Sprites the route controller puts on the lamp: stopped, then free to leave.
+inline constexpr const char* kLampRedSprite = "LampRed";
+inline constexpr const char* kLampGreenSprite = "LampGreen";
 inline constexpr const char* kStartSignal = "StartSignal";
 inline constexpr const char* kSignalRed = "SignalRed";
 inline constexpr const char* kSignalYellow = "SignalYellow";

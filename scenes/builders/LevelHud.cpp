@@ -169,8 +169,9 @@ void speedAndStation(vm::World& w, vm::GameObject& c) {
   label(w, hud::kKmphWord, c, kTop, {0, -127}, {200, 28}, texts::kKmph, 20, pal::kDimText);
   label(w, hud::kOverSpeed, c, kTop, {0, -165}, {400, 40}, texts::kOneSpace, 32, pal::kWarning);
 
-  vm::GameObject& lamp = node(w, hud::kSignalLamp, c, kTop, {170, -30}, {60, 100});
-  image(lamp, vm::Color::red(), false);
+  // The route controller swaps the lamp's sprite: red while the train must stand.
+  vm::GameObject& lamp = node(w, hud::kSignalLamp, c, kTop, {170, -30}, {60, 60});
+  image(lamp, vm::Color::white(), false).sprite = hud::kLampRedSprite;
 
   vm::GameObject& station = node(w, hud::kStationNamePanel, c, kTop, {0, -215}, {440, 46});
   image(station, pal::kBox, false);

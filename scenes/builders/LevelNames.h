@@ -29,6 +29,9 @@ inline constexpr const char* kWorkEndTag = "WIPEnd";
 
 // Where the crash fire would burn; looked up, not used further.
 inline constexpr const char* kFirePos = "firePos";
+// The Green line up's underground model, which the route controller is given directly.
+inline constexpr const char* kGreenUpUnderground = "undergroundStation";
+inline constexpr const char* kDoorSound = "DOS";  // the sound source played at the door-open press
 
 // Trackside signal lamps, overground and underground.
 inline constexpr const char* kSignalTrigger = "SignalTrigger";

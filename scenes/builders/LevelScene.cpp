@@ -10,7 +10,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/audio/SoundController.h"
+#include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
+#include "scenes/builders/BoardingWiring.h"
+#include "scenes/builders/CrowdWiring.h"
+#include "scenes/builders/DoorWiring.h"
 #include "scenes/builders/Hud.h"
 #include "scenes/builders/HudNames.h"
 #include "scenes/builders/LevelHud.h"
@@ -20,6 +25,9 @@
 #include "scenes/builders/Passengers.h"
 #include "scenes/builders/Props.h"
 #include "scenes/builders/ReturnToSelect.h"
+#include "scenes/builders/RouteWiring.h"
+#include "scenes/builders/ScoreWiring.h"
+#include "scenes/builders/SoundWiring.h"
 #include "scenes/builders/Sounds.h"
 #include "scenes/builders/StationModel.h"
 #include "scenes/builders/StationNames.h"
@@ -284,13 +292,16 @@ void buildLevelScene(vm::World& w, const Line& line) {
   s.autoClose = false;
   s.wrapMode = game::eWrapMode::ONCE;
   TrainRig rig = buildTrainRig(w, s, hud);
-  rig.rig->addComponent<game::MainGamePlay>();
-  buildTrainModel(w, *rig.rig);
+  rig.camera->addComponent<game::cTimer>();
+  // Sound controller before route controller, the order their tests give them on the rig.
+  auto& sounds = rig.rig->addComponent<game::SoundController>();
+  auto& route = rig.rig->addComponent<game::MainGamePlay>();
+  const TrainModel train = buildTrainModel(w, *rig.rig);
   rigPoses(w, *rig.rig, line);
   alightingGroup(w, *rig.rig);
 
   placeholders(w, line);
-  buildSounds(w, levelSoundClips());
+  addStartVolumes(buildSounds(w, levelSoundClips()), levelSoundClips());
   stationModels(w, line);
   volumes(w, line);
   dangerTargets(w, line);
@@ -300,6 +311,14 @@ void buildLevelScene(vm::World& w, const Line& line) {
   holders(w);
   addTrackScenery(w, lines::trackMarkers(line.track));
   lighting(w);
+
+  // The components get their scene fields once everything they point at exists.
+  wireDoors(train);
+  wireCrowd(w);
+  wireScore(w);
+  const BoardingParts boarding = wireBoarding(w);
+  wireLevelSounds(w, sounds);
+  wireRoute(w, route, {.boarding = boarding.boarding, .closeCountdown = boarding.closeCountdown});
 }
 
 void buildLineErrorScene(vm::World& w, const std::string& message) {

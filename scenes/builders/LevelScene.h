@@ -2,7 +2,8 @@
 // A level scene from its loaded line: the track markers, the rig with its train and camera
 // poses, the HUD and panels, the sounds, the station models standing at the line's first
 // stations, the placeholders, every trigger volume of the line, the danger targets, signal
-// lamps, the hidden "PA" objects and the work zone.
+// lamps, the hidden "PA" objects and the work zone; then every game component of the level
+// with its scene fields set and its controls bound.
 #include <string>
 
 #include "engine/scene/World.h"

@@ -9,6 +9,7 @@
 #include "scenes/builders/LevelHud.h"
 #include "scenes/builders/Panels.h"
 #include "scenes/builders/SelectScene.h"
+#include "scenes/builders/SoundWiring.h"
 #include "scenes/builders/Sounds.h"
 
 namespace scenes {
@@ -154,7 +155,7 @@ void buildMenuScene(vm::World& w) {
   buildAchievementHolder(w);
   buildVideoAdsHolder(w);
   w.create(panels::kVexaAdvertisement);
-  buildSounds(w, menuSoundClips());
+  addStartVolumes(buildSounds(w, menuSoundClips()), menuSoundClips());
 }
 
 void registerMenuScenes() {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "engine/anim/Animator.h"
-#include "scenes/builders/Animations.h"
+#include "game/station/ChildAnimations.h"
 #include "scenes/builders/Props.h"
 #include "scenes/builders/StationNames.h"
 
@@ -25,7 +25,7 @@ vm::GameObject& buildFigure(vm::World& w, const char* name, vm::GameObject& pare
                             vm::Vec3 local) {
   vm::GameObject& f = props::mark(w, name, &parent, local);
   props::cylinder(f, 0.25f, kHeight, isMale(name) ? kMale : kFemale);
-  f.addComponent<vm::Animator>(passengerController());
+  f.addComponent<vm::Animator>(game::passengerAnimatorController());
   return f;
 }
 

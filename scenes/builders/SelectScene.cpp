@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "scenes/builders/HudNames.h"
 #include "scenes/builders/LevelHud.h"
+#include "scenes/builders/SoundWiring.h"
 #include "scenes/builders/Sounds.h"
 
 namespace scenes {
@@ -85,7 +86,7 @@ void buildSelectScene(vm::World& w) {
   levelPanel(w, c);
   modePanel(w, c);
   loadingScreen(w, c);
-  buildSounds(w, selectSoundClips());
+  addStartVolumes(buildSounds(w, selectSoundClips()), selectSoundClips());
 }
 
 }  // namespace scenes

@@ -1,7 +1,8 @@
 #pragma once
 // Every sound of the scenes by name: the object that plays it, its clip (the desktop plays
-// assets/sounds/<name>.ogg) and the clip's nominal length. List fields of the sound controller
-// have two clips each, named after the field with an index ("standAway0", "standAway1").
+// assets/sounds/<clip>.ogg; the clip is named after the object unless given) and the clip's
+// length. List fields of the sound controller have two clips each, named after the field with
+// an index ("standAway0", "standAway1").
 #include <span>
 #include <string_view>
 
@@ -15,6 +16,8 @@ struct SoundClipSpec {
   float length;  // seconds
   bool loop;
   SoundGroup group;
+  const char* clip = nullptr;  // the clip's file name where it is not the object's name
+  const char* clipName() const { return clip ? clip : name; }
 };
 
 std::span<const SoundClipSpec> levelSoundClips();

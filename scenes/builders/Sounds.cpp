@@ -10,7 +10,7 @@ vm::GameObject& buildSounds(vm::World& w, std::span<const SoundClipSpec> clips) 
   for (const SoundClipSpec& s : clips) {
     vm::GameObject& o = w.create(s.name, &root.transform());
     auto& src = o.addComponent<vm::AudioSource>();
-    src.clip = vm::AudioClip::make(s.name, s.length);
+    src.clip = vm::AudioClip::make(s.clipName(), s.length);
     src.loop = s.loop;
   }
   return root;

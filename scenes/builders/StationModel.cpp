@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/frontend/Ofset.h"
+#include "game/speed/TriggerCol.h"
 #include "scenes/builders/ChildAndToy.h"
 #include "scenes/builders/Passengers.h"
 #include "scenes/builders/Props.h"
@@ -64,6 +65,11 @@ void stopVolumes(vm::World& w, vm::GameObject& m, const StationLayout& l, const 
   props::volume(ex, l.volumeSize);
 }
 
+// The boarding group watches for the platform's yellow line, which ends its boarding.
+void boarders(vm::GameObject& group) {
+  group.addComponent<game::TriggerCol>();
+}
+
 // The boarders meet it a little before their target inside the train.
 void boardingVolume(vm::World& w, vm::GameObject& m, const StationFrame& f, const char* name,
                     float across) {
@@ -118,15 +124,15 @@ vm::GameObject& buildStationModel(vm::World& w, const StationLayout& l, const Wo
                        .homeName = kPlatformHome,
                        .target = f.at(10, 6, up),
                        .targetName = kPlatformTarget});
-  buildPassengerGroup(w, m,
-                      {.name = kBoardGroup,
-                       .figures = kBoardFigures,
-                       .home = f.at(kTrainCentre, 8, up),
-                       .homeName = kBoardHome,
-                       .target = f.at(kTrainCentre, 0, up),
-                       .targetName = kBoardTarget,
-                       .moves = true});
-  boardingVolume(w, m, f, kBoardingComplete, 2);
+  boarders(buildPassengerGroup(w, m,
+                               {.name = kBoardGroup,
+                                .figures = kBoardFigures,
+                                .home = f.at(kTrainCentre, 8, up),
+                                .homeName = kBoardHome,
+                                .target = f.at(kTrainCentre, 0, up),
+                                .targetName = kBoardTarget,
+                                .moves = true}));
+  boardingVolume(w, m, f, kBoardingComplete, kYellowLine);
   props::mark(w, kAlightHome, &m, f.at(kTrainCentre + 6, 0, up));
   props::mark(w, kAlightTarget, &m, f.at(kTrainCentre + 6, 7, up));
   buildChildAndToy(w, m, f, up);
@@ -170,15 +176,15 @@ vm::GameObject& buildUndergroundModel(vm::World& w, const char* name, const Stat
                        .homeName = kUnderPlatformHome,
                        .target = f.at(10, 6, up),
                        .targetName = kUnderPlatformTarget});
-  buildPassengerGroup(w, m,
-                      {.name = kUnderBoardGroup,
-                       .figures = kUnderBoardFigures,
-                       .home = f.at(kTrainCentre, 8, up),
-                       .homeName = kUnderBoardHome,
-                       .target = f.at(kTrainCentre, 0, up),
-                       .targetName = kUnderBoardTarget,
-                       .moves = true});
-  boardingVolume(w, m, f, kUnderBoardingComplete, 2);
+  boarders(buildPassengerGroup(w, m,
+                               {.name = kUnderBoardGroup,
+                                .figures = kUnderBoardFigures,
+                                .home = f.at(kTrainCentre, 8, up),
+                                .homeName = kUnderBoardHome,
+                                .target = f.at(kTrainCentre, 0, up),
+                                .targetName = kUnderBoardTarget,
+                                .moves = true}));
+  boardingVolume(w, m, f, kUnderBoardingComplete, kYellowLine);
   props::mark(w, kUnderAlightTarget, &m, f.at(kTrainCentre + 6, 7, up));
   views(w, m, l, kUnderStationView, kUnderCrashView);
   placeModel(m, at);

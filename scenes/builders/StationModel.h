@@ -28,6 +28,11 @@ struct StationLayout {
   std::optional<View> stationView, crashView;
 };
 
+// Across the platform from the stop marker: the yellow line whose volume (half a metre thick)
+// ends boarding, and where the boarding group (a metre deep) halts against it.
+inline constexpr float kYellowLine = 2;
+inline constexpr float kBoardersHalt = kYellowLine + 0.25f + 0.5f;
+
 struct WorldPose {
   vm::Vec3 position{0, 0, 0};
   float yaw = 0;  // degrees

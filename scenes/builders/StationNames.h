@@ -79,5 +79,8 @@ inline constexpr const char* kFunnyTrigger = "FunnyTrigger";
 
 // Holder of the random looks.
 inline constexpr const char* kLooks = "Rand";
+// Holders of the one boarding flow and the one figure-animation chooser of a level scene.
+inline constexpr const char* kBoardingFlow = "PassengerMovement";
+inline constexpr const char* kFigureAnimations = "PassengerAnimation";
 
 }  // namespace scenes::station

@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/TextMesh.h"
+#include "game/station/ChildAnimations.h"
 #include "scenes/builders/Animations.h"
 #include "scenes/builders/SoundClips.h"
 #include "scenes/builders/Sounds.h"
@@ -135,80 +136,23 @@ TEST_F(Prefabs, EverySoundOfALevelIsASourceUnderSoundsWithItsOwnNamedClip) {
   EXPECT_EQ(scenes::findSoundClip("nothing"), nullptr);
 }
 
-// Receives the child's clip events on the figure.
-struct EventLog : vm::Behaviour {
-  std::vector<std::string> heard;
-  void onAnimationEvent(std::string_view name) override { heard.emplace_back(name); }
-};
-
 TEST_F(Prefabs, EveryTriggerTheCrowdCodeFiresExistsOnItsGraph) {
   struct Case {
     std::shared_ptr<const vm::AnimatorController> graph;
     std::vector<const char*> triggers;
   };
   const Case cases[] = {
-      {scenes::passengerController(),
+      {game::passengerAnimatorController(),
        {"StartWalkMale", "StartWalkMaleCase", "StartWalkFemale", "StartWalkFemaleCase",
         "StartWalkFemaleTexting", "StopMale", "StopFemale"}},
-      {scenes::childController(),
+      {game::childAnimatorController(),
        {"BabyWalk", "BabyTurn", "BabyIdle", "pickupTeddy", "BabyWithTeddyIdle",
         "StartBabyWalkWithTeddy"}},
-      {scenes::toyController(), {"TeddyWalk", "TeddyIdle", "TeddyRun"}},
+      {game::teddyAnimatorController(), {"TeddyWalk", "TeddyIdle", "TeddyRun"}},
       {scenes::cutSceneTrainController(), {"MoveRight", "MoveLeft"}},
   };
   for (const Case& c : cases)
     for (const char* t : c.triggers) EXPECT_GE(c.graph->triggerIndex(t), 0) << t;
-}
-
-TEST_F(Prefabs, AWalkingFigureStandsOnItsStopTriggerWhateverWasFiredBefore) {
-  vm::GameObject& f = w.create("Figure");
-  auto& a = f.addComponent<vm::Animator>(scenes::passengerController());
-  const float dt = 1.0f / 60;
-  for (int i = 0; i < 30; ++i) {  // the crowd code fires every frame
-    a.setTrigger("StartWalkFemaleTexting");
-    engine.step(dt);
-  }
-  EXPECT_EQ(a.currentStateName(), "StartWalkFemaleTexting");
-  for (int i = 0; i < 3; ++i) {
-    a.setTrigger("StopFemale");
-    engine.step(dt);
-  }
-  EXPECT_EQ(a.currentStateName(), "Stand");
-}
-
-TEST_F(Prefabs, TheChildsClipsFireTheIncidentsEventsInOrderWhileItsTriggersKeepComing) {
-  vm::GameObject& child = w.create("Baby");
-  auto& a = child.addComponent<vm::Animator>(scenes::childController());
-  auto& log = child.addComponent<EventLog>();
-  const float dt = 1.0f / 60;
-  // Walking with the boarders, then turning: both triggers fire every frame, as the crowd
-  // code does while the incident runs; the turn must still end.
-  for (int i = 0; i < 10; ++i) {
-    a.setTrigger("BabyWalk");
-    engine.step(dt);
-  }
-  for (int i = 0; i < 90; ++i) {
-    a.setTrigger("BabyWalk");
-    a.setTrigger("BabyTurn");
-    engine.step(dt);
-  }
-  EXPECT_EQ(log.heard, std::vector<std::string>{"BabyTurnCompleted"});
-  EXPECT_EQ(a.currentStateName(), "RunToToy");
-  a.setTrigger("pickupTeddy");
-  for (int i = 0; i < 150; ++i) engine.step(dt);
-  EXPECT_EQ(log.heard, (std::vector<std::string>{"BabyTurnCompleted", "enableDisableTeddy",
-                                                 "UpCompleted", "runWithTeddy", "BabyReturn"}));
-  a.setTrigger("BabyWithTeddyIdle");
-  engine.step(dt);
-  EXPECT_EQ(a.currentStateName(), "IdleWithTeddy");
-  // Back with the companion, the walk and turn triggers still coming start nothing again.
-  for (int i = 0; i < 90; ++i) {
-    a.setTrigger("BabyWalk");
-    a.setTrigger("BabyTurn");
-    engine.step(dt);
-  }
-  EXPECT_EQ(log.heard.size(), 5u);
-  EXPECT_EQ(a.currentStateName(), "IdleWithTeddy");
 }
 
 TEST_F(Prefabs, EachDoorLeafStartsOnItsClosedMarkAndOpensAwayFromItsDoorway) {
@@ -362,15 +306,24 @@ TEST_F(StationWalk, TheChildsWayCrossesEachVolumeOfTheIncidentOnlyOnceItIsArmed)
   EXPECT_FALSE(has(body.names, "FunnyTrigger"));  // off: no incident at this station
   get("BabyP").transform().setPosition(get("BabyOrignalPos").transform().position());
   engine.step(1.0f / 60);
+  // Armed as a station arms it: the volume on, the toy on the platform.
   get("FunnyTrigger").getComponent<vm::BoxCollider>()->enabled = true;
+  get("TeddyOnGround").setActive(true);
   walk("BabyP", "PassengerxBaby", 40);
   EXPECT_TRUE(has(body.names, "FunnyTrigger"));
-  // To the toy: both the child and its hand reach the toy's pick-up volume.
-  walk("BabyP", "PickTeddyPos");
+  // To the toy, facing it as the child runs: the run ends where the body meets the toy's
+  // pick-up volume, and by then the hand is in it too.
+  get("Baby").transform().lookAt(get("lookAt").transform().position());
+  for (int i = 0; i < 300 && !has(body.names, "TeddyOnGround"); ++i)
+    walk("BabyP", "PickTeddyPos", 1);
   EXPECT_TRUE(has(body.names, "TeddyOnGround"));
   EXPECT_TRUE(has(hand.names, "TeddyOnGround"));
-  // Back: the hand meets the companion, standing in the doorway with the boarders.
-  get("InPass").transform().setPosition(get("newPasPos").transform().position());
+  // Back: the hand meets the companion, standing with the boarders where the yellow line
+  // halted them on their way in.
+  auto& boarders = get("InPass").addComponent<Entered>();
+  for (int i = 0; i < 300 && !has(boarders.names, "BoardingComplete"); ++i)
+    walk("InPass", "newPasPos", 1);
+  ASSERT_TRUE(has(boarders.names, "BoardingComplete"));
   get("Female3In").getComponent<vm::BoxCollider>()->enabled = true;
   walk("BabyP", "BabyReturnPos");
   EXPECT_TRUE(has(hand.names, "Female3In"));

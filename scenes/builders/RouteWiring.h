@@ -1,0 +1,23 @@
+#pragma once
+// The route controller's scene-set fields in a level scene: the HUD controls, the result
+// panels, the camera poses, the stop markers, the passengers' and the toy's objects, the
+// signal lamps and the train models, then its control bindings. Runs once everything it
+// points at is built.
+#include "engine/scene/World.h"
+
+namespace game {
+class DoorCloseTimer;
+class MainGamePlay;
+class passengerMovement;
+}  // namespace game
+
+namespace scenes {
+
+struct RouteWiringParts {
+  game::passengerMovement* boarding = nullptr;  // takes the door-close press
+  game::DoorCloseTimer* closeCountdown = nullptr;
+};
+
+void wireRoute(vm::World& world, game::MainGamePlay& route, const RouteWiringParts& parts);
+
+}  // namespace scenes

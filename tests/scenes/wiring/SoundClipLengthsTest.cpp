@@ -1,0 +1,55 @@
+// The scenes' clip table against the generated files' own lengths, so that a headless source
+// stops playing when the desktop's does.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "scenes/builders/SoundClips.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kSounds = fs::path(VELDMARK_SOURCE_DIR) / "assets" / "sounds";
+
+std::map<std::string, double> listedLengths() {
+  std::map<std::string, double> listed;
+  std::ifstream tsv(kSounds / "clips.tsv");
+  for (std::string line; std::getline(tsv, line);) {
+    std::istringstream fields(line);
+    std::string name;
+    double seconds = 0;
+    if (!line.empty() && line[0] != '#' && fields >> name >> seconds) listed[name] = seconds;
+  }
+  return listed;
+}
+
+TEST(SoundClipLengths, EveryLevelClipIsAGeneratedFileOfItsListedLength) {
+  const auto listed = listedLengths();
+  ASSERT_FALSE(listed.empty()) << "clips.tsv";
+  for (const scenes::SoundClipSpec& s : scenes::levelSoundClips()) {
+    SCOPED_TRACE(s.name);
+    const std::string clip = s.clipName();
+    EXPECT_TRUE(fs::is_regular_file(kSounds / (clip + ".ogg"))) << clip;
+    auto it = listed.find(clip);
+    ASSERT_NE(it, listed.end()) << clip;
+    EXPECT_NEAR(s.length, it->second, 1e-5);
+  }
+}
+
+// The menus' clips that have files follow them too.
+TEST(SoundClipLengths, MenuClipsWithAFileTakeItsLength) {
+  const auto listed = listedLengths();
+  for (auto table : {scenes::menuSoundClips(), scenes::selectSoundClips()})
+    for (const scenes::SoundClipSpec& s : table) {
+      auto it = listed.find(s.clipName());
+      if (it == listed.end()) continue;
+      EXPECT_NEAR(s.length, it->second, 1e-5) << s.name;
+    }
+}
+
+}  // namespace
