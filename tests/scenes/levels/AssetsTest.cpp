@@ -9,6 +9,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "game/station/BabyDress.h"
 #include "scenes/builders/Registry.h"
 
 TEST(SceneAssets, EveryNamedTextureExists) {
