@@ -8,67 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "support/SoundSourceNames.h"
+
 namespace {
 
 const std::filesystem::path kSounds =
     std::filesystem::path(VELDMARK_SOURCE_DIR) / "assets" / "sounds";
 
 std::vector<std::string> expectedClips() {
-  std::vector<std::string> names = {"NextStationEnglish",
-                                    "NextStationVeldic",
-                                    "ashvarn",
-                                    "brellow",
-                                    "corrin",
-                                    "dunvasse",
-                                    "elmarch",
-                                    "FNRoad",
-                                    "Glenvarro",
-                                    "HarthHollow",
-                                    "Ivorsendia",
-                                    "JunivalePurple",
-                                    "VeldmarkCity",
-                                    "KestrowRoad",
-                                    "Larkvane",
-                                    "MillvarnTown",
-                                    "Northelm",
-                                    "OakvessenTown",
-                                    "PellmarchRoad",
-                                    "vacate",
-                                    "trainAmbience",
-                                    "stationAmb",
-                                    "TunnelAmb",
-                                    "Islavern4",
-                                    "HWTown4",
-                                    "Hollinbeck4",
-                                    "Gannetside4",
-                                    "FernhalTown4",
-                                    "SouthEndCircle4",
-                                    "Elderholt4",
-                                    "NationalCollege4",
-                                    "ZTMarket4",
-                                    "Drumvan4",
-                                    "JunivaleGreen4",
-                                    "CalderbyRoad4",
-                                    "Bexmoor4",
-                                    "AlderwyRoad4",
-                                    "Zennortown4",
-                                    "Yarrowby4",
-                                    "WexleyFactory4",
-                                    "Vantholm4",
-                                    "VTHIndustry4",
-                                    "Tavistrand4",
-                                    "TavistrandIndustry4",
-                                    "Saltmere4",
-                                    "Rosswyck4",
-                                    "Quenvale4",
-                                    "horn",
-                                    "countdownBeep",
-                                    "whoosh",
-                                    "shutter",
-                                    "door"};
-  for (const char* list : {"standAway", "MindGap", "plzStandAway", "GameOverSounds", "TimeupSounds",
-                           "levelCompleteSounds"})
-    for (int i = 0; i < 2; ++i) names.push_back(list + std::to_string(i));
+  std::vector<std::string> names = soundnames::allSources();
+  for (const char* effect : {"countdownBeep", "whoosh", "shutter", "door"}) names.push_back(effect);
   return names;
 }
 

@@ -21,6 +21,7 @@
 #include "game/audio/SoundController.h"
 #include "game/frontend/MainMenu.h"
 #include "game/track/GameManagerAD.h"
+#include "support/SoundSourceNames.h"
 
 namespace soundfixture {
 
@@ -34,57 +35,8 @@ inline void resetSoundStatics() {
 }
 
 // The objects a level scene's builder puts under "Sounds".
-inline const std::vector<std::string> kSingleSounds = {"NextStationEnglish",
-                                                       "NextStationVeldic",
-                                                       "ashvarn",
-                                                       "brellow",
-                                                       "corrin",
-                                                       "dunvasse",
-                                                       "elmarch",
-                                                       "FNRoad",
-                                                       "Glenvarro",
-                                                       "HarthHollow",
-                                                       "Ivorsendia",
-                                                       "JunivalePurple",
-                                                       "VeldmarkCity",
-                                                       "KestrowRoad",
-                                                       "Larkvane",
-                                                       "MillvarnTown",
-                                                       "Northelm",
-                                                       "OakvessenTown",
-                                                       "PellmarchRoad",
-                                                       "vacate",
-                                                       "trainAmbience",
-                                                       "stationAmb",
-                                                       "TunnelAmb",
-                                                       "Islavern4",
-                                                       "HWTown4",
-                                                       "Hollinbeck4",
-                                                       "Gannetside4",
-                                                       "FernhalTown4",
-                                                       "SouthEndCircle4",
-                                                       "Elderholt4",
-                                                       "NationalCollege4",
-                                                       "ZTMarket4",
-                                                       "Drumvan4",
-                                                       "JunivaleGreen4",
-                                                       "CalderbyRoad4",
-                                                       "Bexmoor4",
-                                                       "AlderwyRoad4",
-                                                       "Zennortown4",
-                                                       "Yarrowby4",
-                                                       "WexleyFactory4",
-                                                       "Vantholm4",
-                                                       "VTHIndustry4",
-                                                       "Tavistrand4",
-                                                       "TavistrandIndustry4",
-                                                       "Saltmere4",
-                                                       "Rosswyck4",
-                                                       "Quenvale4",
-                                                       "horn"};
-inline const std::vector<std::string> kSoundLists = {"standAway",    "MindGap",
-                                                     "plzStandAway", "GameOverSounds",
-                                                     "TimeupSounds", "levelCompleteSounds"};
+inline const std::vector<std::string>& kSingleSounds = soundnames::kSingleSources;
+inline const std::vector<std::string>& kSoundLists = soundnames::kSourceLists;
 
 // Remembers when the rig last entered a volume.
 struct EntryClock : vm::Behaviour {

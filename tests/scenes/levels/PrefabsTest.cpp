@@ -21,6 +21,7 @@
 #include "scenes/builders/Sounds.h"
 #include "scenes/builders/StationModel.h"
 #include "scenes/builders/TrainModel.h"
+#include "support/SoundSourceNames.h"
 
 namespace {
 
@@ -46,68 +47,6 @@ class Prefabs : public ::testing::Test {
   }
 };
 
-// Every sound field of the announcement component, lists with two clips each.
-const char* const kControllerSounds[] = {"NextStationEnglish",
-                                         "NextStationVeldic",
-                                         "ashvarn",
-                                         "brellow",
-                                         "corrin",
-                                         "dunvasse",
-                                         "elmarch",
-                                         "FNRoad",
-                                         "Glenvarro",
-                                         "HarthHollow",
-                                         "Ivorsendia",
-                                         "JunivalePurple",
-                                         "VeldmarkCity",
-                                         "KestrowRoad",
-                                         "Larkvane",
-                                         "MillvarnTown",
-                                         "Northelm",
-                                         "OakvessenTown",
-                                         "PellmarchRoad",
-                                         "standAway0",
-                                         "standAway1",
-                                         "MindGap0",
-                                         "MindGap1",
-                                         "plzStandAway0",
-                                         "plzStandAway1",
-                                         "vacate",
-                                         "trainAmbience",
-                                         "stationAmb",
-                                         "TunnelAmb",
-                                         "GameOverSounds0",
-                                         "GameOverSounds1",
-                                         "TimeupSounds0",
-                                         "TimeupSounds1",
-                                         "levelCompleteSounds0",
-                                         "levelCompleteSounds1",
-                                         "Islavern4",
-                                         "HWTown4",
-                                         "Hollinbeck4",
-                                         "Gannetside4",
-                                         "FernhalTown4",
-                                         "SouthEndCircle4",
-                                         "Elderholt4",
-                                         "NationalCollege4",
-                                         "ZTMarket4",
-                                         "Drumvan4",
-                                         "JunivaleGreen4",
-                                         "CalderbyRoad4",
-                                         "Bexmoor4",
-                                         "AlderwyRoad4",
-                                         "Zennortown4",
-                                         "Yarrowby4",
-                                         "WexleyFactory4",
-                                         "Vantholm4",
-                                         "VTHIndustry4",
-                                         "Tavistrand4",
-                                         "TavistrandIndustry4",
-                                         "Saltmere4",
-                                         "Rosswyck4",
-                                         "Quenvale4",
-                                         "horn"};
-
 TEST_F(Prefabs, EverySoundOfALevelIsASourceUnderSoundsWithItsOwnNamedClip) {
   scenes::buildSounds(w, scenes::levelSoundClips());
   std::set<std::string> seen;
@@ -115,7 +54,7 @@ TEST_F(Prefabs, EverySoundOfALevelIsASourceUnderSoundsWithItsOwnNamedClip) {
     EXPECT_TRUE(seen.insert(s.name).second) << "twice: " << s.name;
     EXPECT_GT(s.length, 0) << s.name;
   }
-  for (const char* n : kControllerSounds) {
+  for (const std::string& n : soundnames::allSources()) {
     SCOPED_TRACE(n);
     vm::AudioSource* src = scenes::soundSource(w, n);
     ASSERT_NE(src, nullptr);
