@@ -52,8 +52,8 @@ TEST(FirstStopRun, DrivesL1ToItsFirstStationWorksTheDoorsAndDeparts) {
       fs::temp_directory_path() / ("veldmark-first-stop-" + std::to_string(getpid()));
   fs::create_directories(data);
   const std::string script = std::string(VELDMARK_SOURCE_DIR) + "/scripts/l1-first-stop.run";
-  const SimRun r = runSim("--level 1 --fps 60 --seconds 90 --input " + script + " --json --data-dir " +
-                       data.string());
+  const SimRun r = runSim("--level 1 --fps 60 --seconds 90 --input " + script +
+                          " --json --data-dir " + data.string());
   fs::remove_all(data);
   ASSERT_EQ(r.code, 0) << r.out;
   const nlohmann::json j = nlohmann::json::parse(r.out);
