@@ -108,8 +108,6 @@ LegRun drive(const Leg& leg) {
             limit, c.cap + 0.9f * (c.from - x) / scenes::kMetresPerPathSecond * 0.9f - 0.004f);
     }
     limit = std::min(limit, cap);
-    std::printf("T x %.2f v %.4f lim %.4f cap %.3f br %d sl %.3f\n", x, v, limit, cap, braking,
-                rig.throttle->value());
     if (std::lround(v * 100) > std::lround(cap * 100)) run.lawful = false;
     if (v > limit + 1e-6f && v > 0) {
       if (!braking) rig.manager->BtnDown();
