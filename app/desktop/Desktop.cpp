@@ -23,6 +23,7 @@
 #include "app/headless/ScriptDriver.h"
 #include "app/headless/Sim.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
@@ -138,6 +139,7 @@ class Session {
         sound_(engine_, assetsDir()),
         renderer_(textures_),
         painter_(gui_, textures_) {
+    engine_.audio().setRecording(false);
     engine_.services().platform().setClipboardHook(
         [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
   }

@@ -71,6 +71,7 @@ void AudioSystem::remove(AudioSource& s) {
 }
 
 void AudioSystem::record(const AudioSource& s, const AudioClip& clip, AudioAction action) {
+  if (!recording_) return;
   records_.push_back(AudioRecord{engine_.time().time, s.gameObject().name(), clip.name, action});
 }
 

@@ -42,8 +42,11 @@ class AudioSystem {
   // What the source is heard at: 0 when muted, else its volume times the listener's.
   float effectiveVolume(const AudioSource& source) const;
 
+  // Run summaries read the records; a long interactive session turns them off so that they
+  // do not grow without end.
   const std::vector<AudioRecord>& records() const { return records_; }
   void clearRecords() { records_.clear(); }
+  void setRecording(bool on) { recording_ = on; }
 
   std::size_t sourceCount() const;
   double now() const;  // game time
@@ -60,6 +63,7 @@ class AudioSystem {
   float listenerVolume_ = 1;
   std::vector<AudioSource*> sources_;  // null where one left during a step
   std::vector<AudioRecord> records_;
+  bool recording_ = true;
   bool stepping_ = false;
   bool hasGaps_ = false;
 };

@@ -153,6 +153,17 @@ TEST_F(AudioTest, ADelayedStartAfterALongRunLandsOnItsOwnFrame) {
   EXPECT_EQ(lines(audio().records()), Lines{"501.60 Train horn play"});
 }
 
+TEST_F(AudioTest, RecordingCanBeTurnedOffWhilePlaybackGoesOn) {
+  audio().setRecording(false);
+  src.play();
+  run(0.5f);
+  src.stop();
+  EXPECT_TRUE(audio().records().empty());
+  audio().setRecording(true);
+  src.play();
+  EXPECT_EQ(lines(audio().records()), Lines{"0.50 Train horn play"});
+}
+
 TEST_F(AudioTest, MutedSourcesPlayOnAndTheListenerScalesEveryone) {
   FakeBackend backend;
   audio().setBackend(&backend);
