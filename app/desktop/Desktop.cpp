@@ -197,6 +197,7 @@ void Session::setFocus(bool focused) {
     mouseHeld_ = false;
   }
   suspended_ = !focused;
+  sound_.suspend(suspended_);
 }
 
 void Session::key(const SDL_KeyboardEvent& k, bool down) {
