@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/TextMesh.h"
 #include "game/frontend/Ofset.h"
 #include "game/speed/TriggerCol.h"
 #include "scenes/builders/ChildAndToy.h"
@@ -24,6 +25,9 @@ constexpr vm::Color kCanopy{0.30f, 0.32f, 0.38f, 1};
 constexpr vm::Color kMarker{1.0f, 0.85f, 0.1f, 0.8f};
 constexpr vm::Color kBoardText{1, 1, 1, 1};
 constexpr vm::Color kPoster{0.8f, 0.8f, 0.9f, 1};
+constexpr vm::Color kBoard{0.1f, 0.2f, 0.45f, 1};
+constexpr vm::Color kPost{0.25f, 0.26f, 0.3f, 1};
+constexpr vm::Color kWall{0.72f, 0.66f, 0.58f, 1};
 
 // The train stands with its box's front at the marker: the rig is 10 m short of it, and its
 // three doorways lie 6 m apart around the rig.
@@ -45,11 +49,28 @@ void platform(vm::World& w, vm::GameObject& m, const StationFrame& f, const char
                {width, kPlatformHeight, kPlatformLength}, colour, yaw);
   props::block(w, "Canopy", &m, f.at(kTrainCentre, kPlatformFar - 1, 4.5f), {2.5f, 0.3f, 60},
                kCanopy, yaw);
-  // Front, middle and back boards face the track, ahead of, beside and behind the train.
+  // The roof reaches over most of the platform on a row of posts along its back.
+  props::block(w, "CanopyRoof", &m, f.at(kTrainCentre, mid + 0.6f, 4.75f), {width - 0.6f, 0.2f, 60},
+               kCanopy, yaw);
+  for (int i = 0; i < 7; ++i)
+    props::block(w, "CanopyPost", &m,
+                 f.at(kTrainCentre - 30 + 10 * static_cast<float>(i), kPlatformFar - 1.2f,
+                      (kPlatformHeight + 4.5f) / 2),
+                 {0.18f, 4.5f - kPlatformHeight, 0.18f}, kPost, yaw);
+  // Front, middle and back boards face the track, ahead of, beside and behind the train:
+  // white letters on a blue board on two legs.
   constexpr float kAlong[] = {20, -11, -42};
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < 3; ++i) {
+    props::block(w, "NameBoard", &m, f.at(kAlong[i], kPlatformFar - 0.45f, 3.5f),
+                 {0.08f, 0.8f, 4.2f}, kBoard, yaw);
+    for (float leg : {-1.8f, 1.8f})
+      props::block(w, "NameBoardLeg", &m,
+                   f.at(kAlong[i] + leg, kPlatformFar - 0.4f, (kPlatformHeight + 3.1f) / 2),
+                   {0.08f, 3.1f - kPlatformHeight, 0.08f}, kPost, yaw);
     props::worldText(w, boards[i], m, f.at(kAlong[i], kPlatformFar - 0.5f, 3.5f), "", kBoardText,
-                     yaw - 90);
+                     yaw - 90)
+        .characterSize = 0.16f;
+  }
 }
 
 // The stop marker (tagged as named) with its visible mesh, and the arrival check before it.
