@@ -21,6 +21,7 @@ constexpr float kDoorways[] = {-6, 0, 6};  // along the car, from the rig
 constexpr float kLeafWidth = 0.7f, kLeafHeight = 2.1f;
 constexpr vm::Color kGlass{0.12f, 0.16f, 0.22f, 1};
 constexpr vm::Color kLamp{1.0f, 0.95f, 0.7f, 1};
+constexpr vm::Color kTailLamp{0.8f, 0.1f, 0.1f, 1};
 constexpr vm::Color kUnderframe{0.15f, 0.15f, 0.17f, 1};
 
 // Windows along both sides, lamps at the front (+Z), a dark underframe, and a windscreen on a
@@ -34,6 +35,12 @@ void livery(vm::World& w, vm::GameObject& car, bool windscreen) {
                  {kBodySize.x - 0.6f, 1.0f, 0.04f}, kGlass);
   for (float x : {-1.0f, 1.0f})
     props::block(w, "TrainHeadlamp", &car, {x, kFloor + 0.7f, front}, {0.35f, 0.2f, 0.05f}, kLamp);
+  // The back end, which the view from behind the train looks at.
+  props::block(w, "TrainRearWindow", &car, {0, kFloor + 1.95f, -front},
+               {kBodySize.x - 0.6f, 1.0f, 0.04f}, kGlass);
+  for (float x : {-1.0f, 1.0f})
+    props::block(w, "TrainTailLamp", &car, {x, kFloor + 0.7f, -front}, {0.3f, 0.2f, 0.05f},
+                 kTailLamp);
   props::block(w, "TrainUnderframe", &car, {0, 0.45f, 0},
                {kBodySize.x - 0.5f, 0.5f, kBodySize.z - 3}, kUnderframe);
 }
