@@ -1,5 +1,6 @@
 #include "scenes/builders/TrackScenery.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -20,6 +21,7 @@ constexpr vm::Color kGround{0.36f, 0.48f, 0.30f, 1};
 constexpr float kGauge = 1.435f;
 constexpr float kUnderground = 2;  // metres below the start: the track runs in the tunnel
 constexpr float kSleeperSpacing = 1.0f;
+constexpr std::array<int, 3> kSleeperRuns = {16, 4, 1};
 constexpr float kLineSideSpacing = 28;  // metres between trees or houses on one side
 constexpr float kClearance = 16;        // nothing stands nearer the track than this
 
@@ -45,7 +47,7 @@ vm::Mesh oneRange(vm::Mesh m) {
 
 // The few shapes the whole line side is made of, shared by every copy.
 struct LineSideKit {
-  std::shared_ptr<const vm::Mesh> sleepers, trunk, crown, houses[3], roofs[3];
+  std::shared_ptr<const vm::Mesh> sleeperRuns[3], trunk, crown, houses[3], roofs[3];
   std::shared_ptr<vm::Material> sleeper, bark, leaves, walls[3], roof;
 };
 
@@ -53,7 +55,15 @@ const LineSideKit& kit() {
   static const LineSideKit k = [] {
     LineSideKit s;
     // Only the sleepers' tops show above the ballast: two triangles each.
-    s.sleepers = std::make_shared<const vm::Mesh>(vm::Mesh::plane(2.5f, 0.26f));
+    const vm::Mesh top = vm::Mesh::plane(2.5f, 0.26f);
+    for (size_t r = 0; r < kSleeperRuns.size(); ++r) {
+      vm::Mesh run;
+      const int n = kSleeperRuns[r];
+      for (int i = 0; i < n; ++i)
+        run.append(
+            top, {0, 0, (static_cast<float>(i) - static_cast<float>(n - 1) / 2) * kSleeperSpacing});
+      s.sleeperRuns[r] = std::make_shared<const vm::Mesh>(oneRange(std::move(run)));
+    }
     s.trunk = std::make_shared<const vm::Mesh>(vm::Mesh::cylinder(0.22f, 2.4f, 5));
     vm::Mesh crown;
     crown.append(vm::Mesh::cylinder(1.9f, 2.2f, 6), {0, 0, 0});
@@ -88,18 +98,19 @@ vm::GameObject& shape(vm::World& w, const char* name, vm::Transform* parent, vm:
   return o;
 }
 
-// The sleepers under one segment's rails, as one mesh.
+// The sleepers under one segment's rails: runs of 16, 4 and 1, copies of three shared meshes,
+// so that the renderer draws each kind in one instanced call and culls few objects.
 void sleepers(vm::World& w, vm::GameObject& seg, float len) {
   const LineSideKit& k = kit();
-  const int n = static_cast<int>(len / kSleeperSpacing);
-  if (n <= 0) return;
-  vm::Mesh run;
-  for (int i = 0; i < n; ++i)
-    run.append(*k.sleepers,
-               {0, 0.16f, -len / 2 + (static_cast<float>(i) + 0.5f) * kSleeperSpacing});
-  run.name = "Sleepers";
-  shape(w, "Sleepers", &seg.transform(), {0, 0, 0},
-        std::make_shared<const vm::Mesh>(oneRange(std::move(run))), k.sleeper);
+  int left = static_cast<int>(len / kSleeperSpacing);
+  float z = -len / 2 + kSleeperSpacing / 2;
+  for (size_t r = 0; r < kSleeperRuns.size(); ++r)
+    for (; left >= kSleeperRuns[r]; left -= kSleeperRuns[r]) {
+      const float span = static_cast<float>(kSleeperRuns[r]) * kSleeperSpacing;
+      shape(w, "Sleepers", &seg.transform(), {0, 0.16f, z + (span - kSleeperSpacing) / 2},
+            k.sleeperRuns[r], k.sleeper);
+      z += span;
+    }
 }
 
 bool clearOfTrack(const std::vector<TrackPoint>& points, const vm::Vec3& p) {
