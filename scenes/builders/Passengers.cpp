@@ -1,8 +1,13 @@
 #include "scenes/builders/Passengers.h"
 
 #include <cstring>
+#include <memory>
+#include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/station/ChildAnimations.h"
 #include "scenes/builders/Props.h"
 #include "scenes/builders/StationNames.h"
@@ -12,7 +17,55 @@ namespace scenes {
 namespace {
 constexpr vm::Color kMale{0.25f, 0.35f, 0.60f, 1};
 constexpr vm::Color kFemale{0.70f, 0.30f, 0.40f, 1};
+constexpr vm::Color kSkin{0.93f, 0.76f, 0.62f, 1};
+constexpr vm::Color kHair{0.22f, 0.16f, 0.12f, 1};
+constexpr vm::Color kTrousers{0.16f, 0.17f, 0.22f, 1};
 constexpr float kHeight = 1.7f;
+// Heights above the figure's origin, which stands at half its height.
+constexpr float kHip = 0.0f, kShoulder = 0.56f, kLegLength = kHeight / 2;
+
+// Parts placed in one range, so that a single material (the look the crowd picks) draws them.
+vm::Mesh merged(std::initializer_list<std::pair<vm::Vec3, vm::Vec3>> boxes) {
+  vm::Mesh m;
+  for (auto [size, at] : boxes) m.append(vm::Mesh::box(size), at);
+  m.subMeshes.clear();
+  m.recalculateBounds();
+  return m;
+}
+
+// One mesh and one material per part for every figure: the crowd differs in its coats only.
+struct FigureKit {
+  std::shared_ptr<const vm::Mesh> torso, head, legs;
+  std::shared_ptr<vm::Material> skin, trousers;
+};
+
+const FigureKit& kit() {
+  static const FigureKit k = [] {
+    FigureKit f;
+    const float coat = kShoulder - kHip + 0.1f;
+    f.torso = std::make_shared<const vm::Mesh>(
+        merged({{{0.44f, coat, 0.26f}, {0, kHip + coat / 2 - 0.05f, 0}},
+                {{0.1f, 0.55f, 0.12f}, {-0.28f, kShoulder - 0.27f, 0}},
+                {{0.1f, 0.55f, 0.12f}, {0.28f, kShoulder - 0.27f, 0}}}));
+    f.head = std::make_shared<const vm::Mesh>(
+        merged({{{0.2f, 0.24f, 0.22f}, {0, 0.12f, 0}}, {{0.1f, 0.06f, 0.1f}, {0, -0.02f, 0}}}));
+    f.legs = std::make_shared<const vm::Mesh>(
+        merged({{{0.16f, kLegLength, 0.18f}, {-0.11f, -kLegLength / 2, 0}},
+                {{0.16f, kLegLength, 0.18f}, {0.11f, -kLegLength / 2, 0}},
+                {{0.17f, 0.08f, 0.28f}, {-0.11f, -kLegLength + 0.04f, 0.05f}},
+                {{0.17f, 0.08f, 0.28f}, {0.11f, -kLegLength + 0.04f, 0.05f}}}));
+    f.skin = vm::Material::make("FigureSkin", kSkin);
+    f.trousers = vm::Material::make("FigureTrousers", kTrousers);
+    return f;
+  }();
+  return k;
+}
+
+void part(vm::World& w, const std::string& name, vm::GameObject& figure, vm::Vec3 local,
+          std::shared_ptr<const vm::Mesh> mesh, std::shared_ptr<vm::Material> material) {
+  vm::GameObject& o = props::mark(w, name.c_str(), &figure, local);
+  o.addComponent<vm::MeshRenderer>(std::move(mesh), std::move(material));
+}
 
 bool isMale(const char* name) {
   for (const char* m : station::kMaleFigures)
@@ -24,7 +77,18 @@ bool isMale(const char* name) {
 vm::GameObject& buildFigure(vm::World& w, const char* name, vm::GameObject& parent,
                             vm::Vec3 local) {
   vm::GameObject& f = props::mark(w, name, &parent, local);
-  props::cylinder(f, 0.25f, kHeight, isMale(name) ? kMale : kFemale);
+  // The figure's own renderer is its coat, which the crowd dresses; head and legs hang below it.
+  const FigureKit& k = kit();
+  const bool male = isMale(name);
+  f.addComponent<vm::MeshRenderer>(k.torso, vm::Material::make(name, male ? kMale : kFemale));
+  part(w, std::string(name) + "Head", f, {0, kShoulder + 0.06f, 0}, k.head, k.skin);
+  if (!male) {
+    static const auto hair =
+        std::make_shared<const vm::Mesh>(merged({{{0.24f, 0.3f, 0.1f}, {0, 0.12f, -0.1f}}}));
+    static const auto hairColour = vm::Material::make("FigureHair", kHair);
+    part(w, std::string(name) + "Hair", f, {0, kShoulder + 0.06f, 0}, hair, hairColour);
+  }
+  part(w, std::string(name) + "Legs", f, {0, kHip, 0}, k.legs, k.trousers);
   f.addComponent<vm::Animator>(game::passengerAnimatorController());
   return f;
 }

@@ -1,10 +1,14 @@
 #include "scenes/builders/StationModel.h"
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/TextMesh.h"
 #include "game/frontend/Ofset.h"
 #include "game/speed/TriggerCol.h"
 #include "scenes/builders/ChildAndToy.h"
@@ -24,12 +28,31 @@ constexpr vm::Color kCanopy{0.30f, 0.32f, 0.38f, 1};
 constexpr vm::Color kMarker{1.0f, 0.85f, 0.1f, 0.8f};
 constexpr vm::Color kBoardText{1, 1, 1, 1};
 constexpr vm::Color kPoster{0.8f, 0.8f, 0.9f, 1};
+constexpr vm::Color kBoard{0.1f, 0.2f, 0.45f, 1};
+constexpr vm::Color kPost{0.25f, 0.26f, 0.3f, 1};
+constexpr vm::Color kWall{0.72f, 0.66f, 0.58f, 1};
 
 // The train stands with its box's front at the marker: the rig is 10 m short of it, and its
 // three doorways lie 6 m apart around the rig.
 constexpr float kTrainCentre = -11;
 constexpr float kPlatformLength = 110;
 constexpr float kPlatformNear = 1.8f, kPlatformFar = 9.0f, kPlatformHeight = 1.1f;
+
+// Boxes (size, offset) drawn as one mesh in one colour, for fittings that never move apart.
+struct Part {
+  vm::Vec3 size, at;
+};
+void parts(vm::World& w, const char* name, vm::GameObject& m, vm::Vec3 local, float yaw,
+           const std::vector<Part>& boxes, vm::Color c) {
+  vm::GameObject& o = props::mark(w, name, &m, local, yaw);
+  vm::Mesh mesh;
+  for (const Part& p : boxes) mesh.append(vm::Mesh::box(p.size), p.at);
+  mesh.subMeshes.clear();
+  mesh.recalculateBounds();
+  mesh.name = name;
+  o.addComponent<vm::MeshRenderer>(std::make_shared<const vm::Mesh>(std::move(mesh)),
+                                   vm::Material::make(name, c));
+}
 
 void placeModel(vm::GameObject& m, const WorldPose& at) {
   m.transform().setPosition(at.position);
@@ -45,11 +68,28 @@ void platform(vm::World& w, vm::GameObject& m, const StationFrame& f, const char
                {width, kPlatformHeight, kPlatformLength}, colour, yaw);
   props::block(w, "Canopy", &m, f.at(kTrainCentre, kPlatformFar - 1, 4.5f), {2.5f, 0.3f, 60},
                kCanopy, yaw);
-  // Front, middle and back boards face the track, ahead of, beside and behind the train.
+  // The roof reaches over most of the platform on a row of posts along its back.
+  props::block(w, "CanopyRoof", &m, f.at(kTrainCentre, mid + 0.6f, 4.75f), {width - 0.6f, 0.2f, 60},
+               kCanopy, yaw);
+  const float post = 4.5f - kPlatformHeight;
+  std::vector<Part> posts;
+  for (int i = 0; i < 7; ++i) posts.push_back({{0.18f, post, 0.18f}, {0, 0, -30.0f + 10.0f * i}});
+  parts(w, "CanopyPosts", m, f.at(kTrainCentre, kPlatformFar - 1.2f, kPlatformHeight + post / 2),
+        yaw, posts, kPost);
+  // Front, middle and back boards face the track, ahead of, beside and behind the train:
+  // white letters on a blue board on two legs.
   constexpr float kAlong[] = {20, -11, -42};
-  for (int i = 0; i < 3; ++i)
+  constexpr float kBoardY = 3.5f, kLeg = kBoardY - 0.4f - kPlatformHeight;
+  for (int i = 0; i < 3; ++i) {
+    parts(w, "NameBoard", m, f.at(kAlong[i], kPlatformFar - 0.45f, kBoardY), yaw,
+          {{{0.08f, 0.8f, 4.2f}, {0, 0, 0}},
+           {{0.08f, kLeg, 0.08f}, {0, -0.4f - kLeg / 2, -1.8f}},
+           {{0.08f, kLeg, 0.08f}, {0, -0.4f - kLeg / 2, 1.8f}}},
+          kBoard);
     props::worldText(w, boards[i], m, f.at(kAlong[i], kPlatformFar - 0.5f, 3.5f), "", kBoardText,
-                     yaw - 90);
+                     yaw - 90)
+        .characterSize = 0.16f;
+  }
 }
 
 // The stop marker (tagged as named) with its visible mesh, and the arrival check before it.

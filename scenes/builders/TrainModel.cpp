@@ -19,6 +19,31 @@ constexpr vm::Vec3 kBodySize{3, 3.4f, 20};
 constexpr float kFloor = 1.1f;             // level with the platforms
 constexpr float kDoorways[] = {-6, 0, 6};  // along the car, from the rig
 constexpr float kLeafWidth = 0.7f, kLeafHeight = 2.1f;
+constexpr vm::Color kGlass{0.12f, 0.16f, 0.22f, 1};
+constexpr vm::Color kLamp{1.0f, 0.95f, 0.7f, 1};
+constexpr vm::Color kTailLamp{0.8f, 0.1f, 0.1f, 1};
+constexpr vm::Color kUnderframe{0.15f, 0.15f, 0.17f, 1};
+
+// Windows along both sides, lamps at the front (+Z), a dark underframe, and a windscreen on a
+// car no cab camera looks out of.
+void livery(vm::World& w, vm::GameObject& car, bool windscreen) {
+  const float front = kBodySize.z / 2 + 0.01f;
+  props::block(w, "TrainWindows", &car, {0, kFloor + 1.95f, 0},
+               {kBodySize.x + 0.04f, 0.8f, kBodySize.z - 2.4f}, kGlass);
+  if (windscreen)
+    props::block(w, "TrainWindscreen", &car, {0, kFloor + 1.95f, front},
+                 {kBodySize.x - 0.6f, 1.0f, 0.04f}, kGlass);
+  for (float x : {-1.0f, 1.0f})
+    props::block(w, "TrainHeadlamp", &car, {x, kFloor + 0.7f, front}, {0.35f, 0.2f, 0.05f}, kLamp);
+  // The back end, which the view from behind the train looks at.
+  props::block(w, "TrainRearWindow", &car, {0, kFloor + 1.95f, -front},
+               {kBodySize.x - 0.6f, 1.0f, 0.04f}, kGlass);
+  for (float x : {-1.0f, 1.0f})
+    props::block(w, "TrainTailLamp", &car, {x, kFloor + 0.7f, -front}, {0.3f, 0.2f, 0.05f},
+                 kTailLamp);
+  props::block(w, "TrainUnderframe", &car, {0, 0.45f, 0},
+               {kBodySize.x - 0.5f, 0.5f, kBodySize.z - 3}, kUnderframe);
+}
 
 DoorSet doorSet(vm::World& w, vm::GameObject& car, bool rightSet) {
   DoorSet d;
@@ -58,6 +83,7 @@ TrainModel buildTrainModel(vm::World& w, vm::GameObject& rig) {
   props::block(w, kBody, &car, {0, kFloor + kBodySize.y / 2 - 0.6f, 0}, kBodySize, kPaint);
   props::block(w, "TrainStripe", &car, {0, kFloor + 0.3f, 0},
                {kBodySize.x + 0.02f, 0.25f, kBodySize.z}, kStripe);
+  livery(w, car, false);
   t.left = doorSet(w, car, false);
   t.right = doorSet(w, car, true);
 
@@ -69,6 +95,7 @@ TrainModel buildTrainModel(vm::World& w, vm::GameObject& rig) {
 
   vm::GameObject& cut = props::mark(w, kCutScene, &rig, {0, 0, 0});
   props::block(w, "Train2Body", &cut, {0, kFloor + kBodySize.y / 2 - 0.6f, 0}, kBodySize, kPaint);
+  livery(w, cut, true);
   cut.addComponent<vm::Animator>(cutSceneTrainController());
   cut.setActive(false);
   t.cutScene = &cut;
