@@ -18,7 +18,7 @@ using namespace panels;
 
 constexpr vm::Vec2 kTop{0.5f, 1}, kCentre{0.5f, 0.5f}, kBottom{0.5f, 0};
 
-struct ButtonSpec {
+struct ButtonLayout {
   const char* name;
   std::string_view caption;
   vm::Color colour;
@@ -26,11 +26,11 @@ struct ButtonSpec {
 
 // One row of equal buttons, centred, with its centre line `y` above the panel's middle.
 void buttonRow(vm::World& w, vm::GameObject& panel, float y,
-               std::initializer_list<ButtonSpec> row) {
+               std::initializer_list<ButtonLayout> row) {
   constexpr float kWidth = 260, kGap = 30;
   const float count = static_cast<float>(row.size());
   float x = -(count * kWidth + (count - 1) * kGap) / 2 + kWidth / 2;
-  for (const ButtonSpec& b : row) {
+  for (const ButtonLayout& b : row) {
     button(w, b.name, panel, kCentre, {x, y}, {kWidth, 90}, b.caption, b.colour, 28);
     x += kWidth + kGap;
   }

@@ -93,7 +93,7 @@ vm::GameObject& buildFigure(vm::World& w, const char* name, vm::GameObject& pare
   return f;
 }
 
-vm::GameObject& buildPassengerGroup(vm::World& w, vm::GameObject& parent, const GroupSpec& s) {
+vm::GameObject& buildPassengerGroup(vm::World& w, vm::GameObject& parent, const GroupLayout& s) {
   vm::GameObject* marks = s.marksParent ? s.marksParent : &parent;
   if (s.homeName) props::mark(w, s.homeName, marks, s.home);
   if (s.targetName) props::mark(w, s.targetName, marks, s.target);

@@ -8,7 +8,7 @@
 
 namespace scenes {
 
-struct GroupSpec {
+struct GroupLayout {
   const char* name;
   std::span<const char* const> figures;
   vm::Vec3 home;  // parent space; the group starts there
@@ -20,7 +20,7 @@ struct GroupSpec {
 };
 
 vm::GameObject& buildPassengerGroup(vm::World& world, vm::GameObject& parent,
-                                    const GroupSpec& spec);
+                                    const GroupLayout& group);
 
 // A standing figure: a body with the passenger graph on it.
 vm::GameObject& buildFigure(vm::World& world, const char* name, vm::GameObject& parent,

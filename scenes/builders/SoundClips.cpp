@@ -11,7 +11,7 @@ constexpr SoundGroup M = SoundGroup::Music, S = SoundGroup::Station, T = SoundGr
 // A level scene: the sound controller's fields in their declaration order, then the door,
 // the opening show and the speed camera. Lengths are the generated files' own, as
 // assets/sounds/clips.tsv lists them (a test holds the two together).
-constexpr SoundClipSpec kLevel[] = {
+constexpr SoundClipEntry kLevel[] = {
     {"NextStationEnglish", 1.307347f, false, M},
     {"NextStationVeldic", 1.402222f, false, M},
     {"ashvarn", 0.895329f, false, M},
@@ -78,30 +78,30 @@ constexpr SoundClipSpec kLevel[] = {
     {"ShutterSound", 0.144082f, false, M, "shutter"},
 };
 
-constexpr SoundClipSpec kMenu[] = {
+constexpr SoundClipEntry kMenu[] = {
     {"bgMusic", 32.0f, true, M},
     {"click", 0.15f, false, M},
 };
 
-constexpr SoundClipSpec kSelect[] = {
+constexpr SoundClipEntry kSelect[] = {
     {"Click", 0.15f, false, M},
 };
 
 }  // namespace
 
-std::span<const SoundClipSpec> levelSoundClips() {
+std::span<const SoundClipEntry> levelSoundClips() {
   return kLevel;
 }
-std::span<const SoundClipSpec> menuSoundClips() {
+std::span<const SoundClipEntry> menuSoundClips() {
   return kMenu;
 }
-std::span<const SoundClipSpec> selectSoundClips() {
+std::span<const SoundClipEntry> selectSoundClips() {
   return kSelect;
 }
 
-const SoundClipSpec* findSoundClip(std::string_view name) {
+const SoundClipEntry* findSoundClip(std::string_view name) {
   for (auto table : std::array{levelSoundClips(), menuSoundClips(), selectSoundClips()})
-    for (const SoundClipSpec& s : table)
+    for (const SoundClipEntry& s : table)
       if (name == s.name) return &s;
   return nullptr;
 }

@@ -11,7 +11,7 @@ namespace scenes {
 // Which start-volume manager sets the source's volume when the scene starts.
 enum class SoundGroup { Music, Station, Train };
 
-struct SoundClipSpec {
+struct SoundClipEntry {
   const char* name;
   float length;  // seconds
   bool loop;
@@ -20,11 +20,11 @@ struct SoundClipSpec {
   const char* clipName() const { return clip ? clip : name; }
 };
 
-std::span<const SoundClipSpec> levelSoundClips();
-std::span<const SoundClipSpec> menuSoundClips();
-std::span<const SoundClipSpec> selectSoundClips();
+std::span<const SoundClipEntry> levelSoundClips();
+std::span<const SoundClipEntry> menuSoundClips();
+std::span<const SoundClipEntry> selectSoundClips();
 
 // In any of the three tables, or null.
-const SoundClipSpec* findSoundClip(std::string_view name);
+const SoundClipEntry* findSoundClip(std::string_view name);
 
 }  // namespace scenes

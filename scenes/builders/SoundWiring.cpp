@@ -17,10 +17,10 @@ namespace scenes {
 
 namespace {
 
-std::vector<vm::AudioSource*> sourcesOf(vm::GameObject& root, std::span<const SoundClipSpec> clips,
+std::vector<vm::AudioSource*> sourcesOf(vm::GameObject& root, std::span<const SoundClipEntry> clips,
                                         SoundGroup group) {
   std::vector<vm::AudioSource*> out;
-  for (const SoundClipSpec& s : clips)
+  for (const SoundClipEntry& s : clips)
     if (s.group == group)
       if (vm::Transform* t = root.transform().find(s.name))
         if (auto* src = t->gameObject().getComponent<vm::AudioSource>()) out.push_back(src);
@@ -29,7 +29,7 @@ std::vector<vm::AudioSource*> sourcesOf(vm::GameObject& root, std::span<const So
 
 }  // namespace
 
-void addStartVolumes(vm::GameObject& root, std::span<const SoundClipSpec> clips) {
+void addStartVolumes(vm::GameObject& root, std::span<const SoundClipEntry> clips) {
   root.addComponent<game::AudioManager>().soundSources = sourcesOf(root, clips, SoundGroup::Music);
   root.addComponent<game::AudioManagerSt>().soundSources =
       sourcesOf(root, clips, SoundGroup::Station);

@@ -15,7 +15,7 @@ namespace scenes {
 
 // On the sounds root: AudioManager over the music, AudioManagerSt over the station sounds,
 // AudioManagerTr over the train sounds.
-void addStartVolumes(vm::GameObject& soundsRoot, std::span<const SoundClipSpec> clips);
+void addStartVolumes(vm::GameObject& soundsRoot, std::span<const SoundClipEntry> clips);
 
 // Fills the controller from the scene's "Sounds" and binds the horn and the mute buttons; the
 // train ambience starts with the scene and comes back (tramb) at the door-close press.

@@ -5,9 +5,9 @@
 
 namespace scenes {
 
-vm::GameObject& buildSounds(vm::World& w, std::span<const SoundClipSpec> clips) {
+vm::GameObject& buildSounds(vm::World& w, std::span<const SoundClipEntry> clips) {
   vm::GameObject& root = w.create(names::kSoundsRoot);
-  for (const SoundClipSpec& s : clips) {
+  for (const SoundClipEntry& s : clips) {
     vm::GameObject& o = w.create(s.name, &root.transform());
     auto& src = o.addComponent<vm::AudioSource>();
     src.clip = vm::AudioClip::make(s.clipName(), s.length);

@@ -12,7 +12,7 @@ class AudioSource;
 
 namespace scenes {
 
-vm::GameObject& buildSounds(vm::World& world, std::span<const SoundClipSpec> clips);
+vm::GameObject& buildSounds(vm::World& world, std::span<const SoundClipEntry> clips);
 
 // The source on the child of the scene's "Sounds" root called `name`, or null.
 vm::AudioSource* soundSource(const vm::World& world, std::string_view name);

@@ -72,14 +72,14 @@ Quat headingRotation(float h) {
 
 enum class Kind { Wall, Zone, Ball, Turned, Scaled };
 
-struct VolumeSpec {
+struct VolumeLayout {
   float at;  // chainage of the volume's centre
   Kind kind;
   float length;  // zone length, or ball radius
 };
 
 // Walls are 0.2 m, zones 10 to 30 m long; several overlap zones, many sit in the curves.
-const std::vector<VolumeSpec> kVolumes = {
+const std::vector<VolumeLayout> kVolumes = {
     {20, Kind::Wall, 0},    {38, Kind::Zone, 30},   {30, Kind::Wall, 0},
     {45, Kind::Ball, 1.5f}, {60, Kind::Wall, 0},    {62.5f, Kind::Wall, 0},
     {75, Kind::Turned, 0},  {90, Kind::Ball, 0.5f}, {105, Kind::Scaled, 0},
@@ -96,7 +96,7 @@ const std::vector<VolumeSpec> kVolumes = {
 };
 
 // Chainage of the face a mover meets first: the order a driver sees the volumes in.
-float nearFace(const VolumeSpec& v) {
+float nearFace(const VolumeLayout& v) {
   switch (v.kind) {
     case Kind::Wall:
       return v.at - 0.1f;
@@ -123,7 +123,7 @@ struct Log : Behaviour {
 
 void buildTrack(World& w) {
   for (size_t i = 0; i < kVolumes.size(); ++i) {
-    const VolumeSpec& v = kVolumes[i];
+    const VolumeLayout& v = kVolumes[i];
     PathPose p = poseAt(v.at);
     auto& o = w.create(nameOf(i));
     o.transform().setPositionAndRotation(p.position, headingRotation(p.heading));

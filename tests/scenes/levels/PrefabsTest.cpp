@@ -50,7 +50,7 @@ class Prefabs : public ::testing::Test {
 TEST_F(Prefabs, EverySoundOfALevelIsASourceUnderSoundsWithItsOwnNamedClip) {
   scenes::buildSounds(w, scenes::levelSoundClips());
   std::set<std::string> seen;
-  for (const scenes::SoundClipSpec& s : scenes::levelSoundClips()) {
+  for (const scenes::SoundClipEntry& s : scenes::levelSoundClips()) {
     EXPECT_TRUE(seen.insert(s.name).second) << "twice: " << s.name;
     EXPECT_GT(s.length, 0) << s.name;
   }

@@ -31,7 +31,7 @@ std::map<std::string, double> listedLengths() {
 TEST(SoundClipLengths, EveryLevelClipIsAGeneratedFileOfItsListedLength) {
   const auto listed = listedLengths();
   ASSERT_FALSE(listed.empty()) << "clips.tsv";
-  for (const scenes::SoundClipSpec& s : scenes::levelSoundClips()) {
+  for (const scenes::SoundClipEntry& s : scenes::levelSoundClips()) {
     SCOPED_TRACE(s.name);
     const std::string clip = s.clipName();
     EXPECT_TRUE(fs::is_regular_file(kSounds / (clip + ".ogg"))) << clip;
@@ -45,7 +45,7 @@ TEST(SoundClipLengths, EveryLevelClipIsAGeneratedFileOfItsListedLength) {
 TEST(SoundClipLengths, MenuClipsWithAFileTakeItsLength) {
   const auto listed = listedLengths();
   for (auto table : {scenes::menuSoundClips(), scenes::selectSoundClips()})
-    for (const scenes::SoundClipSpec& s : table) {
+    for (const scenes::SoundClipEntry& s : table) {
       auto it = listed.find(s.clipName());
       if (it == listed.end()) continue;
       EXPECT_NEAR(s.length, it->second, 1e-5) << s.name;
