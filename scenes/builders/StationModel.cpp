@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -133,6 +134,42 @@ void views(vm::World& w, vm::GameObject& m, const StationLayout& l, const char* 
   view(w, m, crash, l.crashView, f.at(12, 3, 5), f.yaw() + 180);
 }
 
+// The names of one platform's crowd: the walkers along the edge, the boarders and the
+// volume that tells they are on board.
+struct CrowdNames {
+  const char* platformGroup;
+  std::span<const char* const> platformFigures;
+  const char* platformHome;
+  const char* platformTarget;
+  const char* boardGroup;
+  std::span<const char* const> boardFigures;
+  const char* boardHome;
+  const char* boardTarget;
+  const char* boardingComplete;
+};
+
+// The groups stand on the platform; the boarders walk into the middle doorway, the platform
+// walkers along the edge.
+void crowd(vm::World& w, vm::GameObject& m, const StationFrame& f, const CrowdNames& n) {
+  const float up = kPlatformHeight;
+  buildPassengerGroup(w, m,
+                      {.name = n.platformGroup,
+                       .figures = n.platformFigures,
+                       .home = f.at(-30, 6, up),
+                       .homeName = n.platformHome,
+                       .target = f.at(10, 6, up),
+                       .targetName = n.platformTarget});
+  boarders(buildPassengerGroup(w, m,
+                               {.name = n.boardGroup,
+                                .figures = n.boardFigures,
+                                .home = f.at(kTrainCentre, 8, up),
+                                .homeName = n.boardHome,
+                                .target = f.at(kTrainCentre, 0, up),
+                                .targetName = n.boardTarget,
+                                .moves = true}));
+  boardingVolume(w, m, f, n.boardingComplete, kYellowLine);
+}
+
 }  // namespace
 
 float StationFrame::yaw() const {
@@ -154,25 +191,10 @@ vm::GameObject& buildStationModel(vm::World& w, const StationLayout& l, const Wo
   platform(w, m, f, kPlatform, kBoards, kPlatformColour);
   stopVolumes(w, m, l, kStopMarker, kCheck);
 
-  // The groups stand on the platform; the boarders walk into the middle doorway, the
-  // platform walkers along the edge.
+  crowd(w, m, f,
+        {kPlatformGroup, kPlatformFigures, kPlatformHome, kPlatformTarget, kBoardGroup,
+         kBoardFigures, kBoardHome, kBoardTarget, kBoardingComplete});
   const float up = kPlatformHeight;
-  buildPassengerGroup(w, m,
-                      {.name = kPlatformGroup,
-                       .figures = kPlatformFigures,
-                       .home = f.at(-30, 6, up),
-                       .homeName = kPlatformHome,
-                       .target = f.at(10, 6, up),
-                       .targetName = kPlatformTarget});
-  boarders(buildPassengerGroup(w, m,
-                               {.name = kBoardGroup,
-                                .figures = kBoardFigures,
-                                .home = f.at(kTrainCentre, 8, up),
-                                .homeName = kBoardHome,
-                                .target = f.at(kTrainCentre, 0, up),
-                                .targetName = kBoardTarget,
-                                .moves = true}));
-  boardingVolume(w, m, f, kBoardingComplete, kYellowLine);
   props::mark(w, kAlightHome, &m, f.at(kTrainCentre + 6, 0, up));
   props::mark(w, kAlightTarget, &m, f.at(kTrainCentre + 6, 7, up));
   buildChildAndToy(w, m, f, up);
@@ -208,23 +230,11 @@ vm::GameObject& buildUndergroundModel(vm::World& w, const char* name, const Stat
   const StationFrame f = frameOf(l);
   platform(w, m, f, kUnderPlatform, kUnderBoards, kUnderPlatformColour);
   stopVolumes(w, m, l, kUnderStopMarker, kUnderCheck);
+  crowd(w, m, f,
+        {kUnderPlatformGroup, kUnderPlatformFigures, kUnderPlatformHome, kUnderPlatformTarget,
+         kUnderBoardGroup, kUnderBoardFigures, kUnderBoardHome, kUnderBoardTarget,
+         kUnderBoardingComplete});
   const float up = kPlatformHeight;
-  buildPassengerGroup(w, m,
-                      {.name = kUnderPlatformGroup,
-                       .figures = kUnderPlatformFigures,
-                       .home = f.at(-30, 6, up),
-                       .homeName = kUnderPlatformHome,
-                       .target = f.at(10, 6, up),
-                       .targetName = kUnderPlatformTarget});
-  boarders(buildPassengerGroup(w, m,
-                               {.name = kUnderBoardGroup,
-                                .figures = kUnderBoardFigures,
-                                .home = f.at(kTrainCentre, 8, up),
-                                .homeName = kUnderBoardHome,
-                                .target = f.at(kTrainCentre, 0, up),
-                                .targetName = kUnderBoardTarget,
-                                .moves = true}));
-  boardingVolume(w, m, f, kUnderBoardingComplete, kYellowLine);
   props::mark(w, kUnderAlightTarget, &m, f.at(kTrainCentre + 6, 7, up));
   views(w, m, l, kUnderStationView, kUnderCrashView);
   placeModel(m, at);
