@@ -1,6 +1,10 @@
 #pragma once
 #include "engine/scene/Behaviour.h"
 
+namespace vm {
+class World;
+}
+
 namespace game {
 
 // The Timer Mode leg countdown, on the driving scene's main camera. So far it holds the leg
@@ -15,6 +19,9 @@ class cTimer : public vm::Behaviour {
 
   // Nothing in Free Mode; otherwise the countdown runs again from `from` seconds.
   void startTimer(float from);
+
+  // The timer on the first active object tagged "MainCamera", or null.
+  static cTimer* onMainCamera(const vm::World& world);
 
   static void resetStatics();
 };

@@ -137,7 +137,7 @@ void MainGamePlay::start() {
   vm::Time::setTimeScale(1);
 
   // The first leg runs on the timer's own starting allowance.
-  if (cTimer* timer = route::legTimer(world)) timer->startTimer(cTimer::timeLeft);
+  if (cTimer* timer = cTimer::onMainCamera(world)) timer->startTimer(cTimer::timeLeft);
 
   if (scrollbar) scrollbar->setValue(kLeverRest);
   show(doorBtnHolder, false);

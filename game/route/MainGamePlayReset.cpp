@@ -223,7 +223,7 @@ void MainGamePlay::ResumeFromStation() {
   if (cam) cam->transform().setLocalEulerAngles({0, 0, 0});
 
   if (!LoadingScreen::isFreeMode)
-    if (cTimer* timer = route::legTimer(gameObject().world())) {
+    if (cTimer* timer = cTimer::onMainCamera(gameObject().world())) {
       timer->stop = false;
       timer->startTimer(cTimer::timeLeft1);
     }

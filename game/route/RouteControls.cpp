@@ -10,14 +10,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
-#include "game/progress/cTimer.h"
 
 namespace game::route {
-
-cTimer* legTimer(const vm::World& world) {
-  vm::GameObject* mainCam = world.findWithTag("MainCamera");
-  return mainCam ? mainCam->getComponent<cTimer>() : nullptr;
-}
 
 void show(vm::GameObject* obj, bool visible) {
   if (obj) obj->setActive(visible);

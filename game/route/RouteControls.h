@@ -16,14 +16,7 @@ namespace vm {
 class World;
 }
 
-namespace game {
-class cTimer;
-}
-
 namespace game::route {
-
-// The leg timer on the scene's main camera, or null.
-cTimer* legTimer(const vm::World& world);
 
 void show(vm::GameObject* obj, bool visible);
 // Clicks through the control's canvas group (the group's click-blocking flag).

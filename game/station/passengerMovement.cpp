@@ -59,11 +59,6 @@ constexpr std::array<Verdict, 5> kVerdicts = {{
     {Is::Clear, Is::Clear, Is::Any, &ScoreManager::neg100, "Baby Not Boarded"},
 }};
 
-cTimer* legTimer(const vm::World& world) {
-  vm::GameObject* main = world.findWithTag(names::kMainCameraTag);
-  return main ? main->getComponent<cTimer>() : nullptr;
-}
-
 void show(vm::GameObject* obj, bool on) {
   if (obj) obj->setActive(on);
 }
@@ -136,7 +131,7 @@ void passengerMovement::doorCloseBtn1() {
   if (cam)
     if (auto* look = cam->getComponent<MoveCamera>()) look->enabled = false;
   stopPass = true;
-  if (cTimer* timer = legTimer(gameObject().world())) timer->stop = true;
+  if (cTimer* timer = cTimer::onMainCamera(gameObject().world())) timer->stop = true;
   MainGamePlay::isAnimOutside = false;
   MainGamePlay::isAnimUnder = false;
   MainGamePlay::isUnderOutStop = true;
@@ -189,7 +184,8 @@ void passengerMovement::AwaySoundPlz() {
 }
 
 void passengerMovement::ResetTimer() {
-  if (cTimer* timer = legTimer(gameObject().world())) timer->startTimer(cTimer::timeLeft1);
+  if (cTimer* timer = cTimer::onMainCamera(gameObject().world()))
+    timer->startTimer(cTimer::timeLeft1);
 }
 
 void passengerMovement::resetStatics() {
