@@ -12,10 +12,6 @@ class Selectable;
 class Transform;
 }  // namespace vm
 
-namespace vm {
-class World;
-}
-
 namespace game::route {
 
 void show(vm::GameObject* obj, bool visible);
