@@ -26,6 +26,24 @@ AnimationClip& AnimationClip::rotationKey(float time, const Vec3& localEulerDegr
   return *this;
 }
 
+ChildChannel& AnimationClip::channel(std::string_view path) {
+  for (ChildChannel& c : children_)
+    if (c.path == path) return c;
+  return children_.emplace_back(ChildChannel{std::string(path), {}, {}});
+}
+
+AnimationClip& AnimationClip::childPositionKey(std::string_view path, float time,
+                                               const Vec3& localPosition) {
+  insert(channel(path).position, time, localPosition);
+  return *this;
+}
+
+AnimationClip& AnimationClip::childRotationKey(std::string_view path, float time,
+                                               const Vec3& localEulerDegrees) {
+  insert(channel(path).rotation, time, localEulerDegrees);
+  return *this;
+}
+
 AnimationClip& AnimationClip::event(float time, std::string eventName) {
   time = std::clamp(time, 0.0f, std::max(0.0f, length));
   auto it = std::upper_bound(events_.begin(), events_.end(), time,

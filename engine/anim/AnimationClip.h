@@ -1,8 +1,10 @@
 #pragma once
 // A clip of keyframed local motion with named events. Keys are linearly interpolated and held
-// at the first and last key outside their span.
+// at the first and last key outside their span. Besides the animated object's own pose, a clip
+// may key the local pose of objects below it, named by their path from it ("Arm/Hand").
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -19,6 +21,13 @@ struct AnimationEventKey {
   std::string name;
 };
 
+// The keys of one object below the animated one.
+struct ChildChannel {
+  std::string path;  // child names from the animated object down, separated by '/'
+  std::vector<Vec3Key> position;
+  std::vector<Vec3Key> rotation;  // Euler degrees
+};
+
 class AnimationClip {
  public:
   std::string name;
@@ -31,26 +40,32 @@ class AnimationClip {
   // Keys are kept in time order; a key at the time of an existing one replaces it.
   AnimationClip& positionKey(float time, const Vec3& localPosition);
   AnimationClip& rotationKey(float time, const Vec3& localEulerDegrees);
+  AnimationClip& childPositionKey(std::string_view path, float time, const Vec3& localPosition);
+  AnimationClip& childRotationKey(std::string_view path, float time, const Vec3& localEulerDegrees);
   // Kept in time order (events at one time in the order added); clamped into the clip.
   AnimationClip& event(float time, std::string name);
 
   const std::vector<Vec3Key>& positionKeys() const { return position_; }
   const std::vector<Vec3Key>& rotationKeys() const { return rotation_; }
   const std::vector<AnimationEventKey>& events() const { return events_; }
+  const std::vector<ChildChannel>& childChannels() const { return children_; }
   bool hasPosition() const { return !position_.empty(); }
   bool hasRotation() const { return !rotation_.empty(); }
+  bool hasPose() const { return hasPosition() || hasRotation() || !children_.empty(); }
 
   // At `time` seconds into the clip. Only meaningful when the channel has keys.
   Vec3 samplePosition(float time) const { return sample(position_, time); }
   Vec3 sampleEulerAngles(float time) const { return sample(rotation_, time); }
+  static Vec3 sample(const std::vector<Vec3Key>& keys, float time);
 
  private:
   static void insert(std::vector<Vec3Key>& keys, float time, const Vec3& value);
-  static Vec3 sample(const std::vector<Vec3Key>& keys, float time);
+  ChildChannel& channel(std::string_view path);
 
   std::vector<Vec3Key> position_;
   std::vector<Vec3Key> rotation_;  // Euler degrees, interpolated per angle
   std::vector<AnimationEventKey> events_;
+  std::vector<ChildChannel> children_;
 };
 
 }  // namespace vm

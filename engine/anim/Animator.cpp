@@ -23,6 +23,7 @@ const std::string kNoState;
 bool Animator::bind() {
   if (controller.get() != bound_) {
     bound_ = controller.get();
+    targetsOf_ = nullptr;
     triggers_.assign(bound_ ? bound_->triggers().size() : 0, 0);
     state_ = -1;
     if (bound_ && !bound_->states().empty())
@@ -214,11 +215,40 @@ void Animator::advance(float dt, std::vector<const AnimationEventKey*>& events) 
 
 void Animator::applyPose() {
   const AnimationClip* clip = bound_->states()[static_cast<size_t>(state_)].clip.get();
-  if (!clip || (!clip->hasPosition() && !clip->hasRotation())) return;
+  if (!clip || !clip->hasPose()) return;
   double t = clip->loop ? std::fmod(time_, stateLength()) : std::min<double>(time_, clip->length);
   auto at = static_cast<float>(t);
   if (clip->hasPosition()) transform().setLocalPosition(clip->samplePosition(at));
   if (clip->hasRotation()) transform().setLocalRotation(math::euler(clip->sampleEulerAngles(at)));
+  const std::vector<ChildChannel>& channels = clip->childChannels();
+  if (channels.empty()) return;
+  findChildTargets(*clip);
+  for (size_t i = 0; i < channels.size(); ++i) {
+    Transform* target = childTargets_[i];
+    if (!target) continue;
+    const ChildChannel& c = channels[i];
+    if (!c.position.empty()) target->setLocalPosition(AnimationClip::sample(c.position, at));
+    if (!c.rotation.empty())
+      target->setLocalRotation(math::euler(AnimationClip::sample(c.rotation, at)));
+  }
+}
+
+void Animator::findChildTargets(const AnimationClip& clip) {
+  const std::uint64_t erasures = gameObject().world().erasures();
+  if (targetsOf_ == &clip && targetsErasures_ == erasures) return;
+  targetsOf_ = &clip;
+  targetsErasures_ = erasures;
+  childTargets_.clear();
+  for (const ChildChannel& c : clip.childChannels()) {
+    Transform* at = &transform();
+    std::string_view rest = c.path;
+    while (at && !rest.empty()) {
+      const size_t slash = rest.find('/');
+      at = at->find(rest.substr(0, slash));
+      rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+    }
+    childTargets_.push_back(at == &transform() ? nullptr : at);
+  }
 }
 
 void Animator::onAttach() {

@@ -1,8 +1,10 @@
 #pragma once
 // Plays an AnimatorController on its object: one current state at a time, moved along by the
 // animation system each frame in game time, with the clip's pose written to the object's
-// local position and rotation (only the channels the clip has keys for). Named events of the
+// local position and rotation (only the channels the clip has keys for), and to the objects below
+// it that the clip keys by path (a missing one is left out). Named events of the
 // clip reach every behaviour of the object through Behaviour::onAnimationEvent.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +64,7 @@ class Animator : public Component {
   int nextExit(double until, double& exitAt) const;
   void collectEvents(double from, double to, std::vector<const AnimationEventKey*>& events);
   void applyPose();
+  void findChildTargets(const AnimationClip& clip);
   double stateLength() const;
   bool stateLoops() const;
 
@@ -73,6 +76,11 @@ class Animator : public Component {
   Vec3 bindPosition_{0};
   Quat bindRotation_{1, 0, 0, 0};
   AnimationSystem* system_ = nullptr;
+  // The objects the last posed clip keys below this one, by channel; null where missing.
+  // Looked up again for another clip or once objects have been freed.
+  std::vector<Transform*> childTargets_;
+  const AnimationClip* targetsOf_ = nullptr;
+  std::uint64_t targetsErasures_ = 0;
 };
 
 }  // namespace vm

@@ -191,7 +191,8 @@ void World::eraseObjects(bool onlyMarked, bool keepPersistent) {
   // Free in reverse creation order so that children (created later) go before parents.
   for (auto it = objects_.rbegin(); it != objects_.rend(); ++it)
     if ((*it)->destroyed_) it->reset();
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o; });
+  if (std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o; }) > 0)
+    ++erasures_;
 }
 
 void World::flushDestroys() {

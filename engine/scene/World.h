@@ -34,6 +34,9 @@ class World {
   GameObject* findAny(std::string_view name) const;
 
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  // Grows each time objects are freed: a holder of pointers to objects it does not own looks
+  // them up again when this has moved.
+  std::uint64_t erasures() const { return erasures_; }
 
   // The scene comes to life: awake() for every active object's behaviours, in creation order.
   void activate();
@@ -66,6 +69,7 @@ class World {
   std::vector<Behaviour*> pending_;  // awaiting start()
   std::vector<Behaviour*> startBatch_;
   std::uint64_t nextId_ = 1;
+  std::uint64_t erasures_ = 0;
   bool live_ = true;
   bool pendingDestroys_ = false;
   std::vector<Component*> destroyedComponents_;

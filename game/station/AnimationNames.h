@@ -1,6 +1,7 @@
 #pragma once
 // The names shared by the passenger figures' controllers and the code that drives them:
-// animation triggers, and the events placed in the child's clips.
+// animation triggers, the events placed in the child's clips, and the parts of an adult figure
+// that its clips move.
 #include <string_view>
 
 namespace game::anim {
@@ -13,6 +14,11 @@ inline constexpr std::string_view kStartWalkFemaleCase = "StartWalkFemaleCase";
 inline constexpr std::string_view kStartWalkFemaleTexting = "StartWalkFemaleTexting";
 inline constexpr std::string_view kStopMale = "StopMale";
 inline constexpr std::string_view kStopFemale = "StopFemale";
+
+// Parts of an adult figure, by their names below it; the hair hangs on the head.
+inline constexpr std::string_view kFigureHead = "Head";
+inline constexpr std::string_view kFigureLeftLeg = "LeftLeg";
+inline constexpr std::string_view kFigureRightLeg = "RightLeg";
 
 // The child.
 inline constexpr std::string_view kBabyWalk = "BabyWalk";

@@ -109,20 +109,57 @@ std::shared_ptr<const vm::AnimatorController> teddyAnimatorController() {
   return c;
 }
 
+namespace {
+
+constexpr float kIdleCycle = 6.0f;  // seconds of one look around while standing
+constexpr float kLookAround = 12;   // degrees the head turns either way while standing
+
+// An adult's walk: the legs swing against each other through one step cycle, the head held at
+// `headPitch` (down over a phone, say).
+std::shared_ptr<AnimationClip> adultGait(std::string name, float legSwing, float headPitch) {
+  auto clip = gait(std::move(name), kStride);
+  const float quarter = kStride / 4;
+  const float swing[] = {0, legSwing, 0, -legSwing, 0};
+  for (int i = 0; i < 5; ++i) {
+    const float t = quarter * static_cast<float>(i);
+    clip->childRotationKey(anim::kFigureLeftLeg, t, {swing[i], 0, 0})
+        .childRotationKey(anim::kFigureRightLeg, t, {-swing[i], 0, 0});
+  }
+  clip->childRotationKey(anim::kFigureHead, 0, {headPitch, 0, 0});
+  return clip;
+}
+
+// An adult standing: legs together, the head turning slowly to look about.
+std::shared_ptr<AnimationClip> adultStand(std::string name) {
+  auto clip = std::make_shared<AnimationClip>(std::move(name), kIdleCycle, true);
+  clip->childRotationKey(anim::kFigureLeftLeg, 0, {0, 0, 0})
+      .childRotationKey(anim::kFigureRightLeg, 0, {0, 0, 0});
+  const float yaw[] = {0, kLookAround, 0, -kLookAround, 0};
+  for (int i = 0; i < 5; ++i)
+    clip->childRotationKey(anim::kFigureHead, kIdleCycle / 4 * static_cast<float>(i),
+                           {0, yaw[i], 0});
+  return clip;
+}
+
+}  // namespace
+
 std::shared_ptr<const vm::AnimatorController> passengerAnimatorController() {
   using namespace anim;
   auto c = std::make_shared<AnimatorController>();
-  c->addState("Stand", stand("Stand"));  // default
+  c->addState("Stand", adultStand("Stand"));  // default
   struct Walk {
     const char* state;
     std::string_view trigger;
+    float legSwing;   // degrees either way
+    float headPitch;  // degrees down
   };
-  const Walk walks[] = {{"WalkMale", kStartWalkMale},
-                        {"WalkMaleCase", kStartWalkMaleCase},
-                        {"WalkFemale", kStartWalkFemale},
-                        {"WalkFemaleCase", kStartWalkFemaleCase},
-                        {"WalkFemaleTexting", kStartWalkFemaleTexting}};
-  for (const Walk& w : walks) c->addState(w.state, gait(w.state, kStride));
+  // A case in hand shortens the stride; a phone bows the head.
+  const Walk walks[] = {{"WalkMale", kStartWalkMale, 28, 0},
+                        {"WalkMaleCase", kStartWalkMaleCase, 20, 0},
+                        {"WalkFemale", kStartWalkFemale, 24, 0},
+                        {"WalkFemaleCase", kStartWalkFemaleCase, 18, 0},
+                        {"WalkFemaleTexting", kStartWalkFemaleTexting, 20, 25}};
+  for (const Walk& w : walks) c->addState(w.state, adultGait(w.state, w.legSwing, w.headPitch));
   for (const Walk& w : walks) {
     c->addTransition("Stand", w.state, on(w.trigger));
     c->addTransition(w.state, "Stand", on(kStopMale));

@@ -2,9 +2,9 @@
 // The animation graphs of the station's figures, as data for the scene builders: the child
 // (walk, turn, run to the toy, pick it up, run back), the toy it carries, and the adults'
 // walk and stand graph. Every trigger the passenger code fires exists on the graph it is
-// fired on; the child's clips carry the events of the toy event at their places. Only the
-// child's clips move their figure (a bob and a crouch about its rest place); the adults and the
-// toy keep wherever the scene put them on their groups.
+// fired on; the child's clips carry the events of the toy event at their places. The child's
+// clips move the child (a bob and a crouch about its rest place); the adults' clips move only
+// their legs and head, so a figure keeps wherever the scene put it on its group.
 #include <memory>
 
 #include "engine/anim/AnimatorController.h"
@@ -24,7 +24,8 @@ struct ChildClips {
 
 std::shared_ptr<const vm::AnimatorController> childAnimatorController(const ChildClips& clips = {});
 std::shared_ptr<const vm::AnimatorController> teddyAnimatorController();
-// Standing by default; each walk trigger starts its walk, the stop triggers stand.
+// Standing by default; each walk trigger starts its walk, the stop triggers stand. The clips
+// key the parts named in AnimationNames.h below the figure.
 std::shared_ptr<const vm::AnimatorController> passengerAnimatorController();
 
 }  // namespace game

@@ -1,13 +1,16 @@
 #include "scenes/builders/Passengers.h"
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/anim/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/station/AnimationNames.h"
 #include "game/station/ChildAnimations.h"
 #include "scenes/builders/Props.h"
 #include "scenes/builders/StationNames.h"
@@ -35,7 +38,7 @@ vm::Mesh merged(std::initializer_list<std::pair<vm::Vec3, vm::Vec3>> boxes) {
 
 // One mesh and one material per part for every figure: the crowd differs in its coats only.
 struct FigureKit {
-  std::shared_ptr<const vm::Mesh> torso, head, legs;
+  std::shared_ptr<const vm::Mesh> torso, head, leg;
   std::shared_ptr<vm::Material> skin, trousers;
 };
 
@@ -49,11 +52,10 @@ const FigureKit& kit() {
                 {{0.1f, 0.55f, 0.12f}, {0.28f, kShoulder - 0.27f, 0}}}));
     f.head = std::make_shared<const vm::Mesh>(
         merged({{{0.2f, 0.24f, 0.22f}, {0, 0.12f, 0}}, {{0.1f, 0.06f, 0.1f}, {0, -0.02f, 0}}}));
-    f.legs = std::make_shared<const vm::Mesh>(
-        merged({{{0.16f, kLegLength, 0.18f}, {-0.11f, -kLegLength / 2, 0}},
-                {{0.16f, kLegLength, 0.18f}, {0.11f, -kLegLength / 2, 0}},
-                {{0.17f, 0.08f, 0.28f}, {-0.11f, -kLegLength + 0.04f, 0.05f}},
-                {{0.17f, 0.08f, 0.28f}, {0.11f, -kLegLength + 0.04f, 0.05f}}}));
+    // One leg, hanging from its hip joint so that the walk swings it there.
+    f.leg = std::make_shared<const vm::Mesh>(
+        merged({{{0.16f, kLegLength, 0.18f}, {0, -kLegLength / 2, 0}},
+                {{0.17f, 0.08f, 0.28f}, {0, -kLegLength + 0.04f, 0.05f}}}));
     f.skin = vm::Material::make("FigureSkin", kSkin);
     f.trousers = vm::Material::make("FigureTrousers", kTrousers);
     return f;
@@ -61,10 +63,11 @@ const FigureKit& kit() {
   return k;
 }
 
-void part(vm::World& w, const std::string& name, vm::GameObject& figure, vm::Vec3 local,
-          std::shared_ptr<const vm::Mesh> mesh, std::shared_ptr<vm::Material> material) {
-  vm::GameObject& o = props::mark(w, name.c_str(), &figure, local);
+vm::GameObject& part(vm::World& w, std::string_view name, vm::GameObject& on, vm::Vec3 local,
+                     std::shared_ptr<const vm::Mesh> mesh, std::shared_ptr<vm::Material> material) {
+  vm::GameObject& o = props::mark(w, std::string(name).c_str(), &on, local);
   o.addComponent<vm::MeshRenderer>(std::move(mesh), std::move(material));
+  return o;
 }
 
 bool isMale(const char* name) {
@@ -81,15 +84,21 @@ vm::GameObject& buildFigure(vm::World& w, const char* name, vm::GameObject& pare
   const FigureKit& k = kit();
   const bool male = isMale(name);
   f.addComponent<vm::MeshRenderer>(k.torso, vm::Material::make(name, male ? kMale : kFemale));
-  part(w, std::string(name) + "Head", f, {0, kShoulder + 0.06f, 0}, k.head, k.skin);
+  // Parts by the names the figure's clips key.
+  vm::GameObject& head =
+      part(w, game::anim::kFigureHead, f, {0, kShoulder + 0.06f, 0}, k.head, k.skin);
   if (!male) {
     static const auto hair =
         std::make_shared<const vm::Mesh>(merged({{{0.24f, 0.3f, 0.1f}, {0, 0.12f, -0.1f}}}));
     static const auto hairColour = vm::Material::make("FigureHair", kHair);
-    part(w, std::string(name) + "Hair", f, {0, kShoulder + 0.06f, 0}, hair, hairColour);
+    part(w, "Hair", head, {0, 0, 0}, hair, hairColour);
   }
-  part(w, std::string(name) + "Legs", f, {0, kHip, 0}, k.legs, k.trousers);
-  f.addComponent<vm::Animator>(game::passengerAnimatorController());
+  part(w, game::anim::kFigureLeftLeg, f, {-0.11f, kHip, 0}, k.leg, k.trousers);
+  part(w, game::anim::kFigureRightLeg, f, {0.11f, kHip, 0}, k.leg, k.trousers);
+  auto& animator = f.addComponent<vm::Animator>(game::passengerAnimatorController());
+  // Each figure keeps its own pace, so that a crowd does not step and look about in unison.
+  animator.speed =
+      0.9f + 0.2f * static_cast<float>(std::hash<std::string_view>{}(name) % 101) / 100;
   return f;
 }
 

@@ -302,3 +302,36 @@ TEST(AnimatorController, RefusesBrokenGraphsAndHonoursTheDefaultState) {
   e.step(0.1f);
   EXPECT_EQ(e.animation().animatorCount(), 0u);
 }
+
+TEST(AnimatorChildren, ClipsPoseObjectsBelowByPathAndFollowDestroyedOnes) {
+  Engine e;
+  GameObject& body = e.world().create("Body");
+  body.transform().setLocalPosition({3, 0, 0});
+  GameObject& leg = e.world().create("Leg", &body.transform());
+  GameObject& arm = e.world().create("Arm", &body.transform());
+  GameObject& hand = e.world().create("Hand", &arm.transform());
+  auto swing = std::make_shared<AnimationClip>("swing", 1.0f, true);
+  swing->childRotationKey("Leg", 0, {-20, 0, 0}).childRotationKey("Leg", 0.5f, {20, 0, 0});
+  swing->childPositionKey("Arm/Hand", 0, {0, 0, 0}).childPositionKey("Arm/Hand", 1, {0, 1, 0});
+  swing->childRotationKey("Tail", 0, {0, 90, 0});  // no such child: left out
+  auto c = std::make_shared<AnimatorController>();
+  c->addState("Swing", swing);
+  body.addComponent<Animator>(c);
+  e.world().activate();
+
+  e.step(0.25f);
+  EXPECT_NEAR(leg.transform().localEulerAngles().x, 0, 1e-3f);
+  expectVec(hand.transform().localPosition(), {0, 0.25f, 0});
+  e.step(0.25f);
+  EXPECT_NEAR(leg.transform().localEulerAngles().x, 20, 1e-3f);
+  // The clip keys nothing of the body itself, nor of the arm on the hand's path.
+  expectVec(body.transform().localPosition(), {3, 0, 0});
+  expectVec(arm.transform().localPosition(), {0, 0, 0});
+
+  // A freed child is not touched; one made in its place is posed from then on.
+  e.world().destroy(leg);
+  e.step(0.25f);
+  GameObject& newLeg = e.world().create("Leg", &body.transform());
+  e.step(0.25f);                                                     // back at the loop's start
+  EXPECT_NEAR(newLeg.transform().localEulerAngles().x, 340, 1e-3f);  // -20, read back
+}

@@ -3,9 +3,11 @@
 // pointer path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -481,6 +483,28 @@ TEST_P(Wiring, EveryComponentHasItsSceneSetAndLookedUpFields) {
   for (auto* m : all<game::AudioManagerSt>()) managed += m->soundSources.size();
   for (auto* m : all<game::AudioManagerTr>()) managed += m->soundSources.size();
   EXPECT_EQ(managed, get("Sounds").transform().children().size());
+}
+
+// A renamed part would leave the clips keying nothing: the figures would glide, not walk.
+TEST_P(Wiring, EveryPartAClipKeysIsBelowItsAnimator) {
+  size_t keyed = 0;
+  for (vm::Animator* a : all<vm::Animator>()) {
+    if (!a->controller) continue;
+    for (const vm::AnimatorState& st : a->controller->states()) {
+      if (!st.clip) continue;
+      for (const vm::ChildChannel& c : st.clip->childChannels()) {
+        vm::Transform* at = &a->transform();
+        for (size_t from = 0; at && from <= c.path.size();) {
+          const size_t slash = std::min(c.path.find('/', from), c.path.size());
+          at = at->find(std::string_view(c.path).substr(from, slash - from));
+          from = slash + 1;
+        }
+        EXPECT_NE(at, nullptr) << a->gameObject().name() << ": " << st.name << " keys " << c.path;
+        ++keyed;
+      }
+    }
+  }
+  EXPECT_GT(keyed, 0u);
 }
 
 TEST_P(Wiring, TheHornPlaysWhileHeldAndTheMuteButtonsSwapAndSilence) {
