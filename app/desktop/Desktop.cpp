@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 #include <imgui.h>
 
+#include <cmath>
 #include <iostream>
 #include <optional>
 
@@ -145,6 +146,8 @@ class Session {
   }
 
   int run(const std::string& scene);
+  // Plays the options' fast-forward seconds before the first drawn frame.
+  void fastForward();
 
  private:
   static vm::EngineConfig config(const DesktopOptions& o, Window& w) {
@@ -294,8 +297,23 @@ void Session::render(int width, int height, double realSeconds) {
   gui_.render();
 }
 
+void Session::fastForward() {
+  if (o_.fastForward <= 0) return;
+  int width = 1, height = 1;
+  window_.drawableSize(width, height);
+  engine_.ui().setScreenSize(width, height);
+  constexpr double kFrame = 1.0 / 60;
+  const long frames = std::lround(o_.fastForward / kFrame);
+  for (long f = 0; f < frames && running_; ++f) {
+    if (driver_) driver_->apply(engine_, static_cast<double>(f) * kFrame);
+    engine_.step(static_cast<float>(kFrame));
+    if (engine_.services().platform().quitRequested()) running_ = false;
+  }
+}
+
 int Session::run(const std::string& scene) {
   engine_.scenes().loadNow(scene);
+  fastForward();
   long sceneLoads = -1;
   FrameStats stats;
   int benchFrames = 0;

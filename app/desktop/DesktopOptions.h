@@ -21,6 +21,9 @@ struct DesktopOptions {
   std::optional<double> screenshotAfter;
   std::string screenshot;
   std::string inputFile;  // run script, applied as in `sim`
+  // Seconds played first at sim's fixed 1/60 s frames, undrawn and unheard, so that a run script
+  // reaches a far part of a line quickly and exactly as `sim` plays it.
+  double fastForward = 0;
   // Measuring mode: draw this many frames as fast as possible, print the frame figures, exit.
   std::optional<int> benchFrames;
 };
@@ -45,6 +48,9 @@ inline void addDesktopOptions(CLI::App& cli, DesktopOptions& o) {
   after->needs(shot);
   shot->needs(after);
   cli.add_option("--input", o.inputFile, "Run script of timed inputs (as for sim)");
+  cli.add_option("--fast-forward", o.fastForward,
+                 "Play this many seconds first at fixed 1/60 s frames, undrawn")
+      ->check(CLI::Range(0.0, 36000.0));
   cli.add_option("--bench-frames", o.benchFrames,
                  "Draw this many frames unthrottled, print frame times and draw counts, exit")
       ->check(CLI::Range(1, 1000000))

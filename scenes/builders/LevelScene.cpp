@@ -158,6 +158,20 @@ void stationModels(vm::World& w, const Line& line) {
         poseOf(under->pose));
 }
 
+// The tunnel opens into the hall at every underground station, on its platform's side.
+std::vector<TunnelOpening> tunnelOpenings(const Line& line) {
+  std::vector<TunnelOpening> out;
+  const lines::Station* under = firstOfKind(line, lines::StationKind::D);
+  if (!under || line.undergroundModel.empty()) return out;
+  const float side =
+      layoutOf(line, *under, station::kUnderStationView, station::kUnderCrashView).side;
+  for (const lines::Station& s : line.stations)
+    if (s.kind == lines::StationKind::B || s.kind == lines::StationKind::D)
+      out.push_back({lines::pointAt(line.track, s.stopChainage + kTrainCentre).position,
+                     kUnderHallLength / 2, side});
+  return out;
+}
+
 // Several placeholders share their names with station-name sound sources ("FNRoad",
 // "Saltmere4"). The route controller finds placeholders by name through the whole scene,
 // where the first one created wins, so they are built before the sounds; the sound
@@ -206,9 +220,16 @@ void dangerTargets(vm::World& w, const Line& line) {
     at(w, level::kDangerPoses[i], &r, poseOf(line.dangerPoses[i]));
 }
 
-// A lamp pair per signal: green as the scene loads, red once the train has passed. The
-// first signal of each kind carries the lamps the route controller switches.
-void signalLamps(vm::World& w, const Line& line) {
+// A three-lamp head per signal, facing the train: red over yellow over green, each a dark
+// lens that its lit lamp covers when shown. The route controller switches the lit red and
+// green lamps (green as the scene loads, red once the train has passed); the yellow one is
+// the start signal's and stays dark by the line.
+void signalHeads(vm::World& w, const Line& line) {
+  constexpr vm::Color kMast{0.2f, 0.2f, 0.2f, 1}, kHousing{0.06f, 0.06f, 0.07f, 1};
+  constexpr vm::Color kDarkRed{0.25f, 0.05f, 0.05f, 1}, kDarkYellow{0.25f, 0.2f, 0.03f, 1},
+      kDarkGreen{0.04f, 0.2f, 0.06f, 1};
+  constexpr float kRedY = 3.75f, kYellowY = 3.35f, kGreenY = 2.95f, kFace = -0.14f;
+  constexpr vm::Vec3 kLens{0.3f, 0.3f, 0.04f}, kLit{0.34f, 0.34f, 0.06f};
   vm::GameObject* r = w.findAny(level::kTrackside);
   bool over = false, under = false;
   for (const lines::Signal& s : line.signals) {
@@ -217,12 +238,16 @@ void signalLamps(vm::World& w, const Line& line) {
     if (done) continue;
     done = true;
     vm::GameObject& post = at(w, (s.name + "Post").c_str(), r, poseOf(s.lamp));
-    props::block(w, "SignalMast", &post, {0, 1.5f, 0}, {0.2f, 3, 0.2f}, {0.2f, 0.2f, 0.2f, 1});
+    props::block(w, "SignalMast", &post, {0, 1.3f, 0}, {0.18f, 2.6f, 0.18f}, kMast);
+    props::block(w, "SignalHead", &post, {0, kYellowY, 0}, {0.5f, 1.3f, 0.24f}, kHousing);
+    props::block(w, "SignalRedLens", &post, {0, kRedY, kFace}, kLens, kDarkRed);
+    props::block(w, "SignalYellowLens", &post, {0, kYellowY, kFace}, kLens, kDarkYellow);
+    props::block(w, "SignalGreenLens", &post, {0, kGreenY, kFace}, kLens, kDarkGreen);
     vm::GameObject& red = props::block(w, isOver ? level::kRedSignal : level::kRedSignalUnder,
-                                       &post, {0, 3.2f, 0}, {0.35f, 0.35f, 0.2f}, kLampRed);
+                                       &post, {0, kRedY, kFace - 0.02f}, kLit, kLampRed);
     red.setActive(false);
-    props::block(w, isOver ? level::kGreenSignal : level::kGreenSignalUnder, &post, {0, 2.7f, 0},
-                 {0.35f, 0.35f, 0.2f}, kLampGreen);
+    props::block(w, isOver ? level::kGreenSignal : level::kGreenSignalUnder, &post,
+                 {0, kGreenY, kFace - 0.02f}, kLit, kLampGreen);
   }
 }
 
@@ -305,11 +330,11 @@ void buildLevelScene(vm::World& w, const Line& line) {
   stationModels(w, line);
   volumes(w, line);
   dangerTargets(w, line);
-  signalLamps(w, line);
+  signalHeads(w, line);
   hiddenObjects(w, line);
   workZone(w, line);
   holders(w);
-  addTrackScenery(w, lines::trackMarkers(line.track));
+  addTrackScenery(w, lines::trackMarkers(line.track), tunnelOpenings(line));
   lighting(w);
 
   // The components get their scene fields once everything they point at exists.

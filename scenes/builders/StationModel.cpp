@@ -16,6 +16,7 @@
 #include "scenes/builders/Passengers.h"
 #include "scenes/builders/Props.h"
 #include "scenes/builders/StationNames.h"
+#include "scenes/builders/TrackScenery.h"
 
 namespace scenes {
 
@@ -33,10 +34,6 @@ constexpr vm::Color kBoard{0.1f, 0.2f, 0.45f, 1};
 constexpr vm::Color kPost{0.25f, 0.26f, 0.3f, 1};
 constexpr vm::Color kWall{0.72f, 0.66f, 0.58f, 1};
 
-// The train stands with its box's front at the marker: the rig is 10 m short of it, and its
-// three doorways lie 6 m apart around the rig.
-constexpr float kTrainCentre = -11;
-constexpr float kPlatformLength = 110;
 constexpr float kPlatformNear = 1.8f, kPlatformFar = 9.0f, kPlatformHeight = 1.1f;
 
 // Boxes (size, offset) drawn as one mesh in one colour, for fittings that never move apart.
@@ -223,6 +220,32 @@ vm::GameObject& buildStationModel(vm::World& w, const StationLayout& l, const Wo
   return m;
 }
 
+namespace {
+constexpr vm::Color kHallWall{0.78f, 0.74f, 0.66f, 1}, kHallRoof{0.36f, 0.35f, 0.36f, 1};
+constexpr vm::Color kTile{0.20f, 0.33f, 0.55f, 1};
+
+// The hall around the underground platform, where the tunnel opens on the platform side: a
+// tiled back wall, a roof from the far tunnel wall over the platform, and a bulkhead at each
+// end back to the tunnel's line.
+void hall(vm::World& w, vm::GameObject& m, const StationFrame& f) {
+  const float back = kPlatformFar + 0.6f, yaw = f.yaw();
+  const float height = kTunnelHeight + 0.1f;
+  const float roofFrom = -kTunnelHalfWidth - kTunnelWall / 2, roofTo = back + kTunnelWall / 2;
+  props::block(w, "HallBackWall", &m, f.at(kTrainCentre, back, (kTunnelHeight - 0.1f) / 2),
+               {kTunnelWall, height, kUnderHallLength}, kHallWall, yaw);
+  props::block(w, "HallTiles", &m, f.at(kTrainCentre, back - 0.27f, kPlatformHeight + 1.2f),
+               {0.04f, 0.5f, kPlatformLength}, kTile, yaw);
+  props::block(w, "HallRoof", &m, f.at(kTrainCentre, (roofFrom + roofTo) / 2, kTunnelHeight),
+               {roofTo - roofFrom, kTunnelWall, kUnderHallLength}, kHallRoof, yaw);
+  const float bay = kTunnelHalfWidth - kTunnelWall / 2, bayWidth = back - bay;
+  for (float end : {-1.0f, 1.0f})
+    props::block(w, "HallBulkhead", &m,
+                 f.at(kTrainCentre + end * kUnderHallLength / 2, bay + bayWidth / 2,
+                      (kTunnelHeight - 0.1f) / 2),
+                 {bayWidth, height, kTunnelWall}, kHallWall, yaw);
+}
+}  // namespace
+
 vm::GameObject& buildUndergroundModel(vm::World& w, const char* name, const StationLayout& l,
                                       const WorldPose& at) {
   vm::GameObject& m = w.create(name);
@@ -236,6 +259,7 @@ vm::GameObject& buildUndergroundModel(vm::World& w, const char* name, const Stat
          kUnderBoardingComplete});
   const float up = kPlatformHeight;
   props::mark(w, kUnderAlightTarget, &m, f.at(kTrainCentre + 6, 7, up));
+  hall(w, m, f);
   views(w, m, l, kUnderStationView, kUnderCrashView);
   placeModel(m, at);
   return m;

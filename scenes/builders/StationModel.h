@@ -28,6 +28,13 @@ struct StationLayout {
   std::optional<View> stationView, crashView;
 };
 
+// The train stands with its box's front at the marker: the rig is 10 m short of it, and its
+// three doorways lie 6 m apart around the rig. The platform is centred on the train.
+inline constexpr float kTrainCentre = -11;  // along the track from the stop marker
+inline constexpr float kPlatformLength = 110;
+// The underground hall: the platform with a bay at either end, where the tunnel opens.
+inline constexpr float kUnderHallLength = kPlatformLength + 10;
+
 // Across the platform from the stop marker: the yellow line whose volume (half a metre thick)
 // ends boarding, and where the boarding group (a metre deep) halts against it.
 inline constexpr float kYellowLine = 2;

@@ -1,5 +1,6 @@
 #include "scenes/builders/TrackScenery.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -160,9 +161,58 @@ void lineSide(vm::World& w, const std::vector<TrackPoint>& points) {
                         kLineSideSpacing / 2);
   }
 }
+// The stretch of a segment (local z from -len/2 to len/2) that an opening on `side` takes.
+struct Cut {
+  float from = 0, to = 0;
+  bool any() const { return to > from; }
+};
+Cut openingOn(const std::vector<TunnelOpening>& openings, const vm::Vec3& mid,
+              const vm::Vec3& along, float len, float side) {
+  for (const TunnelOpening& o : openings) {
+    if (o.side != side) continue;
+    const vm::Vec3 d = o.centre - mid;
+    const float z = glm::dot(d, along);
+    if (glm::length(d - along * z) > 3) continue;  // another track's
+    Cut c{std::max(-len / 2, z - o.halfLength), std::min(len / 2, z + o.halfLength)};
+    if (c.any()) return c;
+  }
+  return {};
+}
+
+// One piece of wall or roof along the segment from local z `from` to `to`.
+void tunnelPiece(vm::World& w, const char* name, vm::GameObject& seg, float x, float y,
+                 vm::Vec2 section, float from, float to) {
+  if (to - from < 0.01f) return;
+  props::block(w, name, &seg, {x, y, (from + to) / 2}, {section.x, section.y, to - from}, kTunnel);
+}
+
+// Walls and roof along one segment, with the openings' stretches left out.
+void tunnel(vm::World& w, vm::GameObject& seg, float len, const vm::Vec3& along,
+            const std::vector<TunnelOpening>& openings) {
+  const vm::Vec3 mid = seg.transform().position();
+  // Walls from just under rail level up to the roof's middle.
+  const float wallH = kTunnelHeight + 0.1f, wallY = (kTunnelHeight - 0.1f) / 2;
+  const float roofW = 2 * kTunnelHalfWidth;
+  const Cut left = openingOn(openings, mid, along, len, -1);
+  const Cut right = openingOn(openings, mid, along, len, 1);
+  // The roof opens wherever either side does.
+  Cut roof = left.any() ? left : right;
+  if (left.any() && right.any())
+    roof = {std::min(left.from, right.from), std::max(left.to, right.to)};
+  auto pieces = [&](const char* name, float x, float y, vm::Vec2 section, Cut cut) {
+    if (!cut.any()) return tunnelPiece(w, name, seg, x, y, section, -len / 2, len / 2);
+    tunnelPiece(w, name, seg, x, y, section, -len / 2, cut.from);
+    tunnelPiece(w, name, seg, x, y, section, cut.to, len / 2);
+  };
+  pieces("TunnelRoof", 0, kTunnelHeight, {roofW, kTunnelWall}, roof);
+  pieces("TunnelWallL", -kTunnelHalfWidth, wallY, {kTunnelWall, wallH}, left);
+  pieces("TunnelWallR", kTunnelHalfWidth, wallY, {kTunnelWall, wallH}, right);
+}
+
 }  // namespace
 
-void addTrackScenery(vm::World& w, const std::vector<TrackPoint>& points) {
+void addTrackScenery(vm::World& w, const std::vector<TrackPoint>& points,
+                     const std::vector<TunnelOpening>& openings) {
   vm::GameObject& root = w.create("PermanentWay");
   for (size_t i = 0; i + 1 < points.size(); ++i) {
     const vm::Vec3 a = points[i].position, b = points[i + 1].position;
@@ -176,11 +226,7 @@ void addTrackScenery(vm::World& w, const std::vector<TrackPoint>& points) {
     props::block(w, "RailL", &seg, {-kGauge / 2, 0.25f, 0}, {0.08f, 0.15f, len}, kRail);
     props::block(w, "RailR", &seg, {kGauge / 2, 0.25f, 0}, {0.08f, 0.15f, len}, kRail);
     sleepers(w, seg, len);
-    if (underground(points, seg.transform().position())) {
-      props::block(w, "TunnelRoof", &seg, {0, 6.5f, 0}, {12, 0.5f, len}, kTunnel);
-      props::block(w, "TunnelWallL", &seg, {-6, 3.2f, 0}, {0.5f, 6.6f, len}, kTunnel);
-      props::block(w, "TunnelWallR", &seg, {6, 3.2f, 0}, {0.5f, 6.6f, len}, kTunnel);
-    }
+    if (underground(points, seg.transform().position())) tunnel(w, seg, len, d / len, openings);
   }
   // The ground under the whole line.
   if (points.empty()) return;

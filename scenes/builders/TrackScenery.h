@@ -8,6 +8,20 @@
 
 namespace scenes {
 
-void addTrackScenery(vm::World& world, const std::vector<TrackPoint>& points);
+// The tunnel around an underground track: walls either side, a roof over them.
+inline constexpr float kTunnelHalfWidth = 6;  // track centre to the middle of a wall
+inline constexpr float kTunnelWall = 0.5f;    // thickness of walls and roof
+inline constexpr float kTunnelHeight = 6.5f;  // rail level to the middle of the roof
+
+// Where an underground station's hall stands beside the track: the tunnel leaves out its wall
+// on that side and its roof, which the hall's own replace.
+struct TunnelOpening {
+  vm::Vec3 centre;   // on the track, mid-platform
+  float halfLength;  // along the track
+  float side;        // +1: right of the direction of travel, -1: left
+};
+
+void addTrackScenery(vm::World& world, const std::vector<TrackPoint>& points,
+                     const std::vector<TunnelOpening>& openings = {});
 
 }  // namespace scenes
