@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "game/progress/LoadingScreen.h"
 #include "game/progress/cTimer.h"
+#include "game/route/GroupPoses.h"
 #include "game/route/MainGamePlay.h"
 #include "game/route/RouteControls.h"
 #include "game/route/StationTables.h"
@@ -58,8 +59,12 @@ struct HomePose {
 using M = MainGamePlay;
 constexpr HomePose kUndergroundHomes[] = {
     {&M::UStationPassenger, {}, &M::UStationPassengerPos, std::nullopt, {0, 333.5f, 0}},
-    {&M::InPassUnder, {}, nullptr, vm::Vec3{-3.16f, 0.711f, 8.139f}, {0, 178, 0}},
-    {&M::OutP, {}, nullptr, vm::Vec3{0.45f, -2, -5.5f}, {0, 220, 0}},
+    {&M::InPassUnder,
+     {},
+     nullptr,
+     route::kUnderBoardersHome.position,
+     route::kUnderBoardersHome.euler},
+    {&M::OutP, {}, nullptr, route::kAlightersInTunnel.position, route::kAlightersInTunnel.euler},
 };
 constexpr HomePose kOvergroundHomes[] = {
     {&M::STP, {}, &M::STPLocation, std::nullopt, {0, 175, 0}},

@@ -12,6 +12,7 @@
 #include "game/audio/SoundController.h"
 #include "game/frontend/MainMenu.h"
 #include "game/progress/cTimer.h"
+#include "game/route/GroupPoses.h"
 #include "game/route/MainGamePlay.h"
 #include "game/route/RouteControls.h"
 #include "game/route/StationTables.h"
@@ -40,10 +41,6 @@ constexpr float kStationAmbienceVolume = 0.2f;
 constexpr float kDoorButtonsDelay = 5;   // from the stop
 constexpr float kDoorsOpenTime = 4;      // from the open press
 constexpr float kControlsBackDelay = 7;  // from the close step
-constexpr vm::Vec3 kOutPassTunnelPosition{0.45f, -2, -5.5f};
-constexpr vm::Vec3 kOutPassTunnelRotation{0, 220, 0};
-constexpr vm::Vec3 kOutPassOpenAirPosition{1.474f, -1.99f, -5.357f};
-constexpr vm::Vec3 kOutPassOpenAirRotation{0, 53.78f, 0};
 constexpr vm::Vec3 kOutPassDepartureRotation{0, 55.5f, 0};
 
 bool matches(const route::StationRow& row, const vm::GameObject& other) {
@@ -139,8 +136,8 @@ void MainGamePlay::enterTunnel() {
   ResetStation();
   if (camposNew1) route::placeUpright(cam, camposNew1->position());
   if (OutP) {
-    OutP->transform().setLocalPosition(kOutPassTunnelPosition);
-    OutP->transform().setLocalEulerAngles(kOutPassTunnelRotation);
+    OutP->transform().setLocalPosition(route::kAlightersInTunnel.position);
+    OutP->transform().setLocalEulerAngles(route::kAlightersInTunnel.euler);
   }
   isAnimOutside = false;
   isAnimOutsideSt = false;
@@ -152,8 +149,8 @@ void MainGamePlay::leaveTunnel() {
   ResetStation();
   if (tCamPos4) route::placeUpright(cam, tCamPos4->transform().position());
   if (OutP) {
-    OutP->transform().setLocalPosition(kOutPassOpenAirPosition);
-    OutP->transform().setLocalEulerAngles(kOutPassOpenAirRotation);
+    OutP->transform().setLocalPosition(route::kAlightersInOpenAir.position);
+    OutP->transform().setLocalEulerAngles(route::kAlightersInOpenAir.euler);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/SoundController.h"
 #include "game/progress/cTimer.h"
+#include "game/route/GroupPoses.h"
 #include "game/route/MainGamePlay.h"
 #include "scenes/builders/BoardingWiring.h"
 #include "scenes/builders/CrowdWiring.h"
@@ -100,10 +101,17 @@ void rigPoses(vm::World& w, vm::GameObject& rig, const Line& line) {
 }
 
 // The people who leave the train ride in it, by the front doorway.
+// The route controller gives the alighting group fixed local poses as the train enters and
+// leaves the tunnel: it hangs on a frame of the rig placed so that the tunnel's pose is its
+// place by the doorway, on the floor.
 void alightingGroup(vm::World& w, vm::GameObject& rig) {
-  buildPassengerGroup(
-      w, rig,
-      {.name = station::kAlightGroup, .figures = station::kAlightFigures, .home = {0, 1.1f, 6}});
+  constexpr vm::Vec3 kByTheDoorway{0, 1.1f, 6};
+  const game::route::LocalPose& inTunnel = game::route::kAlightersInTunnel;
+  vm::GameObject& frame = props::mark(w, "OutPassFrame", &rig, kByTheDoorway - inTunnel.position);
+  buildPassengerGroup(w, frame,
+                      {.name = station::kAlightGroup,
+                       .figures = station::kAlightFigures,
+                       .home = inTunnel.position});
 }
 
 // The model's pieces in its own space, from where the line puts a station's marker and check

@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/TextMesh.h"
 #include "game/frontend/Ofset.h"
+#include "game/route/GroupPoses.h"
 #include "game/speed/TriggerCol.h"
 #include "scenes/builders/ChildAndToy.h"
 #include "scenes/builders/Passengers.h"
@@ -244,6 +245,20 @@ void hall(vm::World& w, vm::GameObject& m, const StationFrame& f) {
                       (kTunnelHeight - 0.1f) / 2),
                  {bayWidth, height, kTunnelWall}, kHallWall, yaw);
 }
+// A station reset puts the underground boarders at a fixed local pose: they hang on a frame
+// of the model placed so that this pose is where they stand, facing the train.
+void hangOnResetFrame(vm::World& w, vm::GameObject& m, const StationFrame& f,
+                      vm::GameObject& group) {
+  const game::route::LocalPose& home = game::route::kUnderBoardersHome;
+  const vm::Vec3 facing = -f.right;
+  const float yaw = std::atan2(facing.x, facing.z) * 180.0f / vm::math::kPi - home.euler.y;
+  const vm::Vec3 standsAt = group.transform().localPosition();
+  const vm::Vec3 origin = standsAt - vm::math::euler(0, yaw, 0) * home.position;
+  vm::GameObject& frame = props::mark(w, "InPassUnderFrame", &m, origin, yaw);
+  group.transform().setParent(&frame.transform(), false);
+  group.transform().setLocalPosition(home.position);
+  group.transform().setLocalEulerAngles(home.euler);
+}
 }  // namespace
 
 vm::GameObject& buildUndergroundModel(vm::World& w, const char* name, const StationLayout& l,
@@ -259,6 +274,7 @@ vm::GameObject& buildUndergroundModel(vm::World& w, const char* name, const Stat
          kUnderBoardingComplete});
   const float up = kPlatformHeight;
   props::mark(w, kUnderAlightTarget, &m, f.at(kTrainCentre + 6, 7, up));
+  hangOnResetFrame(w, m, f, *w.findAny(kUnderBoardGroup));
   hall(w, m, f);
   views(w, m, l, kUnderStationView, kUnderCrashView);
   placeModel(m, at);

@@ -155,7 +155,7 @@ UNDERGROUND_MODEL = {1: "UnderGroundStation", 2: "undergroundStation",
 CAMERAS = [
     ("orignalCamPos", [0, 2.6, 9], [0, 0, 0]),
     ("campos", [-9, 3.5, 4], [12, 110, 0]),
-    ("camposUnder", [-7, 3, 4], [10, 110, 0]),
+    ("camposUnder", [-9, 3.4, 4], [12, 110, 0]),
     ("camposNew", [0, 2.6, 9], [0, 0, 0]),
     ("camposNew1", [0, 2.6, 9], [0, 0, 0]),
     ("tCamPos4", [0, 2.6, 9], [0, 0, 0]),

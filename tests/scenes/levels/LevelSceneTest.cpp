@@ -23,6 +23,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "game/route/GroupPoses.h"
 #include "game/track/SplineController.h"
 #include "scenes/builders/Registry.h"
 #include "scenes/builders/Sounds.h"
@@ -237,6 +238,37 @@ TEST_F(Level, TheModelsStandAtTheFirstStationsAndFitEveryStationTheyAreMovedTo) 
     const float stop = locate(only("EndPointSVR", true)->transform().position()).index;
     EXPECT_LT(check, stop);
     EXPECT_GT(check, stop - 1);
+  }
+}
+
+// The route controller puts the underground boarders and the alighting group at fixed local
+// poses; their parents are placed so that these stand the boarders on the underground
+// platform and the alighters on the train's floor, never in the tunnel wall or under the rails.
+TEST_F(Level, FixedGroupPosesLandOnThePlatformAndOnTheTrainFloor) {
+  for (const LevelTable& t : levelTables()) {
+    SCOPED_TRACE("L" + std::to_string(t.level));
+    load(t.level);
+    const float rail = only("EndPointSVRUnder", true)->transform().position().y;
+    auto standsOnPlatform = [&](const char* name, vm::Vec3 p) {
+      const float across = locate(p).off;
+      EXPECT_GT(across, 1.8f) << name << " on the track";
+      EXPECT_LT(across, 9.3f) << name << " in the hall's back wall";
+      EXPECT_NEAR(p.y - rail, 1.1f, 0.01f) << name << " off the platform";
+    };
+    vm::Transform& boarders = only("InPassUnder", false)->transform();
+    boarders.setLocalPosition(game::route::kUnderBoardersHome.position);
+    standsOnPlatform("InPassUnder", boarders.position());
+    standsOnPlatform("camposUnder", only("camposUnder", false)->transform().position() -
+                                        vm::Vec3{0, 2.3f, 0});  // eye height over the platform
+
+    vm::Transform& alighters = only("OutPass", false)->transform();
+    const vm::Transform& rig = only("TrainCamera", false)->transform();
+    for (const auto& pose : {game::route::kAlightersInTunnel, game::route::kAlightersInOpenAir}) {
+      alighters.setLocalPosition(pose.position);
+      const vm::Vec3 inRig = rig.inverseTransformPoint(alighters.position());
+      EXPECT_NEAR(inRig.y, 1.1f, 0.02f) << "off the floor";
+      EXPECT_LT(std::abs(inRig.x), 1.4f) << "outside the car";
+    }
   }
 }
 
