@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -115,13 +116,14 @@ class WindowRun : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   // Plays `scene` for a moment in a window of w x h and returns the screenshot.
-  Png shoot(const std::string& scene, int w = 1280, int h = 720, const std::string& script = {}) {
+  Png shoot(const std::string& scene, int w = 1280, int h = 720, const std::string& script = {},
+            const std::string& more = {}) {
     const fs::path png = dir_ / (scene + ".png");
     std::string cmd = "xvfb-run -a -s '-screen 0 1600x900x24' env SDL_AUDIODRIVER=dummy " +
                       sanitizerEnv() + std::string(VELDMARK_BINARY) + " --scene " + scene +
                       " --width " + std::to_string(w) + " --height " + std::to_string(h) +
-                      " --screenshot-after " + std::to_string(kShotSeconds) + " --screenshot " +
-                      png.string() + " --data-dir " + (dir_ / "data").string();
+                      " --screenshot " + png.string() + " --data-dir " + (dir_ / "data").string() +
+                      (more.empty() ? " --screenshot-after " + std::to_string(kShotSeconds) : more);
     if (!script.empty()) {
       std::ofstream(dir_ / "input.run") << script;
       cmd += " --input " + (dir_ / "input.run").string();
@@ -211,6 +213,24 @@ TEST_F(WindowRun, EveryPlayerSceneShowsItsWorldAndControls) {
       EXPECT_LT(png.at(r.x + r.width * 0.12f, r.center().y).distance(rgbOf(img->color)), 60);
     }
   }
+}
+
+// Far along L1, played at fixed frames up to its first underground stop: the station view
+// shows the train and the people on the platform, not the inside of a tunnel wall.
+TEST_F(WindowRun, TheUndergroundStationViewShowsTheTrainAndItsPassengers) {
+  std::ifstream in(fs::path(VELDMARK_SOURCE_DIR) / "scripts/l1-six-stops.run");
+  const std::string script((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_FALSE(script.empty());
+  const Png png = shoot("L1", 1280, 720, script, " --fast-forward 356 --screenshot-after 358");
+  if (png.px.empty()) return;
+  // Between the HUD's columns: the train's side, the platform and the figures on it.
+  const vm::Rect view{330, 300, 520, 120};
+  const Rgb m = mean(png, view);
+  int away = 0, n = 0;
+  for (int y = int(view.y); y < int(view.yMax()); y += 4)
+    for (int x = int(view.x); x < int(view.xMax()); x += 4, ++n)
+      away += png.at(float(x), float(y)).distance(m) > 50;
+  EXPECT_GT(away, n / 10) << "the view is one flat colour";
 }
 
 // How far colour `c` reaches from `centre` along `step`, in px.
