@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -190,6 +191,36 @@ void placeholders(vm::World& w, const Line& line) {
     if (!s.placeholder.empty()) at(w, s.placeholder.c_str(), &r, poseOf(s.pose));
 }
 
+// The works on the main line, around the work site's volume (`railsBelow` under its centre):
+// a barrier across the rails, a track machine and rails to lay behind it, cones along both
+// sides and two of the crew in high-visibility coats beside the track.
+void works(vm::World& w, vm::GameObject& site, float railsBelow) {
+  constexpr vm::Color kRedBar{0.85f, 0.12f, 0.1f, 1}, kWhiteBar{0.95f, 0.95f, 0.95f, 1};
+  constexpr vm::Color kMachine{0.95f, 0.7f, 0.1f, 1}, kDark{0.15f, 0.15f, 0.17f, 1};
+  constexpr vm::Color kRailStack{0.45f, 0.42f, 0.4f, 1}, kHiVis{1.0f, 0.55f, 0.05f, 1};
+  vm::GameObject& works = props::mark(w, "Works", &site, {0, -railsBelow, 0});
+  for (int i = 0; i < 4; ++i)
+    props::block(w, "WorksBarrier", &works, {-1.5f + static_cast<float>(i), 1.0f, -1},
+                 {1, 0.25f, 0.1f}, i % 2 ? kWhiteBar : kRedBar);
+  for (float x : {-2.0f, 2.0f})
+    props::block(w, "WorksBarrierPost", &works, {x, 0.6f, -1}, {0.1f, 1.2f, 0.1f}, kDark);
+  props::block(w, "WorksMachine", &works, {0, 1.1f, 6}, {2.6f, 1.2f, 6}, kMachine);
+  props::block(w, "WorksMachineCab", &works, {0, 2.4f, 4}, {1.8f, 1.4f, 1.8f}, kMachine);
+  props::block(w, "WorksMachineWheels", &works, {0, 0.4f, 6}, {2.2f, 0.6f, 5}, kDark);
+  props::block(w, "WorksRails", &works, {3.4f, 0.3f, 12}, {1.2f, 0.6f, 8}, kRailStack);
+  for (int i = 0; i < 6; ++i)
+    for (float x : {-2.3f, 2.3f})
+      props::cylinder(
+          props::mark(w, "WorksCone", &works, {x, 0.35f, -4 + 4.0f * static_cast<float>(i)}), 0.18f,
+          0.7f, kHiVis);
+  for (auto [name, at] : {std::pair{"Worker1", vm::Vec3{3.6f, 0.85f, 2}},
+                          std::pair{"Worker2", vm::Vec3{3.9f, 0.85f, 7.5f}}}) {
+    vm::GameObject& worker = buildFigure(w, name, works, at);
+    worker.transform().setLocalEulerAngles({0, -90, 0});  // facing the track
+    worker.getComponent<vm::MeshRenderer>()->material->color = kHiVis;
+  }
+}
+
 // One object per volume of the line, named and tagged as listed, its box centred on the
 // track at its chainage, standing on the rails.
 void volumes(vm::World& w, const Line& line) {
@@ -200,7 +231,7 @@ void volumes(vm::World& w, const Line& line) {
     vm::GameObject& o = at(w, (v.name.empty() ? v.tag : v.name).c_str(), &r, p);
     if (!v.tag.empty()) o.setTag(v.tag);
     props::volume(o, v.size);
-    if (v.name == level::kWorkSite) props::box(o, {v.size.x, 1.5f, v.size.z}, kWorkColour);
+    if (v.name == level::kWorkSite) works(w, o, v.size.y / 2);
   }
 }
 
@@ -286,12 +317,21 @@ void workZone(vm::World& w, const Line& line) {
   vm::GameObject* r = w.findAny(level::kTrackside);
   at(w, level::kWorkSignPose, r, poseOf(z.sign));
   vm::GameObject& sign = at(w, level::kWorkSign, r, poseOf(z.sign));
+  // A warning board on two posts: an exclamation mark on orange, on both faces.
   props::block(w, "WIPBoard", &sign, {0, 1.8f, 0}, {1.6f, 1.2f, 0.1f}, kWorkColour);
+  for (float x : {-0.6f, 0.6f})
+    props::block(w, "WIPPost", &sign, {x, 0.6f, 0}, {0.08f, 1.2f, 0.08f}, {0.3f, 0.3f, 0.3f, 1});
+  for (float z : {-0.06f, 0.06f}) {
+    props::block(w, "WIPMark", &sign, {0, 1.95f, z}, {0.16f, 0.6f, 0.02f},
+                 {0.05f, 0.05f, 0.05f, 1});
+    props::block(w, "WIPMark", &sign, {0, 1.45f, z}, {0.16f, 0.16f, 0.02f},
+                 {0.05f, 0.05f, 0.05f, 1});
+  }
   at(w, level::kWorkView, r, poseOf(z.view));
   at(w, "SecondTrainStart", r, poseOf(z.secondTrainStart));
   at(w, "SecondTrainTarget", r, poseOf(z.secondTrainTarget));
   vm::GameObject& second = at(w, "SecondTrain", r, poseOf(z.secondTrainStart));
-  props::block(w, "SecondTrainBody", &second, {0, 2.3f, 0}, {3, 3.4f, 20}, {0.6f, 0.6f, 0.65f, 1});
+  buildTrainShell(w, "SecondTrainBody", second);
 }
 
 void holders(vm::World& w) {

@@ -70,7 +70,27 @@ DoorSet doorSet(vm::World& w, vm::GameObject& car, bool rightSet) {
   return d;
 }
 
+// Body, stripe and livery; the doorways' leaves drawn shut on both sides.
+void shell(vm::World& w, vm::GameObject& car, const char* bodyName, bool windscreen, bool leaves) {
+  props::block(w, bodyName, &car, {0, kFloor + kBodySize.y / 2 - 0.6f, 0}, kBodySize, kPaint);
+  props::block(w, "TrainStripe", &car, {0, kFloor + 0.3f, 0},
+               {kBodySize.x + 0.02f, 0.25f, kBodySize.z}, kStripe);
+  livery(w, car, windscreen);
+  if (!leaves) return;
+  for (float side : {-1.0f, 1.0f})
+    for (float z : kDoorways)
+      props::block(w, "TrainDoorsShut", &car,
+                   {side * (kBodySize.x / 2 + 0.03f), kFloor + kLeafHeight / 2, z},
+                   {0.06f, kLeafHeight, 2 * kLeafWidth}, kLeaf);
+}
+
 }  // namespace
+
+vm::GameObject& buildTrainShell(vm::World& w, const char* name, vm::GameObject& parent) {
+  vm::GameObject& car = props::mark(w, name, &parent, {0, 0, 0});
+  shell(w, car, "TrainShellBody", true, true);
+  return car;
+}
 
 std::string doorName(const char* role, int doorway, bool rightSet) {
   return std::string(rightSet ? kRightSetPrefix : "") + role + kDoorwaySuffix[doorway];
@@ -80,10 +100,7 @@ TrainModel buildTrainModel(vm::World& w, vm::GameObject& rig) {
   TrainModel t;
   vm::GameObject& car = props::mark(w, kModel, &rig, {0, 0, 0});
   t.body = &car;
-  props::block(w, kBody, &car, {0, kFloor + kBodySize.y / 2 - 0.6f, 0}, kBodySize, kPaint);
-  props::block(w, "TrainStripe", &car, {0, kFloor + 0.3f, 0},
-               {kBodySize.x + 0.02f, 0.25f, kBodySize.z}, kStripe);
-  livery(w, car, false);
+  shell(w, car, kBody, false, false);
   t.left = doorSet(w, car, false);
   t.right = doorSet(w, car, true);
 
@@ -94,8 +111,7 @@ TrainModel buildTrainModel(vm::World& w, vm::GameObject& rig) {
                  {0.45f, 1.2f, 0.45f}, kStripe);
 
   vm::GameObject& cut = props::mark(w, kCutScene, &rig, {0, 0, 0});
-  props::block(w, "Train2Body", &cut, {0, kFloor + kBodySize.y / 2 - 0.6f, 0}, kBodySize, kPaint);
-  livery(w, cut, true);
+  shell(w, cut, "Train2Body", true, true);
   cut.addComponent<vm::Animator>(cutSceneTrainController());
   cut.setActive(false);
   t.cutScene = &cut;

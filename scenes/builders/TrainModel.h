@@ -25,6 +25,9 @@ struct TrainModel {
 
 TrainModel buildTrainModel(vm::World& world, vm::GameObject& rig);
 
+// A car seen only from outside (the second train on the other track), origin at rail level.
+vm::GameObject& buildTrainShell(vm::World& world, const char* name, vm::GameObject& parent);
+
 // "DoorL2", "RnewDoorPosR3", ...: a door object's name from its role, doorway and set.
 std::string doorName(const char* role, int doorway, bool rightSet);
 
