@@ -21,17 +21,40 @@ constexpr float kCrouch = 0.2f;  // metres the child goes down to take the toy
 std::shared_ptr<AnimationClip> gait(std::string name, float stride) {
   return std::make_shared<AnimationClip>(std::move(name), stride, true);
 }
-// The child's walk or run: it bobs about its rest place.
+constexpr float kChildSwing = 30;  // degrees either way the child's legs swing
+
+// Legs swinging against each other through one step cycle of `stride` seconds.
+void swingLegs(AnimationClip& clip, float stride, float degrees) {
+  const float swing[] = {0, degrees, 0, -degrees, 0};
+  for (int i = 0; i < 5; ++i) {
+    const float t = stride / 4 * static_cast<float>(i);
+    clip.childRotationKey(anim::kFigureLeftLeg, t, {swing[i], 0, 0})
+        .childRotationKey(anim::kFigureRightLeg, t, {-swing[i], 0, 0});
+  }
+}
+void legsTogether(AnimationClip& clip) {
+  clip.childRotationKey(anim::kFigureLeftLeg, 0, {0, 0, 0})
+      .childRotationKey(anim::kFigureRightLeg, 0, {0, 0, 0});
+}
+
+// The child's walk or run: it bobs about its rest place, its legs swinging.
 std::shared_ptr<AnimationClip> childGait(std::string name, float stride, const vm::Vec3& rest) {
   auto clip = gait(std::move(name), stride);
   clip->positionKey(0, rest)
       .positionKey(stride / 2, rest + vm::Vec3{0, kBob, 0})
       .positionKey(stride, rest);
+  swingLegs(*clip, stride, kChildSwing);
   return clip;
 }
 // A looping stand with no motion of its own.
 std::shared_ptr<AnimationClip> stand(std::string name) {
   return std::make_shared<AnimationClip>(std::move(name), 1.0f, true);
+}
+// The child standing, its legs together.
+std::shared_ptr<AnimationClip> childStand(std::string name) {
+  auto clip = stand(std::move(name));
+  legsTogether(*clip);
+  return clip;
 }
 
 TransitionConditions on(std::string_view trigger) {
@@ -63,15 +86,17 @@ std::shared_ptr<const vm::AnimatorController> childAnimatorController(const Chil
       .event(clips.runWithToy, std::string(kEvRunWithTeddy))
       .event(clips.returnStart, std::string(kEvBabyReturn));
 
-  c->addState("WithTeddyIdle", stand("BabyWithTeddyIdle"));  // default
+  legsTogether(*turn);
+  legsTogether(*pickUp);
+  c->addState("WithTeddyIdle", childStand("BabyWithTeddyIdle"));  // default
   c->addState("WalkWithTeddy", childGait("BabyWalkWithTeddy", kStride, clips.rest));
-  c->addState("Idle", stand("BabyIdle"));
+  c->addState("Idle", childStand("BabyIdle"));
   c->addState("Walk", childGait("BabyWalk", kStride, clips.rest));
   c->addState("Turn", turn);
   c->addState("RunToTeddy", childGait("BabyRun", kStride / 2, clips.rest));
   c->addState("PickUp", pickUp);
   c->addState("RunWithTeddy", childGait("BabyRunWithTeddy", kStride / 2, clips.rest));
-  c->addState("BackWithTeddy", stand("BabyBackWithTeddy"));
+  c->addState("BackWithTeddy", childStand("BabyBackWithTeddy"));
 
   // Every trigger the passenger code fires on the child exists, used or not in a state.
   for (std::string_view t :
@@ -118,13 +143,7 @@ constexpr float kLookAround = 12;   // degrees the head turns either way while s
 // `headPitch` (down over a phone, say).
 std::shared_ptr<AnimationClip> adultGait(std::string name, float legSwing, float headPitch) {
   auto clip = gait(std::move(name), kStride);
-  const float quarter = kStride / 4;
-  const float swing[] = {0, legSwing, 0, -legSwing, 0};
-  for (int i = 0; i < 5; ++i) {
-    const float t = quarter * static_cast<float>(i);
-    clip->childRotationKey(anim::kFigureLeftLeg, t, {swing[i], 0, 0})
-        .childRotationKey(anim::kFigureRightLeg, t, {-swing[i], 0, 0});
-  }
+  swingLegs(*clip, kStride, legSwing);
   clip->childRotationKey(anim::kFigureHead, 0, {headPitch, 0, 0});
   return clip;
 }
@@ -132,8 +151,7 @@ std::shared_ptr<AnimationClip> adultGait(std::string name, float legSwing, float
 // An adult standing: legs together, the head turning slowly to look about.
 std::shared_ptr<AnimationClip> adultStand(std::string name) {
   auto clip = std::make_shared<AnimationClip>(std::move(name), kIdleCycle, true);
-  clip->childRotationKey(anim::kFigureLeftLeg, 0, {0, 0, 0})
-      .childRotationKey(anim::kFigureRightLeg, 0, {0, 0, 0});
+  legsTogether(*clip);
   const float yaw[] = {0, kLookAround, 0, -kLookAround, 0};
   for (int i = 0; i < 5; ++i)
     clip->childRotationKey(anim::kFigureHead, kIdleCycle / 4 * static_cast<float>(i),

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -10,6 +11,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/station/AnimationEventTrigger.h"
+#include "game/station/AnimationNames.h"
 #include "game/station/BabyCol.h"
 #include "game/station/BabyDress.h"
 #include "game/station/BabyFunny.h"
@@ -38,14 +40,15 @@ const std::vector<std::string> kBlueOutfit = {"BabyShirtBlue", "BabyTrousersBlue
 const std::vector<std::string> kOrangeOutfit = {"BabyShirtOrange", "BabyTrousersOrange",
                                                 "BabyShoesOrange"};
 
-// The clothed figure: shirt, trousers and shoes as three parts, one material each, so that
-// an outfit can change all three.
-void dress(vm::GameObject& o) {
+// The clothed figure: shirt, trousers and shoes, one material each, so that an outfit can
+// change all three. The dress carries the shirt and the top of the trousers; the legs, which
+// the child's clips swing from the hip, share the trousers' and shoes' materials with it.
+void dress(vm::World& w, vm::GameObject& child) {
+  vm::GameObject& o = props::mark(w, kChildDress, &child, {0, 0, 0});
   auto mesh = std::make_shared<vm::Mesh>();
   mesh->name = kChildDress;
   mesh->append(vm::Mesh::box({0.35f, 0.35f, 0.2f}), {0, 0.75f, 0});
-  mesh->append(vm::Mesh::box({0.3f, 0.35f, 0.18f}), {0, 0.4f, 0});
-  mesh->append(vm::Mesh::box({0.3f, 0.08f, 0.25f}), {0, 0.04f, 0.02f});
+  mesh->append(vm::Mesh::box({0.3f, 0.13f, 0.18f}), {0, 0.51f, 0});
   mesh->recalculateBounds();
   auto& r = o.addComponent<vm::MeshRenderer>(mesh, vm::Material::make("BabyShirt", kShirt));
   r.extraMaterials = {vm::Material::make("BabyTrousers", kTrousers),
@@ -54,6 +57,22 @@ void dress(vm::GameObject& o) {
   outfits.babyDressBlue = kBlueOutfit;
   outfits.babyDressOrange = kOrangeOutfit;
   outfits.babyDress = &o;
+
+  constexpr float kHip = 0.45f;
+  static const auto leg = [] {
+    auto m = std::make_shared<vm::Mesh>();
+    m->name = "BabyLeg";
+    m->append(vm::Mesh::box({0.13f, kHip - 0.08f, 0.17f}), {0, -(kHip + 0.08f) / 2, 0});
+    m->append(vm::Mesh::box({0.14f, 0.08f, 0.24f}), {0, 0.04f - kHip, 0.02f});
+    m->recalculateBounds();
+    return std::shared_ptr<const vm::Mesh>(m);
+  }();
+  for (auto [name, x] : {std::pair{game::anim::kFigureLeftLeg, -0.075f},
+                         std::pair{game::anim::kFigureRightLeg, 0.075f}}) {
+    vm::GameObject& l = props::mark(w, std::string(name).c_str(), &child, {x, kHip, 0});
+    auto& lr = l.addComponent<vm::MeshRenderer>(leg, r.extraMaterials[0]);
+    lr.extraMaterials = {r.extraMaterials[1]};
+  }
 }
 
 }  // namespace
@@ -76,7 +95,7 @@ void buildChildAndToy(vm::World& w, vm::GameObject& m, const StationFrame& f, fl
   body.radius = 0.3f;
   props::mover(child);
   props::block(w, "BabyHead", &child, {0, 1.05f, 0}, {0.22f, 0.22f, 0.22f}, kSkin);
-  dress(props::mark(w, kChildDress, &child, {0, 0, 0}));
+  dress(w, child);
   // Clear of the body's volume, so that the two never meet each other.
   // Held out ahead, so that it reaches the toy's volume when the body stops at it.
   vm::GameObject& hand = props::mark(w, kChildHand, &child, {-0.45f, 0.55f, 0.45f});
