@@ -121,7 +121,51 @@ struct SceneRenderer::GpuMesh {
 
 SceneRenderer::SceneRenderer(TextureCache& textures)
     : textures_(textures), program_(kVertex, kFragment) {
+  const GlProgram& p = program_;
+  u_ = {p.uniform("uViewProjection"), p.uniform("uTexture"),
+        p.uniform("uColor"),          p.uniform("uTexOffset"),
+        p.uniform("uTexScale"),       p.uniform("uLightDir"),
+        p.uniform("uLightColor"),     p.uniform("uAmbient"),
+        p.uniform("uCamera"),         p.uniform("uFog"),
+        p.uniform("uFogColor"),       p.uniform("uFogDensity")};
   glGenBuffers(1, &instanceBuffer_);
+}
+
+void SceneRenderer::setScenery(Scenery scenery) {
+  scenery_ = std::move(scenery);
+  sceneryFollowsRig_ = std::any_of(scenery_.pieces.begin(), scenery_.pieces.end(),
+                                   [](const SceneryPiece& p) { return p.followsRig; });
+  rig_ = nullptr;
+  materialTextures_.clear();
+}
+
+// Found by name once; afterwards only checked to be the same live object, and active.
+const vm::GameObject* SceneRenderer::rig(vm::Engine& engine) {
+  vm::World& world = engine.world();
+  if (rig_) {
+    const auto& objects = world.objects();
+    const bool alive =
+        std::any_of(objects.begin(), objects.end(), [&](const auto& o) { return o.get() == rig_; });
+    if (!alive || rig_->id() != rigId_ || rig_->isDestroyed()) rig_ = nullptr;
+  }
+  if (!rig_) {
+    rig_ = world.find(scenes::names::kTrainCamera);
+    if (rig_) rigId_ = rig_->id();
+  }
+  return rig_ && rig_->activeInHierarchy() ? rig_ : nullptr;
+}
+
+// A material seen before costs no look-up by name. The slot of a material that has gone may
+// be taken by a new one at the same address: the name check covers that too.
+unsigned SceneRenderer::textureOf(const vm::Material& material) {
+  if (material.mainTexture.empty()) return textures_.white();
+  TextureSlot& slot = materialTextures_[&material];
+  if (slot.texture == 0 || slot.name != material.mainTexture) {
+    slot.name = material.mainTexture;
+    const unsigned t = textures_.get(slot.name);
+    slot.texture = t ? t : textures_.white();
+  }
+  return slot.texture;
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -184,8 +228,7 @@ void SceneRenderer::submit(const std::shared_ptr<const vm::Mesh>& mesh, const gl
   for (std::uint32_t s = 0; s < g.ranges.size(); ++s) {
     vm::Material* mat = s < materials.size() && materials[s] ? materials[s] : materials.front();
     if (!mat || g.ranges[s].indexCount == 0 || mat->color.a <= 0) continue;
-    unsigned tex = textures_.get(mat->mainTexture);
-    items_.push_back({&g, s, mat, tex ? tex : textures_.white(), mat->color.a < 0.999f, model});
+    items_.push_back({&g, s, mat, textureOf(*mat), mat->color.a < 0.999f, model});
   }
 }
 
@@ -208,9 +251,6 @@ void SceneRenderer::flush(DrawFigures& figures) {
   }
   if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances_.data());
 
-  const GLint uColor = program_.uniform("uColor");
-  const GLint uOffset = program_.uniform("uTexOffset");
-  const GLint uScale = program_.uniform("uTexScale");
   bool blending = false;
   for (size_t i = 0; i < items_.size();) {
     const Item& first = items_[i];
@@ -226,9 +266,9 @@ void SceneRenderer::flush(DrawFigures& figures) {
       blending = true;
     }
     const vm::Material& m = *first.material;
-    glUniform4f(uColor, m.color.r, m.color.g, m.color.b, m.color.a);
-    glUniform2f(uOffset, m.mainTextureOffset.x, m.mainTextureOffset.y);
-    glUniform2f(uScale, m.mainTextureScale.x, m.mainTextureScale.y);
+    glUniform4f(u_.color, m.color.r, m.color.g, m.color.b, m.color.a);
+    glUniform2f(u_.texOffset, m.mainTextureOffset.x, m.mainTextureOffset.y);
+    glUniform2f(u_.texScale, m.mainTextureScale.x, m.mainTextureScale.y);
     glBindTexture(GL_TEXTURE_2D, first.texture);
     glBindVertexArray(first.mesh->vao);
     for (int c = 0; c < 4; ++c)
@@ -279,11 +319,10 @@ DrawFigures SceneRenderer::draw(vm::Engine& engine, int width, int height) {
   glFrontFace(GL_CW);  // the engine's triangles wind clockwise seen from the front
   glUseProgram(program_.id());
   glActiveTexture(GL_TEXTURE0);
-  glUniform1i(program_.uniform("uTexture"), 0);
-  glUniformMatrix4fv(program_.uniform("uViewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(viewProjection));
+  glUniform1i(u_.texture, 0);
+  glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
   const vm::Vec3 eye = cam->transform().position();
-  glUniform3f(program_.uniform("uCamera"), eye.x, eye.y, eye.z);
+  glUniform3f(u_.camera, eye.x, eye.y, eye.z);
 
   const vm::Light* light = nullptr;
   for (const vm::Light* l : rw.lights())
@@ -294,27 +333,26 @@ DrawFigures SceneRenderer::draw(vm::Engine& engine, int width, int height) {
   const glm::vec3 dir = light ? vm::math::normalized(light->direction()) : kDefaultSun;
   const glm::vec3 lightColor = light ? rgb(light->color) * light->intensity : glm::vec3(0.75f);
   const glm::vec3 ambient = light ? rgb(settings.ambientLight) : glm::vec3(kDefaultAmbient);
-  glUniform3f(program_.uniform("uLightDir"), dir.x, dir.y, dir.z);
-  glUniform3f(program_.uniform("uLightColor"), lightColor.x, lightColor.y, lightColor.z);
-  glUniform3f(program_.uniform("uAmbient"), ambient.x, ambient.y, ambient.z);
-  glUniform1i(program_.uniform("uFog"), settings.fog ? 1 : 0);
-  glUniform3f(program_.uniform("uFogColor"), settings.fogColor.r, settings.fogColor.g,
-              settings.fogColor.b);
-  glUniform1f(program_.uniform("uFogDensity"), settings.fogDensity);
+  glUniform3f(u_.lightDir, dir.x, dir.y, dir.z);
+  glUniform3f(u_.lightColor, lightColor.x, lightColor.y, lightColor.z);
+  glUniform3f(u_.ambient, ambient.x, ambient.y, ambient.z);
+  glUniform1i(u_.fog, settings.fog ? 1 : 0);
+  glUniform3f(u_.fogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
+  glUniform1f(u_.fogDensity, settings.fogDensity);
 
-  std::vector<vm::Material*> mats;
   for (const vm::MeshRenderer* r : rw.renderers()) {
     if (!r->isVisible()) continue;
-    mats.clear();
-    for (int i = 0; i < r->materialCount(); ++i) mats.push_back(r->materialAt(i));
-    submit(r->mesh, modelOf(r->transform()), mats, planes, figures);
+    materials_.clear();
+    for (int i = 0; i < r->materialCount(); ++i) materials_.push_back(r->materialAt(i));
+    submit(r->mesh, modelOf(r->transform()), materials_, planes, figures);
   }
-  const vm::GameObject* rig = engine.world().find(scenes::names::kTrainCamera);
+  const vm::GameObject* rigObject = sceneryFollowsRig_ ? rig(engine) : nullptr;
   for (const SceneryPiece& p : scenery_.pieces) {
-    if (p.followsRig && !rig) continue;
-    mats.clear();
-    for (const auto& m : p.materials) mats.push_back(m.get());
-    submit(p.mesh, p.followsRig ? modelOf(rig->transform()) : glm::mat4(1), mats, planes, figures);
+    if (p.followsRig && !rigObject) continue;
+    materials_.clear();
+    for (const auto& m : p.materials) materials_.push_back(m.get());
+    submit(p.mesh, p.followsRig ? modelOf(rigObject->transform()) : glm::mat4(1), materials_,
+           planes, figures);
   }
   flush(figures);
   glDisable(GL_CULL_FACE);

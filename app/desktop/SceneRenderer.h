@@ -4,8 +4,10 @@
 // fog. Renderers outside the view are culled by their world bounds; draws that share a mesh
 // range and a material go out as one instanced call.
 #include <cstddef>
+#include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -15,7 +17,8 @@
 
 namespace vm {
 class Engine;
-}
+class GameObject;
+}  // namespace vm
 
 namespace app {
 
@@ -32,7 +35,7 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  void setScenery(Scenery scenery) { scenery_ = std::move(scenery); }
+  void setScenery(Scenery scenery);
   // Into the bound framebuffer of `width` x `height` px.
   DrawFigures draw(vm::Engine& engine, int width, int height);
 
@@ -51,14 +54,34 @@ class SceneRenderer {
               const std::vector<vm::Material*>& materials, const glm::vec4 planes[6],
               DrawFigures& figures);
   void flush(DrawFigures& figures);
+  unsigned textureOf(const vm::Material& material);
+  const vm::GameObject* rig(vm::Engine& engine);
   void dropUnusedMeshes();
+
+  // Uniform locations, looked up once.
+  struct Uniforms {
+    int viewProjection, texture, color, texOffset, texScale, lightDir, lightColor, ambient, camera,
+        fog, fogColor, fogDensity;
+  };
+  // A material's texture as last looked up, kept while its name stays the same (for the
+  // scene's lifetime: materials are few).
+  struct TextureSlot {
+    std::string name;
+    unsigned texture = 0;
+  };
 
   TextureCache& textures_;
   GlProgram program_;
+  Uniforms u_{};
   unsigned instanceBuffer_ = 0;
   std::size_t instanceCapacity_ = 0;
   std::unordered_map<const vm::Mesh*, std::unique_ptr<GpuMesh>> meshes_;
   Scenery scenery_;
+  bool sceneryFollowsRig_ = false;
+  const vm::GameObject* rig_ = nullptr;
+  std::uint64_t rigId_ = 0;
+  std::unordered_map<const vm::Material*, TextureSlot> materialTextures_;
+  std::vector<vm::Material*> materials_;
   std::vector<Item> items_;
   std::vector<glm::mat4> instances_;
   long frames_ = 0;
