@@ -357,6 +357,8 @@ DrawFigures SceneRenderer::draw(vm::Engine& engine, int width, int height) {
   flush(figures);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
+  // Hand the scene over now: a software rasteriser then fills it while the canvas is built.
+  glFlush();
   return figures;
 }
 
