@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -19,20 +20,28 @@ namespace app {
 
 namespace {
 
+// Per instance: the model matrix, its normal scale (1 / scale², so that the model's own
+// rotation and scale place the normals as its inverse transpose would), the material's colour
+// and its texture offset and scale.
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
+layout(location = 7) in vec3 aNormalScale;
+layout(location = 8) in vec4 aColor;
+layout(location = 9) in vec4 aTexTransform;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+flat out vec4 vColor;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vNormal = transpose(inverse(mat3(aModel))) * aNormal;
-  vUv = aUv;
+  vNormal = mat3(aModel) * (aNormal * aNormalScale);
+  vUv = aUv * aTexTransform.zw + aTexTransform.xy;
+  vColor = aColor;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -41,10 +50,8 @@ const char* kFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
-uniform vec4 uColor;
+flat in vec4 vColor;
 uniform sampler2D uTexture;
-uniform vec2 uTexOffset;
-uniform vec2 uTexScale;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -54,7 +61,7 @@ uniform vec3 uFogColor;
 uniform float uFogDensity;
 out vec4 outColor;
 void main() {
-  vec4 base = uColor * texture(uTexture, vUv * uTexScale + uTexOffset);
+  vec4 base = vColor * texture(uTexture, vUv);
   vec3 n = normalize(vNormal);
   float diffuse = max(dot(n, -uLightDir), 0.0);
   vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
@@ -66,15 +73,20 @@ void main() {
 }
 )";
 
+constexpr GLuint kModelAttribute = 3;  // four columns, then the rest of the instance
+constexpr GLuint kInstanceAttributes = 7;
+
 // When a scene has no light of its own: a high sun from the front left.
 const glm::vec3 kDefaultSun = glm::normalize(glm::vec3(0.35f, -0.8f, 0.45f));
 constexpr float kDefaultAmbient = 0.42f;
 // Meshes no renderer holds any more are released this often (frames).
 constexpr long kMeshSweepFrames = 300;
 
-glm::mat4 modelOf(const vm::Transform& t) {
+glm::mat4 modelOf(const vm::Transform& t, glm::vec3& normalScale) {
+  const glm::vec3 s = t.lossyScale();
+  for (int a = 0; a < 3; ++a) normalScale[a] = s[a] != 0 ? 1 / (s[a] * s[a]) : 1;
   return glm::translate(glm::mat4(1), t.position()) * glm::mat4_cast(t.rotation()) *
-         glm::scale(glm::mat4(1), t.lossyScale());
+         glm::scale(glm::mat4(1), s);
 }
 
 // Planes of the view volume (inward normals), from the combined matrix.
@@ -122,12 +134,16 @@ struct SceneRenderer::GpuMesh {
 SceneRenderer::SceneRenderer(TextureCache& textures)
     : textures_(textures), program_(kVertex, kFragment) {
   const GlProgram& p = program_;
-  u_ = {p.uniform("uViewProjection"), p.uniform("uTexture"),
-        p.uniform("uColor"),          p.uniform("uTexOffset"),
-        p.uniform("uTexScale"),       p.uniform("uLightDir"),
-        p.uniform("uLightColor"),     p.uniform("uAmbient"),
-        p.uniform("uCamera"),         p.uniform("uFog"),
-        p.uniform("uFogColor"),       p.uniform("uFogDensity")};
+  u_ = {p.uniform("uViewProjection"),
+        p.uniform("uTexture"),
+        p.uniform("uLightDir"),
+        p.uniform("uLightColor"),
+        p.uniform("uAmbient"),
+        p.uniform("uCamera"),
+        p.uniform("uFog"),
+        p.uniform("uFogColor"),
+        p.uniform("uFogDensity")};
+  baseInstance_ = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_base_instance");
   glGenBuffers(1, &instanceBuffer_);
 }
 
@@ -206,17 +222,36 @@ const SceneRenderer::GpuMesh& SceneRenderer::gpuMesh(const std::shared_ptr<const
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g->ibo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.indices.size() * sizeof(std::uint32_t)),
                m.indices.data(), GL_STATIC_DRAW);
-  for (int c = 0; c < 4; ++c) {
-    glEnableVertexAttribArray(GLuint(3 + c));
-    glVertexAttribDivisor(GLuint(3 + c), 1);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  for (GLuint a = kModelAttribute; a < kModelAttribute + kInstanceAttributes; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribDivisor(a, 1);
   }
+  pointInstances(0);
   glBindVertexArray(0);
   for (size_t s = 0; s < m.subMeshCount(); ++s) g->ranges.push_back(m.subMesh(s));
   slot = std::move(g);
   return *slot;
 }
 
+// The bound vertex array's instance attributes, from instance `first` of the buffer on.
+void SceneRenderer::pointInstances(std::size_t first) {
+  const auto at = [&](std::size_t offset) {
+    return reinterpret_cast<const void*>(first * sizeof(Instance) + offset);
+  };
+  for (GLuint c = 0; c < 4; ++c)
+    glVertexAttribPointer(kModelAttribute + c, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          at(offsetof(Instance, model) + c * sizeof(glm::vec4)));
+  glVertexAttribPointer(kModelAttribute + 4, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                        at(offsetof(Instance, normalScale)));
+  glVertexAttribPointer(kModelAttribute + 5, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                        at(offsetof(Instance, color)));
+  glVertexAttribPointer(kModelAttribute + 6, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                        at(offsetof(Instance, texTransform)));
+}
+
 void SceneRenderer::submit(const std::shared_ptr<const vm::Mesh>& mesh, const glm::mat4& model,
+                           const glm::vec3& normalScale,
                            const std::vector<vm::Material*>& materials, const glm::vec4 planes[6],
                            DrawFigures& figures) {
   if (mesh->indices.empty()) return;
@@ -228,23 +263,29 @@ void SceneRenderer::submit(const std::shared_ptr<const vm::Mesh>& mesh, const gl
   for (std::uint32_t s = 0; s < g.ranges.size(); ++s) {
     vm::Material* mat = s < materials.size() && materials[s] ? materials[s] : materials.front();
     if (!mat || g.ranges[s].indexCount == 0 || mat->color.a <= 0) continue;
-    items_.push_back({&g, s, mat, textureOf(*mat), mat->color.a < 0.999f, model});
+    const vm::Color c = mat->color;
+    const glm::vec4 tex{mat->mainTextureOffset, mat->mainTextureScale};
+    items_.push_back({&g,
+                      s,
+                      textureOf(*mat),
+                      c.a < 0.999f,
+                      {model, glm::vec4(normalScale, 0), {c.r, c.g, c.b, c.a}, tex}});
   }
 }
 
 void SceneRenderer::flush(DrawFigures& figures) {
-  // Opaque first, grouped by texture, mesh range and material; then the see-through ones.
+  // Opaque first, grouped by texture and mesh range; then the see-through ones. Materials
+  // travel with the instances, so they split no group.
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
     if (a.transparent != b.transparent) return !a.transparent;
     if (a.texture != b.texture) return a.texture < b.texture;
     if (a.mesh != b.mesh) return a.mesh < b.mesh;
-    if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
-    return a.material < b.material;
+    return a.subMesh < b.subMesh;
   });
   instances_.clear();
-  for (const Item& it : items_) instances_.push_back(it.model);
+  for (const Item& it : items_) instances_.push_back(it.instance);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  const std::size_t bytes = instances_.size() * sizeof(glm::mat4);
+  const std::size_t bytes = instances_.size() * sizeof(Instance);
   if (bytes > instanceCapacity_) {
     instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity_), nullptr, GL_STREAM_DRAW);
@@ -252,11 +293,13 @@ void SceneRenderer::flush(DrawFigures& figures) {
   if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances_.data());
 
   bool blending = false;
+  unsigned boundTexture = 0;
+  const GpuMesh* boundMesh = nullptr;
   for (size_t i = 0; i < items_.size();) {
     const Item& first = items_[i];
     size_t j = i + 1;
     while (j < items_.size() && items_[j].mesh == first.mesh &&
-           items_[j].subMesh == first.subMesh && items_[j].material == first.material &&
+           items_[j].subMesh == first.subMesh && items_[j].texture == first.texture &&
            items_[j].transparent == first.transparent)
       ++j;
     if (first.transparent && !blending) {
@@ -265,20 +308,24 @@ void SceneRenderer::flush(DrawFigures& figures) {
       glDepthMask(GL_FALSE);
       blending = true;
     }
-    const vm::Material& m = *first.material;
-    glUniform4f(u_.color, m.color.r, m.color.g, m.color.b, m.color.a);
-    glUniform2f(u_.texOffset, m.mainTextureOffset.x, m.mainTextureOffset.y);
-    glUniform2f(u_.texScale, m.mainTextureScale.x, m.mainTextureScale.y);
-    glBindTexture(GL_TEXTURE_2D, first.texture);
-    glBindVertexArray(first.mesh->vao);
-    for (int c = 0; c < 4; ++c)
-      glVertexAttribPointer(
-          GLuint(3 + c), 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
-          reinterpret_cast<const void*>(i * sizeof(glm::mat4) + size_t(c) * sizeof(glm::vec4)));
+    if (first.texture != boundTexture) {
+      glBindTexture(GL_TEXTURE_2D, first.texture);
+      boundTexture = first.texture;
+    }
+    if (first.mesh != boundMesh) {
+      glBindVertexArray(first.mesh->vao);
+      boundMesh = first.mesh;
+    }
     const vm::SubMesh r = first.mesh->ranges[first.subMesh];
-    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(r.indexCount), GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(size_t(r.firstIndex) * 4),
-                            GLsizei(j - i));
+    const auto indices = reinterpret_cast<const void*>(size_t(r.firstIndex) * 4);
+    if (baseInstance_) {
+      glDrawElementsInstancedBaseInstance(GL_TRIANGLES, GLsizei(r.indexCount), GL_UNSIGNED_INT,
+                                          indices, GLsizei(j - i), GLuint(i));
+    } else {
+      pointInstances(i);
+      glDrawElementsInstanced(GL_TRIANGLES, GLsizei(r.indexCount), GL_UNSIGNED_INT, indices,
+                              GLsizei(j - i));
+    }
     ++figures.drawCalls;
     figures.triangles += long(r.indexCount / 3) * long(j - i);
     i = j;
@@ -340,19 +387,23 @@ DrawFigures SceneRenderer::draw(vm::Engine& engine, int width, int height) {
   glUniform3f(u_.fogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
   glUniform1f(u_.fogDensity, settings.fogDensity);
 
+  glm::vec3 normalScale;
   for (const vm::MeshRenderer* r : rw.renderers()) {
     if (!r->isVisible()) continue;
     materials_.clear();
     for (int i = 0; i < r->materialCount(); ++i) materials_.push_back(r->materialAt(i));
-    submit(r->mesh, modelOf(r->transform()), materials_, planes, figures);
+    const glm::mat4 model = modelOf(r->transform(), normalScale);
+    submit(r->mesh, model, normalScale, materials_, planes, figures);
   }
   const vm::GameObject* rigObject = sceneryFollowsRig_ ? rig(engine) : nullptr;
   for (const SceneryPiece& p : scenery_.pieces) {
     if (p.followsRig && !rigObject) continue;
     materials_.clear();
     for (const auto& m : p.materials) materials_.push_back(m.get());
-    submit(p.mesh, p.followsRig ? modelOf(rigObject->transform()) : glm::mat4(1), materials_,
-           planes, figures);
+    normalScale = glm::vec3(1);
+    const glm::mat4 model =
+        p.followsRig ? modelOf(rigObject->transform(), normalScale) : glm::mat4(1);
+    submit(p.mesh, model, normalScale, materials_, planes, figures);
   }
   flush(figures);
   glDisable(GL_CULL_FACE);

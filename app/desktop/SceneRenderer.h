@@ -2,10 +2,11 @@
 // Draws the scene graph through its main camera: every visible MeshRenderer and the
 // procedural scenery, lit by the first directional light (or a default sun), with the scene's
 // fog. Renderers outside the view are culled by their world bounds; draws that share a mesh
-// range and a material go out as one instanced call.
+// range and a texture go out as one instanced call, each instance with its own material.
 #include <cstddef>
 #include <cstdint>
 #include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -41,18 +42,24 @@ class SceneRenderer {
 
  private:
   struct GpuMesh;
+  struct Instance {
+    glm::mat4 model;
+    glm::vec4 normalScale;  // xyz
+    glm::vec4 color;
+    glm::vec4 texTransform;  // offset, scale
+  };
   struct Item {
     const GpuMesh* mesh;
     std::uint32_t subMesh;
-    const vm::Material* material;
     unsigned texture;
     bool transparent;
-    glm::mat4 model;
+    Instance instance;
   };
   const GpuMesh& gpuMesh(const std::shared_ptr<const vm::Mesh>& mesh);
   void submit(const std::shared_ptr<const vm::Mesh>& mesh, const glm::mat4& model,
-              const std::vector<vm::Material*>& materials, const glm::vec4 planes[6],
-              DrawFigures& figures);
+              const glm::vec3& normalScale, const std::vector<vm::Material*>& materials,
+              const glm::vec4 planes[6], DrawFigures& figures);
+  void pointInstances(std::size_t first);
   void flush(DrawFigures& figures);
   unsigned textureOf(const vm::Material& material);
   const vm::GameObject* rig(vm::Engine& engine);
@@ -60,8 +67,7 @@ class SceneRenderer {
 
   // Uniform locations, looked up once.
   struct Uniforms {
-    int viewProjection, texture, color, texOffset, texScale, lightDir, lightColor, ambient, camera,
-        fog, fogColor, fogDensity;
+    int viewProjection, texture, lightDir, lightColor, ambient, camera, fog, fogColor, fogDensity;
   };
   // A material's texture as last looked up, kept while its name stays the same (for the
   // scene's lifetime: materials are few).
@@ -73,6 +79,7 @@ class SceneRenderer {
   TextureCache& textures_;
   GlProgram program_;
   Uniforms u_{};
+  bool baseInstance_ = false;  // instances drawn from an offset without re-pointing
   unsigned instanceBuffer_ = 0;
   std::size_t instanceCapacity_ = 0;
   std::unordered_map<const vm::Mesh*, std::unique_ptr<GpuMesh>> meshes_;
@@ -83,7 +90,7 @@ class SceneRenderer {
   std::unordered_map<const vm::Material*, TextureSlot> materialTextures_;
   std::vector<vm::Material*> materials_;
   std::vector<Item> items_;
-  std::vector<glm::mat4> instances_;
+  std::vector<Instance> instances_;
   long frames_ = 0;
 };
 
