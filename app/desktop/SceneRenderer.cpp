@@ -119,17 +119,60 @@ glm::vec3 rgb(vm::Color c) {
 
 }  // namespace
 
-struct SceneRenderer::GpuMesh {
-  std::shared_ptr<const vm::Mesh> mesh;  // kept alive while drawn
-  GLuint vao = 0, vbo = 0, ibo = 0;
+// Vertex and index buffers of one shape. Flat-shaded meshes are uploaded fitted into the box
+// from -1 to 1 (normals stretched to match), so that every mesh of the same shape in another
+// size, such as the scenes' many boxes, draws from one upload and groups into one call.
+struct SceneRenderer::GpuShape {
+  std::vector<float> vertices;  // interleaved position, normal, uv
+  std::vector<std::uint32_t> indices;
   std::vector<vm::SubMesh> ranges;
+  std::size_t hash = 0;
+  GLuint vao = 0, vbo = 0, ibo = 0;
 
-  ~GpuMesh() {
+  bool operator==(const GpuShape& o) const {
+    return vertices == o.vertices && indices == o.indices &&
+           std::equal(ranges.begin(), ranges.end(), o.ranges.begin(), o.ranges.end(),
+                      [](const vm::SubMesh& a, const vm::SubMesh& b) {
+                        return a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
+                      });
+  }
+  ~GpuShape() {
     glDeleteVertexArrays(1, &vao);
     glDeleteBuffers(1, &vbo);
     glDeleteBuffers(1, &ibo);
   }
 };
+
+struct SceneRenderer::GpuMesh {
+  std::shared_ptr<const vm::Mesh> mesh;  // kept alive while drawn
+  std::shared_ptr<const GpuShape> shape;
+  glm::mat4 fit{1};  // from the shape's space back into the mesh's
+  glm::vec3 fitScale{1};
+};
+
+namespace {
+
+bool flatShaded(const vm::Mesh& m) {
+  if (m.normals.size() != m.positions.size()) return false;
+  for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+    const vm::Vec3 n = m.normals[m.indices[i]];
+    if (m.normals[m.indices[i + 1]] != n || m.normals[m.indices[i + 2]] != n) return false;
+  }
+  return true;
+}
+
+std::size_t hashOf(const std::vector<float>& vertices, const std::vector<std::uint32_t>& indices) {
+  std::size_t h = 1469598103934665603ull;
+  auto mix = [&](const void* data, std::size_t bytes) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  };
+  mix(vertices.data(), vertices.size() * sizeof(float));
+  mix(indices.data(), indices.size() * sizeof(std::uint32_t));
+  return h;
+}
+
+}  // namespace
 
 SceneRenderer::SceneRenderer(TextureCache& textures)
     : textures_(textures), program_(kVertex, kFragment) {
@@ -186,6 +229,7 @@ unsigned SceneRenderer::textureOf(const vm::Material& material) {
 
 SceneRenderer::~SceneRenderer() {
   meshes_.clear();
+  shapes_.clear();
   glDeleteBuffers(1, &instanceBuffer_);
 }
 
@@ -195,19 +239,45 @@ const SceneRenderer::GpuMesh& SceneRenderer::gpuMesh(const std::shared_ptr<const
   auto g = std::make_unique<GpuMesh>();
   g->mesh = mesh;
   const vm::Mesh& m = *mesh;
-  std::vector<float> data;
-  data.reserve(m.positions.size() * 8);
-  for (size_t i = 0; i < m.positions.size(); ++i) {
-    const vm::Vec3 n = i < m.normals.size() ? m.normals[i] : vm::Vec3{0, 1, 0};
-    const vm::Vec2 uv = i < m.uvs.size() ? m.uvs[i] : vm::Vec2{0};
-    data.insert(data.end(),
-                {m.positions[i].x, m.positions[i].y, m.positions[i].z, n.x, n.y, n.z, uv.x, uv.y});
+  glm::vec3 centre(0), extent(1);
+  if (flatShaded(m)) {
+    centre = m.bounds.center();
+    extent = m.bounds.extents();
+    for (int a = 0; a < 3; ++a)
+      if (!(extent[a] > 0)) extent[a] = 1;
   }
-  glGenVertexArrays(1, &g->vao);
-  glBindVertexArray(g->vao);
-  glGenBuffers(1, &g->vbo);
-  glBindBuffer(GL_ARRAY_BUFFER, g->vbo);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(),
+  auto shape = std::make_shared<GpuShape>();
+  shape->vertices.reserve(m.positions.size() * 8);
+  for (size_t i = 0; i < m.positions.size(); ++i) {
+    const vm::Vec3 p = (m.positions[i] - centre) / extent;
+    const vm::Vec3 n = (i < m.normals.size() ? m.normals[i] : vm::Vec3{0, 1, 0}) * extent;
+    const float nl = glm::length(n);
+    const vm::Vec3 nu = nl > 0 ? n / nl : vm::Vec3{0, 1, 0};
+    const vm::Vec2 uv = i < m.uvs.size() ? m.uvs[i] : vm::Vec2{0};
+    shape->vertices.insert(shape->vertices.end(), {p.x, p.y, p.z, nu.x, nu.y, nu.z, uv.x, uv.y});
+  }
+  shape->indices = m.indices;
+  for (size_t s = 0; s < m.subMeshCount(); ++s) shape->ranges.push_back(m.subMesh(s));
+  shape->hash = hashOf(shape->vertices, shape->indices);
+  g->fit = glm::translate(glm::mat4(1), centre) * glm::scale(glm::mat4(1), extent);
+  g->fitScale = extent;
+  g->shape = sharedShape(std::move(shape));
+  slot = std::move(g);
+  return *slot;
+}
+
+// The upload of the same shape when there is one, else this one, uploaded now.
+std::shared_ptr<const SceneRenderer::GpuShape> SceneRenderer::sharedShape(
+    std::shared_ptr<GpuShape> shape) {
+  auto& same = shapes_[shape->hash];
+  for (const auto& w : same)
+    if (auto known = w.lock(); known && *known == *shape) return known;
+  GpuShape& g = *shape;
+  glGenVertexArrays(1, &g.vao);
+  glBindVertexArray(g.vao);
+  glGenBuffers(1, &g.vbo);
+  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(g.vertices.size() * sizeof(float)), g.vertices.data(),
                GL_STATIC_DRAW);
   const GLsizei stride = 8 * sizeof(float);
   glEnableVertexAttribArray(0);
@@ -218,10 +288,10 @@ const SceneRenderer::GpuMesh& SceneRenderer::gpuMesh(const std::shared_ptr<const
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<const void*>(6 * sizeof(float)));
-  glGenBuffers(1, &g->ibo);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g->ibo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.indices.size() * sizeof(std::uint32_t)),
-               m.indices.data(), GL_STATIC_DRAW);
+  glGenBuffers(1, &g.ibo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(g.indices.size() * sizeof(std::uint32_t)),
+               g.indices.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   for (GLuint a = kModelAttribute; a < kModelAttribute + kInstanceAttributes; ++a) {
     glEnableVertexAttribArray(a);
@@ -229,9 +299,8 @@ const SceneRenderer::GpuMesh& SceneRenderer::gpuMesh(const std::shared_ptr<const
   }
   pointInstances(0);
   glBindVertexArray(0);
-  for (size_t s = 0; s < m.subMeshCount(); ++s) g->ranges.push_back(m.subMesh(s));
-  slot = std::move(g);
-  return *slot;
+  same.push_back(shape);
+  return shape;
 }
 
 // The bound vertex array's instance attributes, from instance `first` of the buffer on.
@@ -260,16 +329,19 @@ void SceneRenderer::submit(const std::shared_ptr<const vm::Mesh>& mesh, const gl
     return;
   }
   const GpuMesh& g = gpuMesh(mesh);
-  for (std::uint32_t s = 0; s < g.ranges.size(); ++s) {
+  const GpuShape& shape = *g.shape;
+  const glm::mat4 placed = model * g.fit;
+  const glm::vec4 shapeNormalScale(normalScale / (g.fitScale * g.fitScale), 0);
+  for (std::uint32_t s = 0; s < shape.ranges.size(); ++s) {
     vm::Material* mat = s < materials.size() && materials[s] ? materials[s] : materials.front();
-    if (!mat || g.ranges[s].indexCount == 0 || mat->color.a <= 0) continue;
+    if (!mat || shape.ranges[s].indexCount == 0 || mat->color.a <= 0) continue;
     const vm::Color c = mat->color;
     const glm::vec4 tex{mat->mainTextureOffset, mat->mainTextureScale};
-    items_.push_back({&g,
+    items_.push_back({&shape,
                       s,
                       textureOf(*mat),
                       c.a < 0.999f,
-                      {model, glm::vec4(normalScale, 0), {c.r, c.g, c.b, c.a}, tex}});
+                      {placed, shapeNormalScale, {c.r, c.g, c.b, c.a}, tex}});
   }
 }
 
@@ -279,7 +351,7 @@ void SceneRenderer::flush(DrawFigures& figures) {
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
     if (a.transparent != b.transparent) return !a.transparent;
     if (a.texture != b.texture) return a.texture < b.texture;
-    if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    if (a.shape != b.shape) return a.shape < b.shape;
     return a.subMesh < b.subMesh;
   });
   instances_.clear();
@@ -294,11 +366,11 @@ void SceneRenderer::flush(DrawFigures& figures) {
 
   bool blending = false;
   unsigned boundTexture = 0;
-  const GpuMesh* boundMesh = nullptr;
+  const GpuShape* boundShape = nullptr;
   for (size_t i = 0; i < items_.size();) {
     const Item& first = items_[i];
     size_t j = i + 1;
-    while (j < items_.size() && items_[j].mesh == first.mesh &&
+    while (j < items_.size() && items_[j].shape == first.shape &&
            items_[j].subMesh == first.subMesh && items_[j].texture == first.texture &&
            items_[j].transparent == first.transparent)
       ++j;
@@ -312,11 +384,11 @@ void SceneRenderer::flush(DrawFigures& figures) {
       glBindTexture(GL_TEXTURE_2D, first.texture);
       boundTexture = first.texture;
     }
-    if (first.mesh != boundMesh) {
-      glBindVertexArray(first.mesh->vao);
-      boundMesh = first.mesh;
+    if (first.shape != boundShape) {
+      glBindVertexArray(first.shape->vao);
+      boundShape = first.shape;
     }
-    const vm::SubMesh r = first.mesh->ranges[first.subMesh];
+    const vm::SubMesh r = first.shape->ranges[first.subMesh];
     const auto indices = reinterpret_cast<const void*>(size_t(r.firstIndex) * 4);
     if (baseInstance_) {
       glDrawElementsInstancedBaseInstance(GL_TRIANGLES, GLsizei(r.indexCount), GL_UNSIGNED_INT,
@@ -341,6 +413,8 @@ void SceneRenderer::flush(DrawFigures& figures) {
 void SceneRenderer::dropUnusedMeshes() {
   std::erase_if(meshes_,
                 [](const auto& e) { return !e.second || e.second->mesh.use_count() == 1; });
+  for (auto& [hash, same] : shapes_) std::erase_if(same, [](const auto& w) { return w.expired(); });
+  std::erase_if(shapes_, [](const auto& e) { return e.second.empty(); });
 }
 
 DrawFigures SceneRenderer::draw(vm::Engine& engine, int width, int height) {

@@ -41,6 +41,7 @@ class SceneRenderer {
   DrawFigures draw(vm::Engine& engine, int width, int height);
 
  private:
+  struct GpuShape;
   struct GpuMesh;
   struct Instance {
     glm::mat4 model;
@@ -49,13 +50,14 @@ class SceneRenderer {
     glm::vec4 texTransform;  // offset, scale
   };
   struct Item {
-    const GpuMesh* mesh;
+    const GpuShape* shape;
     std::uint32_t subMesh;
     unsigned texture;
     bool transparent;
     Instance instance;
   };
   const GpuMesh& gpuMesh(const std::shared_ptr<const vm::Mesh>& mesh);
+  std::shared_ptr<const GpuShape> sharedShape(std::shared_ptr<GpuShape> shape);
   void submit(const std::shared_ptr<const vm::Mesh>& mesh, const glm::mat4& model,
               const glm::vec3& normalScale, const std::vector<vm::Material*>& materials,
               const glm::vec4 planes[6], DrawFigures& figures);
@@ -83,6 +85,7 @@ class SceneRenderer {
   unsigned instanceBuffer_ = 0;
   std::size_t instanceCapacity_ = 0;
   std::unordered_map<const vm::Mesh*, std::unique_ptr<GpuMesh>> meshes_;
+  std::unordered_map<std::size_t, std::vector<std::weak_ptr<const GpuShape>>> shapes_;  // by hash
   Scenery scenery_;
   bool sceneryFollowsRig_ = false;
   const vm::GameObject* rig_ = nullptr;
