@@ -1,5 +1,6 @@
 #pragma once
 // Frame times and draw figures of a run, summed up at its end.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct FrameSummary {
 
 class FrameStats {
  public:
+  // Room for this many frames is taken up front, so that adding one allocates nothing.
+  explicit FrameStats(std::size_t expectedFrames = 1 << 14) { seconds_.reserve(expectedFrames); }
   void add(double frameSeconds, int drawCalls, long triangles, int culled);
   FrameSummary summary() const;
   // One line: "frames 600, median 4.1 ms, p99 7.9 ms, 42 draw calls, 61234 triangles, 30 culled".

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -19,20 +20,28 @@ namespace app {
 
 namespace {
 
+// Per instance: the model matrix, its normal scale (1 / scale², so that the model's own
+// rotation and scale place the normals as its inverse transpose would), the material's colour
+// and its texture offset and scale.
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
+layout(location = 7) in vec3 aNormalScale;
+layout(location = 8) in vec4 aColor;
+layout(location = 9) in vec4 aTexTransform;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+flat out vec4 vColor;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vNormal = transpose(inverse(mat3(aModel))) * aNormal;
-  vUv = aUv;
+  vNormal = mat3(aModel) * (aNormal * aNormalScale);
+  vUv = aUv * aTexTransform.zw + aTexTransform.xy;
+  vColor = aColor;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -41,10 +50,8 @@ const char* kFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
-uniform vec4 uColor;
+flat in vec4 vColor;
 uniform sampler2D uTexture;
-uniform vec2 uTexOffset;
-uniform vec2 uTexScale;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -54,7 +61,7 @@ uniform vec3 uFogColor;
 uniform float uFogDensity;
 out vec4 outColor;
 void main() {
-  vec4 base = uColor * texture(uTexture, vUv * uTexScale + uTexOffset);
+  vec4 base = vColor * texture(uTexture, vUv);
   vec3 n = normalize(vNormal);
   float diffuse = max(dot(n, -uLightDir), 0.0);
   vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
@@ -66,15 +73,20 @@ void main() {
 }
 )";
 
+constexpr GLuint kModelAttribute = 3;  // four columns, then the rest of the instance
+constexpr GLuint kInstanceAttributes = 7;
+
 // When a scene has no light of its own: a high sun from the front left.
 const glm::vec3 kDefaultSun = glm::normalize(glm::vec3(0.35f, -0.8f, 0.45f));
 constexpr float kDefaultAmbient = 0.42f;
 // Meshes no renderer holds any more are released this often (frames).
 constexpr long kMeshSweepFrames = 300;
 
-glm::mat4 modelOf(const vm::Transform& t) {
+glm::mat4 modelOf(const vm::Transform& t, glm::vec3& normalScale) {
+  const glm::vec3 s = t.lossyScale();
+  for (int a = 0; a < 3; ++a) normalScale[a] = s[a] != 0 ? 1 / (s[a] * s[a]) : 1;
   return glm::translate(glm::mat4(1), t.position()) * glm::mat4_cast(t.rotation()) *
-         glm::scale(glm::mat4(1), t.lossyScale());
+         glm::scale(glm::mat4(1), s);
 }
 
 // Planes of the view volume (inward normals), from the combined matrix.
@@ -107,25 +119,117 @@ glm::vec3 rgb(vm::Color c) {
 
 }  // namespace
 
-struct SceneRenderer::GpuMesh {
-  std::shared_ptr<const vm::Mesh> mesh;  // kept alive while drawn
-  GLuint vao = 0, vbo = 0, ibo = 0;
+// Vertex and index buffers of one shape. Flat-shaded meshes are uploaded fitted into the box
+// from -1 to 1 (normals stretched to match), so that every mesh of the same shape in another
+// size, such as the scenes' many boxes, draws from one upload and groups into one call.
+struct SceneRenderer::GpuShape {
+  std::vector<float> vertices;  // interleaved position, normal, uv
+  std::vector<std::uint32_t> indices;
   std::vector<vm::SubMesh> ranges;
+  std::size_t hash = 0;
+  GLuint vao = 0, vbo = 0, ibo = 0;
 
-  ~GpuMesh() {
+  bool operator==(const GpuShape& o) const {
+    return vertices == o.vertices && indices == o.indices &&
+           std::equal(ranges.begin(), ranges.end(), o.ranges.begin(), o.ranges.end(),
+                      [](const vm::SubMesh& a, const vm::SubMesh& b) {
+                        return a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
+                      });
+  }
+  ~GpuShape() {
     glDeleteVertexArrays(1, &vao);
     glDeleteBuffers(1, &vbo);
     glDeleteBuffers(1, &ibo);
   }
 };
 
+struct SceneRenderer::GpuMesh {
+  std::shared_ptr<const vm::Mesh> mesh;  // kept alive while drawn
+  std::shared_ptr<const GpuShape> shape;
+  glm::mat4 fit{1};  // from the shape's space back into the mesh's
+  glm::vec3 fitScale{1};
+};
+
+namespace {
+
+bool flatShaded(const vm::Mesh& m) {
+  if (m.normals.size() != m.positions.size()) return false;
+  for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+    const vm::Vec3 n = m.normals[m.indices[i]];
+    if (m.normals[m.indices[i + 1]] != n || m.normals[m.indices[i + 2]] != n) return false;
+  }
+  return true;
+}
+
+std::size_t hashOf(const std::vector<float>& vertices, const std::vector<std::uint32_t>& indices) {
+  std::size_t h = 1469598103934665603ull;
+  auto mix = [&](const void* data, std::size_t bytes) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  };
+  mix(vertices.data(), vertices.size() * sizeof(float));
+  mix(indices.data(), indices.size() * sizeof(std::uint32_t));
+  return h;
+}
+
+}  // namespace
+
 SceneRenderer::SceneRenderer(TextureCache& textures)
     : textures_(textures), program_(kVertex, kFragment) {
+  const GlProgram& p = program_;
+  u_ = {p.uniform("uViewProjection"),
+        p.uniform("uTexture"),
+        p.uniform("uLightDir"),
+        p.uniform("uLightColor"),
+        p.uniform("uAmbient"),
+        p.uniform("uCamera"),
+        p.uniform("uFog"),
+        p.uniform("uFogColor"),
+        p.uniform("uFogDensity")};
+  baseInstance_ = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_base_instance");
   glGenBuffers(1, &instanceBuffer_);
+}
+
+void SceneRenderer::setScenery(Scenery scenery) {
+  scenery_ = std::move(scenery);
+  sceneryFollowsRig_ = std::any_of(scenery_.pieces.begin(), scenery_.pieces.end(),
+                                   [](const SceneryPiece& p) { return p.followsRig; });
+  rig_ = nullptr;
+  materialTextures_.clear();
+}
+
+// Found by name once; afterwards only checked to be the same live object, and active.
+const vm::GameObject* SceneRenderer::rig(vm::Engine& engine) {
+  vm::World& world = engine.world();
+  if (rig_) {
+    const auto& objects = world.objects();
+    const bool alive =
+        std::any_of(objects.begin(), objects.end(), [&](const auto& o) { return o.get() == rig_; });
+    if (!alive || rig_->id() != rigId_ || rig_->isDestroyed()) rig_ = nullptr;
+  }
+  if (!rig_) {
+    rig_ = world.find(scenes::names::kTrainCamera);
+    if (rig_) rigId_ = rig_->id();
+  }
+  return rig_ && rig_->activeInHierarchy() ? rig_ : nullptr;
+}
+
+// A material seen before costs no look-up by name. The slot of a material that has gone may
+// be taken by a new one at the same address: the name check covers that too.
+unsigned SceneRenderer::textureOf(const vm::Material& material) {
+  if (material.mainTexture.empty()) return textures_.white();
+  TextureSlot& slot = materialTextures_[&material];
+  if (slot.texture == 0 || slot.name != material.mainTexture) {
+    slot.name = material.mainTexture;
+    const unsigned t = textures_.get(slot.name);
+    slot.texture = t ? t : textures_.white();
+  }
+  return slot.texture;
 }
 
 SceneRenderer::~SceneRenderer() {
   meshes_.clear();
+  shapes_.clear();
   glDeleteBuffers(1, &instanceBuffer_);
 }
 
@@ -135,19 +239,45 @@ const SceneRenderer::GpuMesh& SceneRenderer::gpuMesh(const std::shared_ptr<const
   auto g = std::make_unique<GpuMesh>();
   g->mesh = mesh;
   const vm::Mesh& m = *mesh;
-  std::vector<float> data;
-  data.reserve(m.positions.size() * 8);
-  for (size_t i = 0; i < m.positions.size(); ++i) {
-    const vm::Vec3 n = i < m.normals.size() ? m.normals[i] : vm::Vec3{0, 1, 0};
-    const vm::Vec2 uv = i < m.uvs.size() ? m.uvs[i] : vm::Vec2{0};
-    data.insert(data.end(),
-                {m.positions[i].x, m.positions[i].y, m.positions[i].z, n.x, n.y, n.z, uv.x, uv.y});
+  glm::vec3 centre(0), extent(1);
+  if (flatShaded(m)) {
+    centre = m.bounds.center();
+    extent = m.bounds.extents();
+    for (int a = 0; a < 3; ++a)
+      if (!(extent[a] > 0)) extent[a] = 1;
   }
-  glGenVertexArrays(1, &g->vao);
-  glBindVertexArray(g->vao);
-  glGenBuffers(1, &g->vbo);
-  glBindBuffer(GL_ARRAY_BUFFER, g->vbo);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(),
+  auto shape = std::make_shared<GpuShape>();
+  shape->vertices.reserve(m.positions.size() * 8);
+  for (size_t i = 0; i < m.positions.size(); ++i) {
+    const vm::Vec3 p = (m.positions[i] - centre) / extent;
+    const vm::Vec3 n = (i < m.normals.size() ? m.normals[i] : vm::Vec3{0, 1, 0}) * extent;
+    const float nl = glm::length(n);
+    const vm::Vec3 nu = nl > 0 ? n / nl : vm::Vec3{0, 1, 0};
+    const vm::Vec2 uv = i < m.uvs.size() ? m.uvs[i] : vm::Vec2{0};
+    shape->vertices.insert(shape->vertices.end(), {p.x, p.y, p.z, nu.x, nu.y, nu.z, uv.x, uv.y});
+  }
+  shape->indices = m.indices;
+  for (size_t s = 0; s < m.subMeshCount(); ++s) shape->ranges.push_back(m.subMesh(s));
+  shape->hash = hashOf(shape->vertices, shape->indices);
+  g->fit = glm::translate(glm::mat4(1), centre) * glm::scale(glm::mat4(1), extent);
+  g->fitScale = extent;
+  g->shape = sharedShape(std::move(shape));
+  slot = std::move(g);
+  return *slot;
+}
+
+// The upload of the same shape when there is one, else this one, uploaded now.
+std::shared_ptr<const SceneRenderer::GpuShape> SceneRenderer::sharedShape(
+    std::shared_ptr<GpuShape> shape) {
+  auto& same = shapes_[shape->hash];
+  for (const auto& w : same)
+    if (auto known = w.lock(); known && *known == *shape) return known;
+  GpuShape& g = *shape;
+  glGenVertexArrays(1, &g.vao);
+  glBindVertexArray(g.vao);
+  glGenBuffers(1, &g.vbo);
+  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(g.vertices.size() * sizeof(float)), g.vertices.data(),
                GL_STATIC_DRAW);
   const GLsizei stride = 8 * sizeof(float);
   glEnableVertexAttribArray(0);
@@ -158,21 +288,39 @@ const SceneRenderer::GpuMesh& SceneRenderer::gpuMesh(const std::shared_ptr<const
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<const void*>(6 * sizeof(float)));
-  glGenBuffers(1, &g->ibo);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g->ibo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.indices.size() * sizeof(std::uint32_t)),
-               m.indices.data(), GL_STATIC_DRAW);
-  for (int c = 0; c < 4; ++c) {
-    glEnableVertexAttribArray(GLuint(3 + c));
-    glVertexAttribDivisor(GLuint(3 + c), 1);
+  glGenBuffers(1, &g.ibo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(g.indices.size() * sizeof(std::uint32_t)),
+               g.indices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  for (GLuint a = kModelAttribute; a < kModelAttribute + kInstanceAttributes; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribDivisor(a, 1);
   }
+  pointInstances(0);
   glBindVertexArray(0);
-  for (size_t s = 0; s < m.subMeshCount(); ++s) g->ranges.push_back(m.subMesh(s));
-  slot = std::move(g);
-  return *slot;
+  same.push_back(shape);
+  return shape;
+}
+
+// The bound vertex array's instance attributes, from instance `first` of the buffer on.
+void SceneRenderer::pointInstances(std::size_t first) {
+  const auto at = [&](std::size_t offset) {
+    return reinterpret_cast<const void*>(first * sizeof(Instance) + offset);
+  };
+  for (GLuint c = 0; c < 4; ++c)
+    glVertexAttribPointer(kModelAttribute + c, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          at(offsetof(Instance, model) + c * sizeof(glm::vec4)));
+  glVertexAttribPointer(kModelAttribute + 4, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                        at(offsetof(Instance, normalScale)));
+  glVertexAttribPointer(kModelAttribute + 5, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                        at(offsetof(Instance, color)));
+  glVertexAttribPointer(kModelAttribute + 6, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                        at(offsetof(Instance, texTransform)));
 }
 
 void SceneRenderer::submit(const std::shared_ptr<const vm::Mesh>& mesh, const glm::mat4& model,
+                           const glm::vec3& normalScale,
                            const std::vector<vm::Material*>& materials, const glm::vec4 planes[6],
                            DrawFigures& figures) {
   if (mesh->indices.empty()) return;
@@ -181,42 +329,49 @@ void SceneRenderer::submit(const std::shared_ptr<const vm::Mesh>& mesh, const gl
     return;
   }
   const GpuMesh& g = gpuMesh(mesh);
-  for (std::uint32_t s = 0; s < g.ranges.size(); ++s) {
+  const GpuShape& shape = *g.shape;
+  const glm::mat4 placed = model * g.fit;
+  const glm::vec4 shapeNormalScale(normalScale / (g.fitScale * g.fitScale), 0);
+  for (std::uint32_t s = 0; s < shape.ranges.size(); ++s) {
     vm::Material* mat = s < materials.size() && materials[s] ? materials[s] : materials.front();
-    if (!mat || g.ranges[s].indexCount == 0 || mat->color.a <= 0) continue;
-    unsigned tex = textures_.get(mat->mainTexture);
-    items_.push_back({&g, s, mat, tex ? tex : textures_.white(), mat->color.a < 0.999f, model});
+    if (!mat || shape.ranges[s].indexCount == 0 || mat->color.a <= 0) continue;
+    const vm::Color c = mat->color;
+    const glm::vec4 tex{mat->mainTextureOffset, mat->mainTextureScale};
+    items_.push_back({&shape,
+                      s,
+                      textureOf(*mat),
+                      c.a < 0.999f,
+                      {placed, shapeNormalScale, {c.r, c.g, c.b, c.a}, tex}});
   }
 }
 
 void SceneRenderer::flush(DrawFigures& figures) {
-  // Opaque first, grouped by texture, mesh range and material; then the see-through ones.
+  // Opaque first, grouped by texture and mesh range; then the see-through ones. Materials
+  // travel with the instances, so they split no group.
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
     if (a.transparent != b.transparent) return !a.transparent;
     if (a.texture != b.texture) return a.texture < b.texture;
-    if (a.mesh != b.mesh) return a.mesh < b.mesh;
-    if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
-    return a.material < b.material;
+    if (a.shape != b.shape) return a.shape < b.shape;
+    return a.subMesh < b.subMesh;
   });
   instances_.clear();
-  for (const Item& it : items_) instances_.push_back(it.model);
+  for (const Item& it : items_) instances_.push_back(it.instance);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  const std::size_t bytes = instances_.size() * sizeof(glm::mat4);
+  const std::size_t bytes = instances_.size() * sizeof(Instance);
   if (bytes > instanceCapacity_) {
     instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity_), nullptr, GL_STREAM_DRAW);
   }
   if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances_.data());
 
-  const GLint uColor = program_.uniform("uColor");
-  const GLint uOffset = program_.uniform("uTexOffset");
-  const GLint uScale = program_.uniform("uTexScale");
   bool blending = false;
+  unsigned boundTexture = 0;
+  const GpuShape* boundShape = nullptr;
   for (size_t i = 0; i < items_.size();) {
     const Item& first = items_[i];
     size_t j = i + 1;
-    while (j < items_.size() && items_[j].mesh == first.mesh &&
-           items_[j].subMesh == first.subMesh && items_[j].material == first.material &&
+    while (j < items_.size() && items_[j].shape == first.shape &&
+           items_[j].subMesh == first.subMesh && items_[j].texture == first.texture &&
            items_[j].transparent == first.transparent)
       ++j;
     if (first.transparent && !blending) {
@@ -225,20 +380,24 @@ void SceneRenderer::flush(DrawFigures& figures) {
       glDepthMask(GL_FALSE);
       blending = true;
     }
-    const vm::Material& m = *first.material;
-    glUniform4f(uColor, m.color.r, m.color.g, m.color.b, m.color.a);
-    glUniform2f(uOffset, m.mainTextureOffset.x, m.mainTextureOffset.y);
-    glUniform2f(uScale, m.mainTextureScale.x, m.mainTextureScale.y);
-    glBindTexture(GL_TEXTURE_2D, first.texture);
-    glBindVertexArray(first.mesh->vao);
-    for (int c = 0; c < 4; ++c)
-      glVertexAttribPointer(
-          GLuint(3 + c), 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
-          reinterpret_cast<const void*>(i * sizeof(glm::mat4) + size_t(c) * sizeof(glm::vec4)));
-    const vm::SubMesh r = first.mesh->ranges[first.subMesh];
-    glDrawElementsInstanced(GL_TRIANGLES, GLsizei(r.indexCount), GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(size_t(r.firstIndex) * 4),
-                            GLsizei(j - i));
+    if (first.texture != boundTexture) {
+      glBindTexture(GL_TEXTURE_2D, first.texture);
+      boundTexture = first.texture;
+    }
+    if (first.shape != boundShape) {
+      glBindVertexArray(first.shape->vao);
+      boundShape = first.shape;
+    }
+    const vm::SubMesh r = first.shape->ranges[first.subMesh];
+    const auto indices = reinterpret_cast<const void*>(size_t(r.firstIndex) * 4);
+    if (baseInstance_) {
+      glDrawElementsInstancedBaseInstance(GL_TRIANGLES, GLsizei(r.indexCount), GL_UNSIGNED_INT,
+                                          indices, GLsizei(j - i), GLuint(i));
+    } else {
+      pointInstances(i);
+      glDrawElementsInstanced(GL_TRIANGLES, GLsizei(r.indexCount), GL_UNSIGNED_INT, indices,
+                              GLsizei(j - i));
+    }
     ++figures.drawCalls;
     figures.triangles += long(r.indexCount / 3) * long(j - i);
     i = j;
@@ -254,6 +413,8 @@ void SceneRenderer::flush(DrawFigures& figures) {
 void SceneRenderer::dropUnusedMeshes() {
   std::erase_if(meshes_,
                 [](const auto& e) { return !e.second || e.second->mesh.use_count() == 1; });
+  for (auto& [hash, same] : shapes_) std::erase_if(same, [](const auto& w) { return w.expired(); });
+  std::erase_if(shapes_, [](const auto& e) { return e.second.empty(); });
 }
 
 DrawFigures SceneRenderer::draw(vm::Engine& engine, int width, int height) {
@@ -279,11 +440,10 @@ DrawFigures SceneRenderer::draw(vm::Engine& engine, int width, int height) {
   glFrontFace(GL_CW);  // the engine's triangles wind clockwise seen from the front
   glUseProgram(program_.id());
   glActiveTexture(GL_TEXTURE0);
-  glUniform1i(program_.uniform("uTexture"), 0);
-  glUniformMatrix4fv(program_.uniform("uViewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(viewProjection));
+  glUniform1i(u_.texture, 0);
+  glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
   const vm::Vec3 eye = cam->transform().position();
-  glUniform3f(program_.uniform("uCamera"), eye.x, eye.y, eye.z);
+  glUniform3f(u_.camera, eye.x, eye.y, eye.z);
 
   const vm::Light* light = nullptr;
   for (const vm::Light* l : rw.lights())
@@ -294,31 +454,36 @@ DrawFigures SceneRenderer::draw(vm::Engine& engine, int width, int height) {
   const glm::vec3 dir = light ? vm::math::normalized(light->direction()) : kDefaultSun;
   const glm::vec3 lightColor = light ? rgb(light->color) * light->intensity : glm::vec3(0.75f);
   const glm::vec3 ambient = light ? rgb(settings.ambientLight) : glm::vec3(kDefaultAmbient);
-  glUniform3f(program_.uniform("uLightDir"), dir.x, dir.y, dir.z);
-  glUniform3f(program_.uniform("uLightColor"), lightColor.x, lightColor.y, lightColor.z);
-  glUniform3f(program_.uniform("uAmbient"), ambient.x, ambient.y, ambient.z);
-  glUniform1i(program_.uniform("uFog"), settings.fog ? 1 : 0);
-  glUniform3f(program_.uniform("uFogColor"), settings.fogColor.r, settings.fogColor.g,
-              settings.fogColor.b);
-  glUniform1f(program_.uniform("uFogDensity"), settings.fogDensity);
+  glUniform3f(u_.lightDir, dir.x, dir.y, dir.z);
+  glUniform3f(u_.lightColor, lightColor.x, lightColor.y, lightColor.z);
+  glUniform3f(u_.ambient, ambient.x, ambient.y, ambient.z);
+  glUniform1i(u_.fog, settings.fog ? 1 : 0);
+  glUniform3f(u_.fogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
+  glUniform1f(u_.fogDensity, settings.fogDensity);
 
-  std::vector<vm::Material*> mats;
+  glm::vec3 normalScale;
   for (const vm::MeshRenderer* r : rw.renderers()) {
     if (!r->isVisible()) continue;
-    mats.clear();
-    for (int i = 0; i < r->materialCount(); ++i) mats.push_back(r->materialAt(i));
-    submit(r->mesh, modelOf(r->transform()), mats, planes, figures);
+    materials_.clear();
+    for (int i = 0; i < r->materialCount(); ++i) materials_.push_back(r->materialAt(i));
+    const glm::mat4 model = modelOf(r->transform(), normalScale);
+    submit(r->mesh, model, normalScale, materials_, planes, figures);
   }
-  const vm::GameObject* rig = engine.world().find(scenes::names::kTrainCamera);
+  const vm::GameObject* rigObject = sceneryFollowsRig_ ? rig(engine) : nullptr;
   for (const SceneryPiece& p : scenery_.pieces) {
-    if (p.followsRig && !rig) continue;
-    mats.clear();
-    for (const auto& m : p.materials) mats.push_back(m.get());
-    submit(p.mesh, p.followsRig ? modelOf(rig->transform()) : glm::mat4(1), mats, planes, figures);
+    if (p.followsRig && !rigObject) continue;
+    materials_.clear();
+    for (const auto& m : p.materials) materials_.push_back(m.get());
+    normalScale = glm::vec3(1);
+    const glm::mat4 model =
+        p.followsRig ? modelOf(rigObject->transform(), normalScale) : glm::mat4(1);
+    submit(p.mesh, model, normalScale, materials_, planes, figures);
   }
   flush(figures);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
+  // Hand the scene over now: a software rasteriser then fills it while the canvas is built.
+  glFlush();
   return figures;
 }
 

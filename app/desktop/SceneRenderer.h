@@ -2,10 +2,13 @@
 // Draws the scene graph through its main camera: every visible MeshRenderer and the
 // procedural scenery, lit by the first directional light (or a default sun), with the scene's
 // fog. Renderers outside the view are culled by their world bounds; draws that share a mesh
-// range and a material go out as one instanced call.
+// range and a texture go out as one instanced call, each instance with its own material.
 #include <cstddef>
+#include <cstdint>
 #include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -15,7 +18,8 @@
 
 namespace vm {
 class Engine;
-}
+class GameObject;
+}  // namespace vm
 
 namespace app {
 
@@ -32,35 +36,64 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  void setScenery(Scenery scenery) { scenery_ = std::move(scenery); }
+  void setScenery(Scenery scenery);
   // Into the bound framebuffer of `width` x `height` px.
   DrawFigures draw(vm::Engine& engine, int width, int height);
 
  private:
+  struct GpuShape;
   struct GpuMesh;
+  struct Instance {
+    glm::mat4 model;
+    glm::vec4 normalScale;  // xyz
+    glm::vec4 color;
+    glm::vec4 texTransform;  // offset, scale
+  };
   struct Item {
-    const GpuMesh* mesh;
+    const GpuShape* shape;
     std::uint32_t subMesh;
-    const vm::Material* material;
     unsigned texture;
     bool transparent;
-    glm::mat4 model;
+    Instance instance;
   };
   const GpuMesh& gpuMesh(const std::shared_ptr<const vm::Mesh>& mesh);
+  std::shared_ptr<const GpuShape> sharedShape(std::shared_ptr<GpuShape> shape);
   void submit(const std::shared_ptr<const vm::Mesh>& mesh, const glm::mat4& model,
-              const std::vector<vm::Material*>& materials, const glm::vec4 planes[6],
-              DrawFigures& figures);
+              const glm::vec3& normalScale, const std::vector<vm::Material*>& materials,
+              const glm::vec4 planes[6], DrawFigures& figures);
+  void pointInstances(std::size_t first);
   void flush(DrawFigures& figures);
+  unsigned textureOf(const vm::Material& material);
+  const vm::GameObject* rig(vm::Engine& engine);
   void dropUnusedMeshes();
+
+  // Uniform locations, looked up once.
+  struct Uniforms {
+    int viewProjection, texture, lightDir, lightColor, ambient, camera, fog, fogColor, fogDensity;
+  };
+  // A material's texture as last looked up, kept while its name stays the same (for the
+  // scene's lifetime: materials are few).
+  struct TextureSlot {
+    std::string name;
+    unsigned texture = 0;
+  };
 
   TextureCache& textures_;
   GlProgram program_;
+  Uniforms u_{};
+  bool baseInstance_ = false;  // instances drawn from an offset without re-pointing
   unsigned instanceBuffer_ = 0;
   std::size_t instanceCapacity_ = 0;
   std::unordered_map<const vm::Mesh*, std::unique_ptr<GpuMesh>> meshes_;
+  std::unordered_map<std::size_t, std::vector<std::weak_ptr<const GpuShape>>> shapes_;  // by hash
   Scenery scenery_;
+  bool sceneryFollowsRig_ = false;
+  const vm::GameObject* rig_ = nullptr;
+  std::uint64_t rigId_ = 0;
+  std::unordered_map<const vm::Material*, TextureSlot> materialTextures_;
+  std::vector<vm::Material*> materials_;
   std::vector<Item> items_;
-  std::vector<glm::mat4> instances_;
+  std::vector<Instance> instances_;
   long frames_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -247,6 +248,61 @@ SceneryPiece train() {
   return piece;
 }
 
+struct MarkerLine {
+  std::vector<Vec3> points;
+  bool closed = false;
+};
+
+std::vector<MarkerLine> markerLines(vm::World& world) {
+  std::vector<MarkerLine> lines;
+  for (const auto& obj : world.objects()) {
+    if (obj->isDestroyed()) continue;
+    auto* c = obj->getComponent<game::SplineController>();
+    if (!c) continue;
+    MarkerLine line;
+    for (vm::GameObject* m : markersOf(*c)) line.points.push_back(m->transform().position());
+    if (line.points.size() < 2) continue;
+    line.closed = c->AutoClose;
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+// World-space boxes around every visible model of the scene.
+std::vector<vm::Bounds> modelBounds(vm::World& world) {
+  std::vector<vm::Bounds> out;
+  std::vector<vm::MeshRenderer*> renderers;
+  for (const auto& obj : world.objects()) {
+    if (obj->isDestroyed()) continue;
+    renderers.clear();
+    obj->getComponents(renderers);
+    for (const vm::MeshRenderer* r : renderers) {
+      if (!r->isVisible() || r->mesh->indices.empty()) continue;
+      const vm::Transform& t = r->transform();
+      glm::mat3 m = glm::mat3_cast(t.rotation());
+      for (int a = 0; a < 3; ++a) m[a] *= t.lossyScale()[a];
+      const Vec3 c = t.position() + m * r->mesh->bounds.center();
+      const Vec3 e = r->mesh->bounds.extents();
+      const Vec3 we = glm::abs(m[0]) * e.x + glm::abs(m[1]) * e.y + glm::abs(m[2]) * e.z;
+      out.push_back({c - we, c + we});
+    }
+  }
+  return out;
+}
+
+// The scene lays the line's track itself (level scenes do) when one of its models lies just
+// under the rail tops half way along every stretch between two markers.
+bool laidByScene(const MarkerLine& line, const std::vector<vm::Bounds>& models) {
+  constexpr float kBelowRailTop = 0.1f;
+  for (size_t i = 0; i + 1 < line.points.size(); ++i) {
+    const Vec3 probe = (line.points[i] + line.points[i + 1]) * 0.5f - vm::math::kUp * kBelowRailTop;
+    if (std::none_of(models.begin(), models.end(),
+                     [&](const vm::Bounds& b) { return b.contains(probe); }))
+      return false;
+  }
+  return true;
+}
+
 bool hasModel(vm::GameObject& obj) {
   std::vector<vm::MeshRenderer*> renderers;
   obj.getComponentsInChildren(renderers, true);
@@ -257,25 +313,23 @@ bool hasModel(vm::GameObject& obj) {
 
 std::vector<std::vector<Vec3>> trackLines(vm::World& world) {
   std::vector<std::vector<Vec3>> lines;
-  for (const auto& obj : world.objects()) {
-    if (obj->isDestroyed()) continue;
-    auto* c = obj->getComponent<game::SplineController>();
-    if (!c) continue;
-    std::vector<Vec3> pts;
-    for (vm::GameObject* m : markersOf(*c)) pts.push_back(m->transform().position());
-    if (pts.size() < 2) continue;
-    lines.push_back(smoothLine(pts, c->AutoClose));
-  }
+  for (const MarkerLine& m : markerLines(world)) lines.push_back(smoothLine(m.points, m.closed));
   return lines;
 }
 
 Scenery buildScenery(vm::World& world) {
   Scenery s;
-  const auto lines = trackLines(world);
+  std::vector<std::vector<Vec3>> lines;
+  std::vector<std::vector<Vec3>> toLay;
+  const std::vector<vm::Bounds> models = modelBounds(world);
+  for (const MarkerLine& m : markerLines(world)) {
+    lines.push_back(smoothLine(m.points, m.closed));
+    if (!laidByScene(m, models)) toLay.push_back(lines.back());
+  }
   const std::vector<std::shared_ptr<vm::Material>> trackMats = {
       material("Ballast", {0.48f, 0.45f, 0.42f, 1}), material("Sleepers", {0.36f, 0.27f, 0.2f, 1}),
       material("Rails", {0.72f, 0.73f, 0.76f, 1})};
-  for (const auto& line : lines) {
+  for (const auto& line : toLay) {
     float sleeperDue = 0;
     size_t from = 0;
     float run = 0;

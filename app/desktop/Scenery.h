@@ -1,7 +1,8 @@
 #pragma once
 // Procedural models the scenes do not carry themselves: the track (ballast, sleepers and
-// rails along every spline's markers), the ground under it, and a train on the rig when the
-// rig has no model of its own. Plain meshes and materials, drawn like any MeshRenderer.
+// rails along every spline's markers) where the scene lays none of its own, the ground under
+// it, and a train on the rig when the rig has no model of its own. Plain meshes and
+// materials, drawn like any MeshRenderer.
 #include <memory>
 #include <vector>
 

@@ -7,6 +7,7 @@
 
 #include "app/desktop/KeyboardShortcuts.h"
 #include "app/desktop/Scenery.h"
+#include "app/headless/Sim.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
@@ -137,6 +138,52 @@ TEST_F(TestTrack, SceneryLaysTrackAlongTheMarkersAndPutsATrainOnTheRig) {
   int after = 0;
   for (const auto& p : app::buildScenery(engine_.world()).pieces) after += p.followsRig;
   EXPECT_EQ(after, 0);
+}
+
+TEST_F(TestTrack, TrackTheSceneLaysItselfIsNotLaidAgain) {
+  auto pieces = [&](const char* name) {
+    int n = 0;
+    for (const auto& p : app::buildScenery(engine_.world()).pieces) n += p.mesh->name == name;
+    return n;
+  };
+  ASSERT_GT(pieces("Track"), 0);
+  // A slab under the rails, over all of the loop or over its left half only.
+  vm::Bounds loop{vm::Vec3{1e9f}, vm::Vec3{-1e9f}};
+  const auto lines = app::trackLines(engine_.world());
+  for (const vm::Vec3& p : lines.front()) {
+    loop.min = glm::min(loop.min, p);
+    loop.max = glm::max(loop.max, p);
+  }
+  ASSERT_LT(loop.max.y - loop.min.y, 0.1f);
+  struct Case {
+    float coverage;
+    bool laid;
+  };
+  for (const Case c : {Case{0.5f, true}, Case{1.0f, false}}) {
+    SCOPED_TRACE(c.coverage);
+    const vm::Vec3 size{(loop.size().x + 20) * c.coverage, 0.3f, loop.size().z + 20};
+    vm::GameObject& slab = engine_.world().create("Ballast");
+    slab.transform().setPosition({loop.min.x - 10 + size.x / 2, loop.max.y, loop.center().z});
+    slab.addComponent<vm::MeshRenderer>(std::make_shared<const vm::Mesh>(vm::Mesh::box(size)),
+                                        vm::Material::make("Ballast"));
+    EXPECT_EQ(pieces("Track") > 0, c.laid);
+    EXPECT_EQ(pieces("Ground"), 1);
+    engine_.world().destroy(slab);
+    step();
+  }
+}
+
+TEST(LevelScenery, LevelsLayTheirOwnTrackAndGetNoSecondOne) {
+  scenes::registerAll();
+  vm::EngineConfig config;
+  config.dataDir = std::filesystem::temp_directory_path() /
+                   ("veldmark-level-scenery-" + std::to_string(::getpid()));
+  vm::Engine engine(config);
+  engine.scenes().loadNow(app::levelSceneName(1));
+  engine.step(1.0f / 60);
+  const app::Scenery s = app::buildScenery(engine.world());
+  ASSERT_FALSE(s.pieces.empty());
+  for (const auto& p : s.pieces) EXPECT_NE(p.mesh->name, "Track");
 }
 
 }  // namespace
