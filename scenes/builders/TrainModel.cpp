@@ -74,7 +74,7 @@ DoorSet doorSet(vm::World& w, vm::GameObject& car, bool rightSet) {
 void shell(vm::World& w, vm::GameObject& car, const char* bodyName, bool windscreen, bool leaves) {
   props::block(w, bodyName, &car, {0, kFloor + kBodySize.y / 2 - 0.6f, 0}, kBodySize, kPaint);
   props::block(w, "TrainStripe", &car, {0, kFloor + 0.3f, 0},
-               {kBodySize.x + 0.02f, 0.25f, kBodySize.z}, kStripe);
+               {kBodySize.x + 0.02f, 0.25f, kBodySize.z + 0.02f}, kStripe);
   livery(w, car, windscreen);
   if (!leaves) return;
   for (float side : {-1.0f, 1.0f})
