@@ -195,21 +195,20 @@ void SceneRenderer::setScenery(Scenery scenery) {
   sceneryFollowsRig_ = std::any_of(scenery_.pieces.begin(), scenery_.pieces.end(),
                                    [](const SceneryPiece& p) { return p.followsRig; });
   rig_ = nullptr;
+  rigSearched_ = false;
   materialTextures_.clear();
 }
 
-// Found by name once; afterwards only checked to be the same live object, and active.
+// Looked up by name once per scene, and again once objects have been freed, since the rig
+// may be among them.
 const vm::GameObject* SceneRenderer::rig(vm::Engine& engine) {
   vm::World& world = engine.world();
-  if (rig_) {
-    const auto& objects = world.objects();
-    const bool alive =
-        std::any_of(objects.begin(), objects.end(), [&](const auto& o) { return o.get() == rig_; });
-    if (!alive || rig_->id() != rigId_ || rig_->isDestroyed()) rig_ = nullptr;
-  }
-  if (!rig_) {
+  const bool freed = world.erasures() != rigErasures_;
+  if (rig_ && (freed || rig_->isDestroyed())) rig_ = nullptr;
+  if (!rig_ && (!rigSearched_ || freed)) {
     rig_ = world.find(scenes::names::kTrainCamera);
-    if (rig_) rigId_ = rig_->id();
+    rigErasures_ = world.erasures();
+    rigSearched_ = true;
   }
   return rig_ && rig_->activeInHierarchy() ? rig_ : nullptr;
 }

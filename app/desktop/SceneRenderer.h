@@ -89,7 +89,8 @@ class SceneRenderer {
   Scenery scenery_;
   bool sceneryFollowsRig_ = false;
   const vm::GameObject* rig_ = nullptr;
-  std::uint64_t rigId_ = 0;
+  bool rigSearched_ = false;
+  std::uint64_t rigErasures_ = 0;  // the world's erasures when the rig was looked up
   std::unordered_map<const vm::Material*, TextureSlot> materialTextures_;
   std::vector<vm::Material*> materials_;
   std::vector<Item> items_;
