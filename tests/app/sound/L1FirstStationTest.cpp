@@ -29,6 +29,7 @@
 #include "game/track/GameManagerAD.h"
 #include "game/track/SplineInterpolator.h"
 #include "scenes/builders/Registry.h"
+#include "support/GameStatics.h"
 
 using soundtest::DiskAudioCapture;
 using soundtest::findOnsets;
@@ -38,18 +39,6 @@ namespace {
 const std::filesystem::path kAssets = std::filesystem::path(VELDMARK_SOURCE_DIR) / "assets";
 constexpr float kFrame = 0.02f;
 constexpr int kL1 = 2;  // build index
-
-void resetStatics() {
-  game::MainGamePlay::resetStatics();
-  game::StopLog::resetStatics();
-  game::GameManagerAD::resetStatics();
-  game::SplineInterpolator::resetStatics();
-  game::cTimer::resetStatics();
-  game::LoadingScreen::resetStatics();
-  game::BabyFunny::resetStatics();
-  game::MainMenu::resetStatics();
-  game::SoundController::resetStatics();
-}
 
 vm::EngineConfig config(const vmtest::ScratchDir& dir) {
   vm::EngineConfig c;
@@ -66,13 +55,13 @@ std::optional<double> playedAt(const vm::Engine& e, const std::string& object) {
 class L1FirstStation : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetStatics();
+    vmtest::resetGameStatics();
     vm::Debug::resetStatics();
     vm::Debug::setEcho(false);
   }
   void TearDown() override {
     player.reset();
-    resetStatics();
+    vmtest::resetGameStatics();
     vm::Debug::resetStatics();
   }
   void frame() {

@@ -52,26 +52,9 @@
 #include "game/track/GameManagerAD.h"
 #include "game/track/SplineController.h"
 #include "game/track/SplineInterpolator.h"
+#include "support/GameStatics.h"
 
 namespace routefixture {
-
-inline void resetRouteStatics() {
-  game::MainGamePlay::resetStatics();
-  game::StopLog::resetStatics();
-  game::GameManagerAD::resetStatics();
-  game::SplineInterpolator::resetStatics();
-  game::cTimer::resetStatics();
-  game::LoadingScreen::resetStatics();
-  game::SpeedLimit::resetStatics();
-  game::TriggerCol::resetStatics();
-  game::DoorOpen::resetStatics();
-  game::passengerMovement::resetStatics();
-  game::BabyFunny::resetStatics();
-  game::TeddyPickup::resetStatics();
-  game::AnimationEventTrigger::resetStatics();
-  game::MainMenu::resetStatics();
-  game::ScoreManager::resetStatics();
-}
 
 // Scenes the route controller loads; empty here.
 inline void registerTargetScenes() {
@@ -106,7 +89,7 @@ class RouteScene {
 
   RouteScene() : RouteScene(Options{}) {}
   explicit RouteScene(Options o) : engine(config(scratch)) {
-    resetRouteStatics();
+    vmtest::resetGameStatics();
     registerTargetScenes();
     vm::Random::seed(o.seed);
     game::LoadingScreen::isFreeMode = !o.withTimerMode;
@@ -176,7 +159,7 @@ class RouteScene {
     w.activate();
     step();
   }
-  ~RouteScene() { resetRouteStatics(); }
+  ~RouteScene() { vmtest::resetGameStatics(); }
 
   void step(int frames = 1) {
     for (int i = 0; i < frames; ++i) engine.step(kFrame);

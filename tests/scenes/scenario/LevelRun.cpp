@@ -36,33 +36,9 @@
 #include "scenes/builders/Names.h"
 #include "scenes/builders/Registry.h"
 #include "scenes/lines/LineFile.h"
+#include "support/GameStatics.h"
 
 namespace scenario {
-
-void resetAllStatics() {
-  game::MainGamePlay::resetStatics();
-  game::StopLog::resetStatics();
-  game::GameManagerAD::resetStatics();
-  game::SplineInterpolator::resetStatics();
-  game::cTimer::resetStatics();
-  game::LoadingScreen::resetStatics();
-  game::SpeedLimit::resetStatics();
-  game::TriggerCol::resetStatics();
-  game::DoorOpen::resetStatics();
-  game::DoorCloseTimer::resetStatics();
-  game::passengerMovement::resetStatics();
-  game::BabyFunny::resetStatics();
-  game::TeddyPickup::resetStatics();
-  game::AnimationEventTrigger::resetStatics();
-  game::MainMenu::resetStatics();
-  game::ScoreManager::resetStatics();
-  game::ScoreJournal::resetStatics();
-  game::SoundController::resetStatics();
-  game::AudioManager::resetStatics();
-  game::AudioManagerSt::resetStatics();
-  game::AudioManagerTr::resetStatics();
-  game::ProgressSettings::resetStatics();
-}
 
 namespace {
 
@@ -80,7 +56,7 @@ LevelRun::LevelRun(int level, Options options)
     : engine(configFor(scratch, options.seed)),
       line(scenes::lines::loadBuiltinLine(level)),
       options_(std::move(options)) {
-  resetAllStatics();
+  vmtest::resetGameStatics();
   vm::Debug::clear();
   game::LoadingScreen::isTimerMode = options_.timerMode;
   game::LoadingScreen::isFreeMode = !options_.timerMode;
@@ -91,7 +67,7 @@ LevelRun::LevelRun(int level, Options options)
 }
 
 LevelRun::~LevelRun() {
-  resetAllStatics();
+  vmtest::resetGameStatics();
 }
 
 void LevelRun::step(int frames) {

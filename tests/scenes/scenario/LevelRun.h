@@ -21,8 +21,6 @@ namespace scenario {
 
 inline constexpr float kFrame = 1.0f / 30;
 
-void resetAllStatics();
-
 class LevelRun {
  public:
   struct Options {

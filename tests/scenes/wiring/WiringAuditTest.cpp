@@ -46,6 +46,7 @@
 #include "game/track/GameManagerAD.h"
 #include "game/track/SplineInterpolator.h"
 #include "scenes/builders/Registry.h"
+#include "support/GameStatics.h"
 
 namespace {
 
@@ -349,35 +350,16 @@ const Field<SM> kScore[] = {
     FIELD(SM, licenceOutPos), FIELD(SM, Licence),
 };
 
-void resetAll() {
-  game::MainGamePlay::resetStatics();
-  game::StopLog::resetStatics();
-  game::GameManagerAD::resetStatics();
-  game::SplineInterpolator::resetStatics();
-  game::cTimer::resetStatics();
-  game::TriggerCol::resetStatics();
-  game::DoorOpen::resetStatics();
-  game::DoorCloseTimer::resetStatics();
-  game::passengerMovement::resetStatics();
-  game::BabyFunny::resetStatics();
-  game::TeddyPickup::resetStatics();
-  game::AnimationEventTrigger::resetStatics();
-  game::SoundController::resetStatics();
-  game::AudioManager::resetStatics();
-  game::MainMenu::resetStatics();
-  game::ScoreManager::resetStatics();
-}
-
 class Wiring : public ::testing::TestWithParam<int> {
  protected:
   Wiring() : engine(config()) {}
   void SetUp() override {
-    resetAll();
+    vmtest::resetGameStatics();
     scenes::registerAll();
     engine.scenes().loadNow(GetParam() + 1);
     step(5);
   }
-  void TearDown() override { resetAll(); }
+  void TearDown() override { vmtest::resetGameStatics(); }
   static vm::EngineConfig config() {
     vm::EngineConfig c;
     c.dataDir = ::testing::TempDir();
@@ -592,7 +574,7 @@ namespace {
 
 // The menu and the selection scene set their music's start volume too.
 TEST(MenuWiring, TheMenuAndSelectionScenesManageEverySoundTheyHold) {
-  resetAll();
+  vmtest::resetGameStatics();
   scenes::registerAll();
   vm::EngineConfig c;
   c.dataDir = ::testing::TempDir();
@@ -609,7 +591,7 @@ TEST(MenuWiring, TheMenuAndSelectionScenesManageEverySoundTheyHold) {
     EXPECT_EQ(music->soundSources.size(), sounds->transform().children().size());
     EXPECT_TRUE(isSet(music->soundSources));
   }
-  resetAll();
+  vmtest::resetGameStatics();
 }
 
 }  // namespace
