@@ -1,6 +1,5 @@
 #include "scenes/builders/StationModel.h"
 
-#include <cmath>
 #include <memory>
 #include <span>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "scenes/builders/Passengers.h"
 #include "scenes/builders/Props.h"
 #include "scenes/builders/StationNames.h"
+#include "scenes/builders/TrackPath.h"
 #include "scenes/builders/TrackScenery.h"
 
 namespace scenes {
@@ -147,8 +147,8 @@ struct CrowdNames {
 };
 
 // The groups stand on the platform; the boarders walk into the middle doorway, the platform
-// walkers along the edge.
-void crowd(vm::World& w, vm::GameObject& m, const StationFrame& f, const CrowdNames& n) {
+// walkers along the edge. Returns the boarders.
+vm::GameObject& crowd(vm::World& w, vm::GameObject& m, const StationFrame& f, const CrowdNames& n) {
   const float up = kPlatformHeight;
   buildPassengerGroup(w, m,
                       {.name = n.platformGroup,
@@ -157,21 +157,23 @@ void crowd(vm::World& w, vm::GameObject& m, const StationFrame& f, const CrowdNa
                        .homeName = n.platformHome,
                        .target = f.at(10, 6, up),
                        .targetName = n.platformTarget});
-  boarders(buildPassengerGroup(w, m,
-                               {.name = n.boardGroup,
-                                .figures = n.boardFigures,
-                                .home = f.at(kTrainCentre, 8, up),
-                                .homeName = n.boardHome,
-                                .target = f.at(kTrainCentre, 0, up),
-                                .targetName = n.boardTarget,
-                                .moves = true}));
+  vm::GameObject& boardGroup = buildPassengerGroup(w, m,
+                                                   {.name = n.boardGroup,
+                                                    .figures = n.boardFigures,
+                                                    .home = f.at(kTrainCentre, 8, up),
+                                                    .homeName = n.boardHome,
+                                                    .target = f.at(kTrainCentre, 0, up),
+                                                    .targetName = n.boardTarget,
+                                                    .moves = true});
+  boarders(boardGroup);
   boardingVolume(w, m, f, n.boardingComplete, kYellowLine);
+  return boardGroup;
 }
 
 }  // namespace
 
 float StationFrame::yaw() const {
-  return std::atan2(travel.x, travel.z) * 180.0f / vm::math::kPi;
+  return headingOf(travel);
 }
 
 StationFrame frameOf(const StationLayout& l) {
@@ -230,28 +232,26 @@ constexpr vm::Color kTile{0.20f, 0.33f, 0.55f, 1};
 // end back to the tunnel's line.
 void hall(vm::World& w, vm::GameObject& m, const StationFrame& f) {
   const float back = kPlatformFar + 0.6f, yaw = f.yaw();
-  const float height = kTunnelHeight + 0.1f;
   const float roofFrom = -kTunnelHalfWidth - kTunnelWall / 2, roofTo = back + kTunnelWall / 2;
-  props::block(w, "HallBackWall", &m, f.at(kTrainCentre, back, (kTunnelHeight - 0.1f) / 2),
-               {kTunnelWall, height, kUnderHallLength}, kHallWall, yaw);
+  props::block(w, "HallBackWall", &m, f.at(kTrainCentre, back, kTunnelWallCentre),
+               {kTunnelWall, kTunnelWallHeight, kUnderHallLength}, kHallWall, yaw);
   props::block(w, "HallTiles", &m, f.at(kTrainCentre, back - 0.27f, kPlatformHeight + 1.2f),
                {0.04f, 0.5f, kPlatformLength}, kTile, yaw);
   props::block(w, "HallRoof", &m, f.at(kTrainCentre, (roofFrom + roofTo) / 2, kTunnelHeight),
                {roofTo - roofFrom, kTunnelWall, kUnderHallLength}, kHallRoof, yaw);
   const float bay = kTunnelHalfWidth - kTunnelWall / 2, bayWidth = back - bay;
   for (float end : {-1.0f, 1.0f})
-    props::block(w, "HallBulkhead", &m,
-                 f.at(kTrainCentre + end * kUnderHallLength / 2, bay + bayWidth / 2,
-                      (kTunnelHeight - 0.1f) / 2),
-                 {bayWidth, height, kTunnelWall}, kHallWall, yaw);
+    props::block(
+        w, "HallBulkhead", &m,
+        f.at(kTrainCentre + end * kUnderHallLength / 2, bay + bayWidth / 2, kTunnelWallCentre),
+        {bayWidth, kTunnelWallHeight, kTunnelWall}, kHallWall, yaw);
 }
 // A station reset puts the underground boarders at a fixed local pose: they hang on a frame
 // of the model placed so that this pose is where they stand, facing the train.
 void hangOnResetFrame(vm::World& w, vm::GameObject& m, const StationFrame& f,
                       vm::GameObject& group) {
   const game::route::LocalPose& home = game::route::kUnderBoardersHome;
-  const vm::Vec3 facing = -f.right;
-  const float yaw = std::atan2(facing.x, facing.z) * 180.0f / vm::math::kPi - home.euler.y;
+  const float yaw = headingOf(-f.right) - home.euler.y;
   const vm::Vec3 standsAt = group.transform().localPosition();
   const vm::Vec3 origin = standsAt - vm::math::euler(0, yaw, 0) * home.position;
   vm::GameObject& frame = props::mark(w, "InPassUnderFrame", &m, origin, yaw);
@@ -268,13 +268,14 @@ vm::GameObject& buildUndergroundModel(vm::World& w, const char* name, const Stat
   const StationFrame f = frameOf(l);
   platform(w, m, f, kUnderPlatform, kUnderBoards, kUnderPlatformColour);
   stopVolumes(w, m, l, kUnderStopMarker, kUnderCheck);
-  crowd(w, m, f,
-        {kUnderPlatformGroup, kUnderPlatformFigures, kUnderPlatformHome, kUnderPlatformTarget,
-         kUnderBoardGroup, kUnderBoardFigures, kUnderBoardHome, kUnderBoardTarget,
-         kUnderBoardingComplete});
+  vm::GameObject& boardGroup =
+      crowd(w, m, f,
+            {kUnderPlatformGroup, kUnderPlatformFigures, kUnderPlatformHome, kUnderPlatformTarget,
+             kUnderBoardGroup, kUnderBoardFigures, kUnderBoardHome, kUnderBoardTarget,
+             kUnderBoardingComplete});
   const float up = kPlatformHeight;
   props::mark(w, kUnderAlightTarget, &m, f.at(kTrainCentre + 6, 7, up));
-  hangOnResetFrame(w, m, f, *w.findAny(kUnderBoardGroup));
+  hangOnResetFrame(w, m, f, boardGroup);
   hall(w, m, f);
   views(w, m, l, kUnderStationView, kUnderCrashView);
   placeModel(m, at);

@@ -190,8 +190,6 @@ void tunnelPiece(vm::World& w, const char* name, vm::GameObject& seg, float x, f
 void tunnel(vm::World& w, vm::GameObject& seg, float len, const vm::Vec3& along,
             const std::vector<TunnelOpening>& openings) {
   const vm::Vec3 mid = seg.transform().position();
-  // Walls from just under rail level up to the roof's middle.
-  const float wallH = kTunnelHeight + 0.1f, wallY = (kTunnelHeight - 0.1f) / 2;
   const float roofW = 2 * kTunnelHalfWidth;
   const Cut left = openingOn(openings, mid, along, len, -1);
   const Cut right = openingOn(openings, mid, along, len, 1);
@@ -205,8 +203,10 @@ void tunnel(vm::World& w, vm::GameObject& seg, float len, const vm::Vec3& along,
     tunnelPiece(w, name, seg, x, y, section, cut.to, len / 2);
   };
   pieces("TunnelRoof", 0, kTunnelHeight, {roofW, kTunnelWall}, roof);
-  pieces("TunnelWallL", -kTunnelHalfWidth, wallY, {kTunnelWall, wallH}, left);
-  pieces("TunnelWallR", kTunnelHalfWidth, wallY, {kTunnelWall, wallH}, right);
+  pieces("TunnelWallL", -kTunnelHalfWidth, kTunnelWallCentre, {kTunnelWall, kTunnelWallHeight},
+         left);
+  pieces("TunnelWallR", kTunnelHalfWidth, kTunnelWallCentre, {kTunnelWall, kTunnelWallHeight},
+         right);
 }
 
 }  // namespace

@@ -12,6 +12,9 @@ namespace scenes {
 inline constexpr float kTunnelHalfWidth = 6;  // track centre to the middle of a wall
 inline constexpr float kTunnelWall = 0.5f;    // thickness of walls and roof
 inline constexpr float kTunnelHeight = 6.5f;  // rail level to the middle of the roof
+// Walls stand from just under rail level up to the roof's middle.
+inline constexpr float kTunnelWallHeight = kTunnelHeight + 0.1f;
+inline constexpr float kTunnelWallCentre = (kTunnelHeight - 0.1f) / 2;
 
 // Where an underground station's hall stands beside the track: the tunnel leaves out its wall
 // on that side and its roof, which the hall's own replace.
