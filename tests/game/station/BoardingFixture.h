@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "StationStatics.h"
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -23,18 +22,9 @@
 #include "game/route/StopLog.h"
 #include "game/speed/TriggerCol.h"
 #include "game/station/passengerMovement.h"
+#include "support/GameStatics.h"
 
 namespace stationfixture {
-
-inline void resetBoardingStatics() {
-  resetStationStatics();
-  game::ScoreManager::resetStatics();
-  game::TriggerCol::resetStatics();
-  game::cTimer::resetStatics();
-  game::LoadingScreen::resetStatics();
-  game::StopLog::resetStatics();
-  game::SoundController::resetStatics();
-}
 
 class Platform {
  public:
@@ -42,7 +32,7 @@ class Platform {
   static constexpr float kYellowZ = 5;  // the boarding-complete line, half way to the train
 
   Platform() {
-    resetBoardingStatics();
+    vmtest::resetGameStatics();
     vm::World& w = engine.world();
     w.beginBuild();
     rig = &w.create("TrainCamera");
@@ -97,7 +87,7 @@ class Platform {
     w.activate();
     step();
   }
-  ~Platform() { resetBoardingStatics(); }
+  ~Platform() { vmtest::resetGameStatics(); }
 
   // The doors have finished opening (the route controller's stopDoor).
   void doorsOpen() {

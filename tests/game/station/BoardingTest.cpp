@@ -239,7 +239,7 @@ TEST(Boarding, WhoWalksWhen) {
 class Countdown : public ::testing::Test {
  protected:
   void SetUp() override {
-    stationfixture::resetStationStatics();
+    vmtest::resetGameStatics();
     vm::World& w = engine.world();
     w.beginBuild();
     timer = &w.create("DoorCloseTimer").addComponent<game::DoorCloseTimer>();
@@ -248,7 +248,7 @@ class Countdown : public ::testing::Test {
     w.activate();
     engine.step(kFrame);  // the frame time startTimer's first step counts
   }
-  void TearDown() override { stationfixture::resetStationStatics(); }
+  void TearDown() override { vmtest::resetGameStatics(); }
   const std::string& text() const { return timer->cdTimerText->text; }
 
   static constexpr float kFrame = 0.05f;

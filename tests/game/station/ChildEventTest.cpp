@@ -49,7 +49,7 @@ const game::ChildClips kTimes{.turn = 0.5f,
 class ChildEvent {
  public:
   ChildEvent() {
-    stationfixture::resetBoardingStatics();
+    vmtest::resetGameStatics();
     vm::World& w = engine.world();
     w.beginBuild();
     carrier = &put("BabyP", {0, 0, 0});
@@ -106,7 +106,7 @@ class ChildEvent {
     w.activate();
     step();
   }
-  ~ChildEvent() { stationfixture::resetBoardingStatics(); }
+  ~ChildEvent() { vmtest::resetGameStatics(); }
 
   // What the station reset does when its draw starts the event.
   void arm() {
@@ -318,7 +318,7 @@ TEST(ChildEvent, OnlyTheChildsHandBringsItBackAndOnlyDuringTheEvent) {
 // The draw at overground station resets, with the route controller's reset and the child's
 // outfit in the scene.
 TEST(ChildEventDraw, AtMostTwoEventsPerSceneDressedBlueThenOrange) {
-  stationfixture::resetBoardingStatics();
+  vmtest::resetGameStatics();
   vm::Engine engine;
   vm::World& w = engine.world();
   w.beginBuild();
@@ -381,11 +381,11 @@ TEST(ChildEventDraw, AtMostTwoEventsPerSceneDressedBlueThenOrange) {
   MainGamePlay::isUnderground = true;
   for (int station = 0; station < 10; ++station) mgp.ResetStation();
   EXPECT_EQ(last, BabyFunny::indexPtr);
-  stationfixture::resetBoardingStatics();
+  vmtest::resetGameStatics();
 }
 
 TEST(ChildEventDraw, OutsideTheFirstTwoEventsTheOutfitStays) {
-  stationfixture::resetBoardingStatics();
+  vmtest::resetGameStatics();
   vm::Engine engine;
   vm::World& w = engine.world();
   GameObject& figure = w.create("BabyFigure");
@@ -402,7 +402,7 @@ TEST(ChildEventDraw, OutsideTheFirstTwoEventsTheOutfitStays) {
   BabyFunny::babyCount = 1;
   dress.Dress();
   EXPECT_EQ("blue0", renderer.material->mainTexture);
-  stationfixture::resetBoardingStatics();
+  vmtest::resetGameStatics();
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "StationStatics.h"
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/math/Random.h"
@@ -21,6 +20,7 @@
 #include "game/station/RandomPassenger.h"
 #include "game/station/StaticSting.h"
 #include "game/station/TeddyPickup.h"
+#include "support/GameStatics.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ const Group kPlatformUnder = {
 class Crowd {
  public:
   Crowd() {
-    stationfixture::resetStationStatics();
+    vmtest::resetGameStatics();
     game::TeddyPickup::isPick = false;
     vm::World& w = engine.world();
     w.beginBuild();
@@ -68,7 +68,7 @@ class Crowd {
     crowd->Teddy = toy;
     w.activate();
   }
-  ~Crowd() { stationfixture::resetStationStatics(); }
+  ~Crowd() { vmtest::resetGameStatics(); }
 
   void step(int frames = 1) {
     for (int k = 0; k < frames; ++k) engine.step(kFrame);

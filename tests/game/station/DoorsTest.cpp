@@ -5,13 +5,13 @@
 #include <cmath>
 #include <string>
 
-#include "StationStatics.h"
 #include "engine/Engine.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "game/route/MainGamePlay.h"
 #include "game/station/DoorOpen.h"
 #include "game/station/DoorOpenRight.h"
+#include "support/GameStatics.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ constexpr float kFrame = 1.0f / 60;
 class Doors : public ::testing::Test {
  protected:
   void SetUp() override {
-    stationfixture::resetStationStatics();
+    vmtest::resetGameStatics();
     vm::World& w = engine.world();
     w.beginBuild();
     GameObject& train = w.create("Train");
@@ -66,7 +66,7 @@ class Doors : public ::testing::Test {
   }
   void TearDown() override {
     vm::Time::setTimeScale(1);
-    stationfixture::resetStationStatics();
+    vmtest::resetGameStatics();
   }
   void run(float seconds, float frame = kFrame) {
     for (int k = 0; k < static_cast<int>(std::lround(seconds / frame)); ++k) engine.step(frame);
@@ -111,7 +111,7 @@ TEST_F(Doors, OpenFromThePressUntilOpenThenCloseOnThePassengerStop) {
 }
 
 TEST(DoorFlag, ANewSceneStartsWithTheDoorsNotOpen) {
-  stationfixture::resetStationStatics();
+  vmtest::resetGameStatics();
   game::DoorOpen::isDoorOpen = true;  // left over from the last scene
   vm::Engine engine;
   vm::World& w = engine.world();
