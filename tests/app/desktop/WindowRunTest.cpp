@@ -2,10 +2,8 @@
 // size, after input, and the message when there is no display at all.
 #include <gtest/gtest.h>
 #include <stb_image.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,26 +19,14 @@
 #include "engine/ui/Slider.h"
 #include "scenes/builders/Names.h"
 #include "scenes/builders/Registry.h"
+#include "support/Command.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
-  int code = -1;
-  std::string out;
-};
-
-Outcome shell(const std::string& cmd) {
-  Outcome r;
-  FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  const int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+vmtest::CommandRun shell(const std::string& cmd) {
+  return vmtest::runCommand(cmd + " 2>&1");
 }
 
 struct Rgb {
@@ -129,7 +115,7 @@ class WindowRun : public ::testing::Test {
       cmd += " --input " + (dir_ / "input.run").string();
     }
     // Parallel runs may race for the same free display number; the loser tries again.
-    Outcome r = shell(cmd);
+    vmtest::CommandRun r = shell(cmd);
     for (int retry = 0; retry < 3 && r.out.find("Xvfb failed to start") != std::string::npos;
          ++retry)
       r = shell(cmd);
@@ -285,8 +271,8 @@ TEST_F(WindowRun, ThrottleHandleFollowsScriptedDrag) {
 }
 
 TEST(WindowWithoutDisplay, SaysSoInOneLineAndExitsWithTwo) {
-  const Outcome r = shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
-                          std::string(VELDMARK_BINARY) + " --scene test-track");
+  const vmtest::CommandRun r = shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                                     std::string(VELDMARK_BINARY) + " --scene test-track");
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.out.find("no display"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("veldmark sim"), std::string::npos) << r.out;
@@ -294,7 +280,8 @@ TEST(WindowWithoutDisplay, SaysSoInOneLineAndExitsWithTwo) {
 }
 
 TEST(WindowCommandLine, RefusesAnUnknownSceneBeforeOpeningAWindow) {
-  const Outcome r = shell("env -u DISPLAY " + std::string(VELDMARK_BINARY) + " --scene nowhere");
+  const vmtest::CommandRun r =
+      shell("env -u DISPLAY " + std::string(VELDMARK_BINARY) + " --scene nowhere");
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.out.find("unknown scene 'nowhere'"), std::string::npos) << r.out;
 }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -19,6 +18,7 @@
 #include "game/track/SplineInterpolator.h"
 #include "scenes/builders/Names.h"
 #include "scenes/builders/Registry.h"
+#include "support/Command.h"
 
 namespace fs = std::filesystem;
 
@@ -45,21 +45,8 @@ void resetAll() {
   game::SplineInterpolator::resetStatics();
 }
 
-struct BinaryRun {
-  int code;
-  std::string out;
-};
-
-BinaryRun runBinary(const std::string& args) {
-  std::string cmd = std::string(VELDMARK_BINARY) + " " + args + " 2>&1";
-  BinaryRun r{0, ""};
-  FILE* p = popen(cmd.c_str(), "r");
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+vmtest::CommandRun runBinary(const std::string& args) {
+  return vmtest::runCommand(std::string(VELDMARK_BINARY) + " " + args + " 2>&1");
 }
 
 // A test-track scene in process, driven frame by frame through the script path.
@@ -146,8 +133,8 @@ TEST_F(TestTrack, TheRigGoesRoundTheLoopAtAnHonestSpeed) {
 TEST(SimRunner, SummaryThroughTheBinary) {
   TempDir dir;
   auto script = dir.write("full.run", "0 throttle 1\n");
-  BinaryRun r = runBinary("sim --scene test-track --fps 60 --seconds 10 --json --input " +
-                          script.string() + " --data-dir " + dir.path.string());
+  vmtest::CommandRun r = runBinary("sim --scene test-track --fps 60 --seconds 10 --json --input " +
+                                   script.string() + " --data-dir " + dir.path.string());
   ASSERT_EQ(r.code, 0) << r.out;
   auto j = nlohmann::json::parse(r.out);
   EXPECT_EQ(j["scene"], "test-track");
@@ -176,7 +163,7 @@ TEST(SimRunner, BadArgumentsGiveOneLineAndExitCode2) {
       {"fly", "fly"},
   };
   for (const auto& c : cases) {
-    BinaryRun r = runBinary(c.args + " --data-dir " + dir.path.string());
+    vmtest::CommandRun r = runBinary(c.args + " --data-dir " + dir.path.string());
     EXPECT_EQ(r.code, 2) << c.args << "\n" << r.out;
     EXPECT_NE(r.out.find(c.needle), std::string::npos) << c.args << "\n" << r.out;
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << c.args << "\n" << r.out;

@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,6 +18,7 @@
 #include "scenes/builders/TrackMarkers.h"
 #include "scenes/lines/LineFile.h"
 #include "scenes/lines/LineNames.h"
+#include "support/Command.h"
 
 namespace {
 
@@ -296,13 +295,9 @@ TEST(BrokenLines, UnreadableFileIsRefusedToo) {
 
 // check-lines through the real binary: one line per problem, exit 2; clean files exit 0.
 std::pair<int, std::string> run(const std::string& args) {
-  std::string cmd = std::string(VELDMARK_BINARY) + " check-lines " + args + " 2>&1 >/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  std::array<char, 512> buf{};
-  while (p && fgets(buf.data(), buf.size(), p)) out += buf.data();
-  int status = p ? pclose(p) : -1;
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+  const vmtest::CommandRun r = vmtest::runCommand(std::string(VELDMARK_BINARY) + " check-lines " +
+                                                  args + " 2>&1 >/dev/null");
+  return {r.code, r.out};
 }
 
 TEST(CheckLinesCommand, ReportsEachBrokenFileOnItsOwnLine) {

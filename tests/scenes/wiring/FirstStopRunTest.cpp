@@ -1,35 +1,21 @@
 // The shipped run script through the real binary: L1 to its first station, the doors worked,
 // the verdict scored and the train away again, as the headless summary reports it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+
+#include "support/Command.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct SimRun {
-  int code = -1;
-  std::string out;
-};
-
-SimRun runSim(const std::string& args) {
-  const std::string cmd = std::string(VELDMARK_BINARY) + " sim " + args + " 2>/dev/null";
-  SimRun r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  const int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+vmtest::CommandRun runSim(const std::string& args) {
+  return vmtest::runCommand(std::string(VELDMARK_BINARY) + " sim " + args + " 2>/dev/null");
 }
 
 // The time the source was first played, or -1.
@@ -52,8 +38,8 @@ TEST(FirstStopRun, DrivesL1ToItsFirstStationWorksTheDoorsAndDeparts) {
       fs::temp_directory_path() / ("veldmark-first-stop-" + std::to_string(getpid()));
   fs::create_directories(data);
   const std::string script = std::string(VELDMARK_SOURCE_DIR) + "/scripts/l1-first-stop.run";
-  const SimRun r = runSim("--level 1 --fps 60 --seconds 90 --input " + script +
-                          " --json --data-dir " + data.string());
+  const vmtest::CommandRun r = runSim("--level 1 --fps 60 --seconds 90 --input " + script +
+                                      " --json --data-dir " + data.string());
   fs::remove_all(data);
   ASSERT_EQ(r.code, 0) << r.out;
   const nlohmann::json j = nlohmann::json::parse(r.out);
