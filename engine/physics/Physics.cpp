@@ -267,49 +267,38 @@ void Physics::detectVolumes(Mover& m) {
     Collider& vc = *volumes_[static_cast<size_t>(slot)].c;
     // No volume shares the mover's object: a Rigidbody makes every collider there a mover.
     if (!live(vc) || !(vc.isTrigger || m.c->isTrigger)) continue;
-    Pair* pair = nullptr;
-    for (Pair& p : m.volumePairs)
-      if (p.other == &vc) pair = &p;
     const Shape& shape = shapes_[static_cast<size_t>(slot)];
-    Motion b{&shape, &shape, Vec3(0), false};
-    float t = 0;
-    switch (judge(a, b, pair != nullptr, t)) {
-      case Outcome::None:
-        break;
-      case Outcome::Stays:
-        pair->stamp = stamp_;
-        break;
-      case Outcome::Enters:
-        m.volumePairs.push_back(Pair{&vc, stamp_});
-        record(t, *m.c, vc);
-        break;
-      case Outcome::Crosses:
-        record(t, *m.c, vc);
-        break;
-    }
+    meet(a, {&shape, &shape, Vec3(0), false}, m.volumePairs, *m.c, vc);
   }
 }
 
 void Physics::detectMovers(Mover& a, Mover& b) {
   if (!a.live || !b.live || &a.c->gameObject() == &b.c->gameObject()) return;
   if (!(a.c->isTrigger || b.c->isTrigger) || !a.swept.overlaps(b.swept)) return;
+  meet({&a.cur, &a.prev, a.d, a.turned}, {&b.cur, &b.prev, b.d, b.turned}, a.moverPairs, *a.c,
+       *b.c);
+}
+
+// Judges the two motions against what `pairs` remembers of `self` and `other`, and keeps the
+// pair and the recorded enters in step with the outcome.
+void Physics::meet(const Motion& a, const Motion& b, std::vector<Pair>& pairs, Collider& self,
+                   Collider& other) {
   Pair* pair = nullptr;
-  for (Pair& p : a.moverPairs)
-    if (p.other == b.c) pair = &p;
+  for (Pair& p : pairs)
+    if (p.other == &other) pair = &p;
   float t = 0;
-  switch (judge({&a.cur, &a.prev, a.d, a.turned}, {&b.cur, &b.prev, b.d, b.turned}, pair != nullptr,
-                t)) {
+  switch (judge(a, b, pair != nullptr, t)) {
     case Outcome::None:
       break;
     case Outcome::Stays:
       pair->stamp = stamp_;
       break;
     case Outcome::Enters:
-      a.moverPairs.push_back(Pair{b.c, stamp_});
-      record(t, *a.c, *b.c);
+      pairs.push_back(Pair{&other, stamp_});
+      record(t, self, other);
       break;
     case Outcome::Crosses:
-      record(t, *a.c, *b.c);
+      record(t, self, other);
       break;
   }
 }

@@ -107,6 +107,8 @@ class Physics {
   void detectMovers(Mover& a, Mover& b);
   static Outcome judge(const Motion& a, const Motion& b, bool remembered, float& t);
   void record(float t, Collider& a, Collider& b);
+  void meet(const Motion& a, const Motion& b, std::vector<Pair>& pairs, Collider& self,
+            Collider& other);
   void deliver();
 
   Engine& engine_;
