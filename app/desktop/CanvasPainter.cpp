@@ -49,6 +49,12 @@ vm::Color greyed(vm::Color c) {
 struct Box {
   ImVec2 min, max;
 };
+// The stretch of `b` across its track at `at`, `length` long along a horizontal or vertical
+// track: where a handle sits.
+Box bandAcross(const Box& b, ImVec2 at, bool horizontal, float length) {
+  if (horizontal) return {{at.x - length / 2, b.min.y}, {at.x + length / 2, b.max.y}};
+  return {{b.min.x, at.y - length / 2}, {b.max.x, at.y + length / 2}};
+}
 Box boxOf(const vm::Rect& r, int screenHeight) {
   const float h = float(screenHeight);
   return {{r.x, h - r.yMax()}, {r.xMax(), h - r.y}};
@@ -132,14 +138,7 @@ void sliderHandle(ImDrawList& list, const vm::Slider& s, const vm::Rect& r, floa
   const vm::Color knob = s.isPressed() ? vm::Color{0.75f, 0.75f, 0.78f, 1}
                          : live        ? vm::Color{0.95f, 0.95f, 0.97f, 1}
                                        : vm::Color{0.55f, 0.55f, 0.55f, 0.7f};
-  ImVec2 lo, hi;
-  if (h) {
-    lo = {at.x - thick / 2, b.min.y};
-    hi = {at.x + thick / 2, b.max.y};
-  } else {
-    lo = {b.min.x, at.y - thick / 2};
-    hi = {b.max.x, at.y + thick / 2};
-  }
+  const auto [lo, hi] = bandAcross(b, at, h, thick);
   list.AddRectFilled(lo, hi, colour(knob, alpha), thick * 0.3f);
   list.AddRect(lo, hi, colour({0, 0, 0, 0.6f}, alpha), thick * 0.3f, 0, 2);
 }
@@ -150,14 +149,7 @@ void scrollbarHandle(ImDrawList& list, const vm::Scrollbar& s, const vm::Rect& r
   const ImVec2 at = pointOf(vm::ui::pointOnScrollbar(s, s.value()), sh);
   const Box b = boxOf(r, sh);
   const float len = (h ? r.width : r.height) * std::clamp(s.size, 0.02f, 1.0f);
-  ImVec2 lo, hi;
-  if (h) {
-    lo = {at.x - len / 2, b.min.y};
-    hi = {at.x + len / 2, b.max.y};
-  } else {
-    lo = {b.min.x, at.y - len / 2};
-    hi = {b.max.x, at.y + len / 2};
-  }
+  const auto [lo, hi] = bandAcross(b, at, h, len);
   const vm::Color knob = s.isPressed()        ? vm::Color{0.95f, 0.75f, 0.2f, 1}
                          : s.isInteractable() ? vm::Color{0.95f, 0.85f, 0.35f, 1}
                                               : vm::Color{0.55f, 0.55f, 0.55f, 0.7f};
