@@ -5,6 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
 #include "game/route/RouteControls.h"
 #include "game/services/VexaAdvertisement.h"
@@ -67,6 +68,11 @@ void VideoAds::ShowVideo() {
 void VideoAds::OnAdFinished() {
   if (errorMsg)
     if (auto* text = errorMsg->getComponent<vm::Text>()) text->setText("");
+  if (cTimer::timeUpReward) {
+    if (MainCam)
+      if (auto* timer = MainCam->getComponent<cTimer>()) timer->AddTime();
+    cTimer::timeUpReward = false;
+  }
   if (MainGamePlay::explodedReward) {
     vm::Debug::log("ResumeFromStation Rewarded");
     if (TrainCam)

@@ -34,6 +34,7 @@
 #include "scenes/builders/Sounds.h"
 #include "scenes/builders/StationModel.h"
 #include "scenes/builders/StationNames.h"
+#include "scenes/builders/TimerWiring.h"
 #include "scenes/builders/TrackMarkers.h"
 #include "scenes/builders/TrackPath.h"
 #include "scenes/builders/TrackScenery.h"
@@ -366,7 +367,7 @@ void buildLevelScene(vm::World& w, const Line& line) {
   s.autoClose = false;
   s.wrapMode = game::eWrapMode::ONCE;
   TrainRig rig = buildTrainRig(w, s, hud);
-  rig.camera->addComponent<game::cTimer>();
+  auto& timer = rig.camera->addComponent<game::cTimer>();
   // Sound controller before route controller, the order their tests give them on the rig.
   auto& sounds = rig.rig->addComponent<game::SoundController>();
   auto& route = rig.rig->addComponent<game::MainGamePlay>();
@@ -393,6 +394,7 @@ void buildLevelScene(vm::World& w, const Line& line) {
   const BoardingParts boarding = wireBoarding(w);
   wireLevelSounds(w, sounds);
   wireRoute(w, route, {.boarding = boarding.boarding, .closeCountdown = boarding.closeCountdown});
+  wireTimer(w, timer);
   wireAds(w);
 }
 
