@@ -9,6 +9,7 @@
 #include "game/route/MainGamePlay.h"
 #include "game/route/RouteControls.h"
 #include "game/services/VexaAdvertisement.h"
+#include "game/speed/SpeedLimit.h"
 
 namespace game {
 
@@ -80,6 +81,11 @@ void VideoAds::OnAdFinished() {
     MainGamePlay::explodedReward = false;
   } else {
     vm::Debug::log("ResumeFromStation Not Rewarded");
+  }
+  if (SpeedLimit::rewardPunched) {
+    if (TrainCam)
+      if (auto* limits = TrainCam->getComponent<SpeedLimit>()) limits->ResumePunched();
+    SpeedLimit::rewardPunched = false;
   }
 }
 

@@ -15,6 +15,7 @@
 #include "game/progress/cTimer.h"
 #include "game/route/GroupPoses.h"
 #include "game/route/MainGamePlay.h"
+#include "game/speed/SpeedLimit.h"
 #include "scenes/builders/AdWiring.h"
 #include "scenes/builders/BoardingWiring.h"
 #include "scenes/builders/CrowdWiring.h"
@@ -32,6 +33,7 @@
 #include "scenes/builders/ScoreWiring.h"
 #include "scenes/builders/SoundWiring.h"
 #include "scenes/builders/Sounds.h"
+#include "scenes/builders/SpeedWiring.h"
 #include "scenes/builders/StationModel.h"
 #include "scenes/builders/StationNames.h"
 #include "scenes/builders/TimerWiring.h"
@@ -371,6 +373,7 @@ void buildLevelScene(vm::World& w, const Line& line) {
   // Sound controller before route controller, the order their tests give them on the rig.
   auto& sounds = rig.rig->addComponent<game::SoundController>();
   auto& route = rig.rig->addComponent<game::MainGamePlay>();
+  auto& limits = rig.rig->addComponent<game::SpeedLimit>();
   const TrainModel train = buildTrainModel(w, *rig.rig);
   rigPoses(w, *rig.rig, line);
   alightingGroup(w, *rig.rig);
@@ -395,6 +398,7 @@ void buildLevelScene(vm::World& w, const Line& line) {
   wireLevelSounds(w, sounds);
   wireRoute(w, route, {.boarding = boarding.boarding, .closeCountdown = boarding.closeCountdown});
   wireTimer(w, timer);
+  wireSpeedLimit(w, limits);
   wireAds(w);
 }
 

@@ -209,7 +209,7 @@ TEST_F(WindowRun, TheUndergroundStationViewShowsTheTrainAndItsPassengers) {
   ASSERT_FALSE(script.empty());
   // Free Mode: the script waits 30 s at every platform.
   const Png png =
-      shoot("L1", 1280, 720, script, " --mode free --fast-forward 450.5 --screenshot-after 452.5");
+      shoot("L1", 1280, 720, script, " --mode free --fast-forward 492 --screenshot-after 494");
   if (png.px.empty()) return;
   // Between the HUD's columns: the train's side, the platform and the figures on it.
   const vm::Rect view{330, 300, 520, 120};

@@ -60,6 +60,7 @@ class TimerTest : public progresstest::ProgressTest {
     camera.setTag("MainCamera");
     timer = &camera.addComponent<cTimer>();
     ads->MainCam = &camera;
+    ads->TrainCam = &train;
     timer->TimerText = text("TimerText");
     timer->TimerText->setText("--:--");
     timer->OnScreenTimer = text("OnScreenTimer");
@@ -216,6 +217,19 @@ TEST_F(TimerTest, AWatchedVideoGivesAMinuteOnceAndTheSecondOneLeavesForTheSelect
   EXPECT_EQ(service.history()[requests].unitId, "Interstitial_Android");
   step();
   EXPECT_EQ(engine->scenes().activeSceneIndex(), 1);
+}
+
+TEST_F(TimerTest, AWatchedVideoRunsEveryWaitingContinuation) {
+  build();
+  timeUp();
+  MainGamePlay::explodedReward = true;
+  MainGamePlay::Explode = true;
+  ads->OnAdFinished();
+  EXPECT_FALSE(cTimer::timeUpReward);
+  EXPECT_FALSE(MainGamePlay::explodedReward);
+  EXPECT_FALSE(MainGamePlay::Explode);  // resumed from the station
+  EXPECT_FALSE(timer->stop);
+  EXPECT_EQ(vm::Time::timeScale(), 1);
 }
 
 TEST_F(TimerTest, FreeModeNeverCounts) {
