@@ -24,6 +24,7 @@
 #include "scenes/builders/HudNames.h"
 #include "scenes/builders/LevelHud.h"
 #include "scenes/builders/LevelNames.h"
+#include "scenes/builders/LimitSigns.h"
 #include "scenes/builders/Names.h"
 #include "scenes/builders/Panels.h"
 #include "scenes/builders/Passengers.h"
@@ -386,6 +387,7 @@ void buildLevelScene(vm::World& w, const Line& line) {
   signalHeads(w, line);
   hiddenObjects(w, line);
   workZone(w, line);
+  buildLimitSigns(w, line);
   holders(w);
   addTrackScenery(w, lines::trackMarkers(line.track), tunnelOpenings(line));
   lighting(w);
