@@ -116,18 +116,22 @@ void cTimer::TimeUP() {
   }
   auto* ads =
       VexaAdvertisementgO ? VexaAdvertisementgO->getComponent<VexaAdvertisement>() : nullptr;
-  if (MainGamePlay::rewardCounter > reward::kMostContinues) {
-    route::show(TU, true);
-    if (rewardText) rewardText->setText(reward::kLimitReached);
-    route::show(InterstitialBtn, true);
-  } else if (ads && ads->isReady) {
-    route::show(SaveMe, true);
-    route::show(TU, false);
-    route::show(InterstitialBtn, false);
-  } else {
-    route::show(TU, true);
-    route::show(RewardBtn, false);
-    route::show(InterstitialBtn, true);
+  switch (reward::offerFor(MainGamePlay::rewardCounter, ads && ads->isReady)) {
+    case reward::Offer::LimitReached:
+      route::show(TU, true);
+      if (rewardText) rewardText->setText(reward::kLimitReached);
+      route::show(InterstitialBtn, true);
+      break;
+    case reward::Offer::Video:
+      route::show(SaveMe, true);
+      route::show(TU, false);
+      route::show(InterstitialBtn, false);
+      break;
+    case reward::Offer::Retry:
+      route::show(TU, true);
+      route::show(RewardBtn, false);
+      route::show(InterstitialBtn, true);
+      break;
   }
   SplineInterpolator::isLerpZero = true;
 }

@@ -77,24 +77,30 @@ void VexaAdvertisement::InitializeAds() {
   service().initialize(_gameId, _testMode, this);
 }
 
+void VexaAdvertisement::requestLoad(const char* what, const std::string& unit) {
+  vm::Debug::log(what + unit);
+  service().load(unit, this);
+}
+
+void VexaAdvertisement::requestShow(const std::string& unit) {
+  vm::Debug::log("Showing Ad: " + unit);
+  service().show(unit, this);
+}
+
 void VexaAdvertisement::InterstitialLoadAd() {
-  vm::Debug::log("Interstitial Loading Ad: " + Interstitial_adId);
-  service().load(Interstitial_adId, this);
+  requestLoad("Interstitial Loading Ad: ", Interstitial_adId);
 }
 
 void VexaAdvertisement::RewardedLoadAd() {
-  vm::Debug::log("Rewarded Loading Ad: " + Rewarded_adId);
-  service().load(Rewarded_adId, this);
+  requestLoad("Rewarded Loading Ad: ", Rewarded_adId);
 }
 
 void VexaAdvertisement::InterstitialShowAd() {
-  vm::Debug::log("Showing Ad: " + Interstitial_adId);
-  service().show(Interstitial_adId, this);
+  requestShow(Interstitial_adId);
 }
 
 void VexaAdvertisement::RewardedShowAd() {
-  vm::Debug::log("Showing Ad: " + Rewarded_adId);
-  service().show(Rewarded_adId, this);
+  requestShow(Rewarded_adId);
 }
 
 vm::AdType VexaAdvertisement::typeOf(const std::string& unit) const {
