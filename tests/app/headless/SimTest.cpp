@@ -210,3 +210,23 @@ TEST(SimRunner, AScriptSkipsAVideoOnScreenAndOtherwiseItPlaysToItsEnd) {
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.out.find("no active object named 'Skip'"), std::string::npos) << r.out;
 }
+
+TEST(SimRunner, TheSameRunTwiceGivesTheSameSummary) {
+  TempDir dir;
+  // Driven to the first stop, then left to run out of time; with every second load failing
+  // there is no video to offer, and the retry leaves for the selection.
+  auto script = dir.write("again.run",
+                          "8 throttle 1\n17 throttle 0.5\n20 throttle 0.05\n"
+                          "47 tap DoorOpenButton\n62 tap DoorCloseButton\n"
+                          "140 tap TimeUpRetryButton\n");
+  const std::string cmd = "sim --level 1 --seconds 170 --json --ads flaky --input " +
+                          script.string() + " --data-dir " + dir.path.string();
+  vmtest::CommandRun first = runBinary(cmd), second = runBinary(cmd);
+  ASSERT_EQ(first.code, 0) << first.out;
+  EXPECT_EQ(first.out, second.out);
+  auto j = nlohmann::json::parse(first.out);
+  EXPECT_EQ(j["scene"], "L1");
+  EXPECT_NE(std::find(j["log"].begin(), j["log"].end(),
+                      "Error loading Ad Unit Rewarded_Android: NO_FILL - no ad to fill the unit"),
+            j["log"].end());
+}
