@@ -9,6 +9,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "game/RunState.h"
 #include "game/progress/DigestSettings.h"
 #include "game/progress/ScoreJournal.h"
 #include "game/progress/ScoreManager.h"
@@ -45,7 +46,8 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
   cfg.headless = true;
   vm::Engine engine(cfg);
   vm::Debug::clear();
-  game::ProgressSettings::resetStatics();
+  // Each run starts from the components' starting state and records its own changes and stops.
+  game::resetRunState();
   if (!o.settingsFile.empty()) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(o.settingsFile, ec))
@@ -53,9 +55,6 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
     game::ProgressSettings::set(game::DigestSettings::load(o.settingsFile));
   }
 
-  // Each run records its own score changes and stops.
-  game::ScoreManager::resetStatics();
-  game::StopLog::resetStatics();
   engine.scenes().loadNow(scene);
 
   const long frames = std::lround(o.seconds * o.fps);

@@ -8,7 +8,7 @@
 #include "game/audio/Announcements.h"
 #include "game/audio/TriggerKey.h"
 #include "game/frontend/MainMenu.h"
-#include "game/track/GameManagerAD.h"
+#include "game/track/MotionState.h"
 #include "game/track/SpeedReadout.h"
 
 namespace game {
@@ -103,7 +103,7 @@ void SoundController::onTriggerEnter(vm::GameObject& other) {
     stop(at(MindGap, MindGapIndex));
     stop(vacate);
   };
-  if (kExploded.matches(other) && speedReadout(GameManagerAD::tLerp) > kCrashReadout) {
+  if (kExploded.matches(other) && speedReadout(MotionState::tLerp) > kCrashReadout) {
     stopEverything();
     GameOverSn();
   }

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/progress/ScoreJournal.h"
 #include "game/progress/ScreenSlide.h"
-#include "game/route/MainGamePlay.h"
+#include "game/route/RunFlags.h"
 #include "game/speed/SpeedLimit.h"
 
 namespace game {
@@ -56,7 +56,7 @@ void ScoreManager::update() {
 }
 
 void ScoreManager::ScoreLerp() {
-  if (!MainGamePlay::isScored) return;
+  if (!RunFlags::isScored) return;
   if (scoreText) {
     scoreText->setActive(true);
     if (scoreLerpPos) slide::toward(*scoreText, *scoreLerpPos, vm::Time::deltaTime() * kPanelRate);
@@ -73,7 +73,7 @@ void ScoreManager::LicenceLerp() {
 
 void ScoreManager::toggleScoreLerp() {
   if (scoreText) scoreText->setActive(false);
-  MainGamePlay::isScored = false;
+  RunFlags::isScored = false;
   if (scoreText && resetScoreLerpPos) slide::placeAt(*scoreText, *resetScoreLerpPos);
 }
 
@@ -92,7 +92,7 @@ void ScoreManager::judge(int amount, std::string_view reason, std::span<vm::Text
   const vm::Color colour = gain ? vm::Color::green() : vm::Color::red();
   for (vm::Text* label : labels)
     if (label) label->color = colour;
-  MainGamePlay::isScored = true;
+  RunFlags::isScored = true;
   ScoreJournal::record(amount, gl, sr);
 }
 

@@ -22,7 +22,7 @@
 #include "game/station/DoorOpen.h"
 #include "game/station/RandomPassenger.h"
 #include "game/station/TeddyPickup.h"
-#include "game/track/GameManagerAD.h"
+#include "game/track/MotionState.h"
 #include "game/track/SpeedReadout.h"
 
 namespace game {
@@ -52,34 +52,7 @@ bool leverHeld(float v) {
 }  // namespace
 
 void MainGamePlay::resetStatics() {
-  isCameraStopped = false;
-  isPassengerStopped = false;
-  isPassengerMoving = false;
-  startWalk = false;
-  Explode = false;
-  timeup = false;
-  isTimeup = false;
-  isFalse = false;
-  isCurved = false;
-  isStraight = false;
-  isScored = false;
-  signal = false;
-  isUnderground = false;
-  istlerpZero = false;
-  isNotTrackChanged = false;
-  isNotTrackChangedNew = false;
-  isAnimOutside = false;
-  isAnimOutsideSt = false;
-  isAnimUnder = false;
-  isAnimUnderSt = false;
-  isUnderOutStop = false;
-  islastpas = false;
-  stpTrain = false;
-  stpTrain2 = false;
-  stpTrain3 = false;
-  explodedReward = false;
-  rewardCounter = 0;
-  isPasAnim = false;
+  resetFlags();
 }
 
 void MainGamePlay::awake() {
@@ -172,7 +145,7 @@ void MainGamePlay::update() {
   for (vm::GameObject* point : changeTrackTrigger) route::setVolume(point, armed);
   if (iswip2 && leverHeld(lever)) route::setVolume(workZoneVolume_, false);
 
-  if (speedReadout(GameManagerAD::tLerp) <= kOverSpeedReadout && overSpeed)
+  if (speedReadout(MotionState::tLerp) <= kOverSpeedReadout && overSpeed)
     if (auto* line = overSpeed->getComponent<vm::Text>()) line->setText(" ");
 
   if (GO && GO->activeInHierarchy() && vm::Input::getKeyUp(vm::Key::Back))

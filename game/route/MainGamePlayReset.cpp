@@ -25,8 +25,8 @@
 #include "game/station/DoorOpen.h"
 #include "game/station/TeddyPickup.h"
 #include "game/station/passengerMovement.h"
-#include "game/track/GameManagerAD.h"
-#include "game/track/SplineInterpolator.h"
+#include "game/track/InterpolatorFlags.h"
+#include "game/track/MotionState.h"
 
 namespace game {
 
@@ -233,13 +233,13 @@ void MainGamePlay::ResumeFromStation() {
       timer->startTimer(cTimer::timeLeft1);
     }
 
-  SplineInterpolator::isLerpZero = false;
+  InterpolatorFlags::isLerpZero = false;
 }
 
 void MainGamePlay::restart() {
   vm::Time::setTimeScale(1);
   loadScene(kSelectionScene);
-  GameManagerAD::tLerp = 0;
+  MotionState::tLerp = 0;
   if (sliderA) sliderA->setValue(0);
 }
 

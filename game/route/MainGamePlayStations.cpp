@@ -22,7 +22,7 @@
 #include "game/station/DoorOpen.h"
 #include "game/station/RandomPassenger.h"
 #include "game/station/passengerMovement.h"
-#include "game/track/GameManagerAD.h"
+#include "game/track/MotionState.h"
 #include "game/track/SpeedReadout.h"
 #include "game/track/SplineInterpolator.h"
 
@@ -160,10 +160,10 @@ void MainGamePlay::stopAtMarker(bool underground) {
   // arrival is the one of the last frame driven.
   const auto* interp = getComponent<SplineInterpolator>();
   StopLog::recordArrival(vm::Time::time(),
-                         speedReadout(interp ? interp->lastSliderValue : GameManagerAD::tLerp));
+                         speedReadout(interp ? interp->lastSliderValue : MotionState::tLerp));
 
   stpTrain = true;
-  GameManagerAD::isTrainStopped = true;
+  MotionState::isTrainStopped = true;
   route::setMeshVisible(underground ? EPU : EP, false);
 
   isTrue = true;
@@ -186,7 +186,7 @@ void MainGamePlay::stopAtMarker(bool underground) {
 
   setInteractable(camBtn, false);
   isFalse = false;
-  GameManagerAD::tLerp = 0;
+  MotionState::tLerp = 0;
   istlerpZero = true;
   isScored = true;
   SpeedLimit::isLimit5 = false;
@@ -294,7 +294,7 @@ void MainGamePlay::EnableController() {
   setInteractable(camBtn, true);
   isFalse = true;
   setFreeLook(true);
-  GameManagerAD::isTrainStopped = false;
+  MotionState::isTrainStopped = false;
   SpeedLimit::isLimit5 = false;
   setSprite(Light1, greenS);
   // The open button is made ready for the next station while its holders are hidden.

@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
-#include "game/route/MainGamePlay.h"
+#include "game/route/RunFlags.h"
 #include "game/station/AnimationEventTrigger.h"
 #include "game/station/StationMotion.h"
 #include "game/station/StationNames.h"
@@ -59,7 +59,7 @@ void BabyFunny::update() {
     if (Baby && lookAtReturn_) Baby->transform().lookAt(lookAtReturn_->transform().position());
   }
   if (AnimationEventTrigger::isUpCompleted) turnToward(lookAtReturn_);
-  if (MainGamePlay::isUnderground) isfunnyStart = false;
+  if (RunFlags::isUnderground) isfunnyStart = false;
 }
 
 void BabyFunny::onTriggerEnter(vm::GameObject& other) {

@@ -7,7 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "game/route/MainGamePlay.h"
+#include "game/route/RunFlags.h"
 #include "game/station/AnimationNames.h"
 #include "game/station/BabyFunny.h"
 #include "game/station/StationMotion.h"
@@ -107,29 +107,29 @@ void PassengerAnimation::start() {
 }
 
 void PassengerAnimation::update() {
-  if (MainGamePlay::Explode) return;  // a derailed scene keeps every pose
-  const bool under = MainGamePlay::isUnderground;
+  if (RunFlags::Explode) return;  // a derailed scene keeps every pose
+  const bool under = RunFlags::isUnderground;
 
   if (!under) {
-    if (MainGamePlay::isAnimOutside) {
+    if (RunFlags::isAnimOutside) {
       fire(*this, kWalkOutside);
       child(true);
     } else {
       // At the last station the boarders and the child keep what they play.
-      if (!MainGamePlay::islastpas) {
+      if (!RunFlags::islastpas) {
         fire(*this, kStopBoardingOutside);
         child(false);
       }
-      if (!MainGamePlay::isPasAnim) fire(*this, kStopAlighting);
+      if (!RunFlags::isPasAnim) fire(*this, kStopAlighting);
     }
-    fire(*this, MainGamePlay::isAnimOutsideSt ? std::span<const Fire>(kWalkPlatform)
-                                              : std::span<const Fire>(kStopPlatform));
+    fire(*this, RunFlags::isAnimOutsideSt ? std::span<const Fire>(kWalkPlatform)
+                                          : std::span<const Fire>(kStopPlatform));
   } else {
-    fire(*this, MainGamePlay::isAnimUnderSt ? std::span<const Fire>(kWalkPlatformUnder)
-                                            : std::span<const Fire>(kStopPlatformUnder));
-    fire(*this, MainGamePlay::isAnimUnder ? std::span<const Fire>(kWalkUnder)
-                                          : std::span<const Fire>(kStopBoardingUnder));
-    if (MainGamePlay::isUnderOutStop) fire(*this, kStopAlighting);
+    fire(*this, RunFlags::isAnimUnderSt ? std::span<const Fire>(kWalkPlatformUnder)
+                                        : std::span<const Fire>(kStopPlatformUnder));
+    fire(*this, RunFlags::isAnimUnder ? std::span<const Fire>(kWalkUnder)
+                                      : std::span<const Fire>(kStopBoardingUnder));
+    if (RunFlags::isUnderOutStop) fire(*this, kStopAlighting);
   }
 }
 

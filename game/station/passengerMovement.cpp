@@ -21,7 +21,7 @@
 #include "game/station/DoorOpen.h"
 #include "game/station/StationMotion.h"
 #include "game/station/StationNames.h"
-#include "game/track/GameManagerAD.h"
+#include "game/track/MotionState.h"
 
 namespace game {
 
@@ -165,7 +165,7 @@ void passengerMovement::CloseDoor() {
   gotoNextSt = true;
   isPassMov = true;
   MainGamePlay::isPassengerMoving = false;
-  GameManagerAD::tLerp = 0;
+  MotionState::tLerp = 0;
   MainGamePlay::isScored = true;
 
   for (const Verdict& v : kVerdicts) {

@@ -21,6 +21,7 @@
 #include "game/route/MainGamePlay.h"
 #include "game/route/StopLog.h"
 #include "game/speed/TriggerCol.h"
+#include "game/station/DoorOpen.h"
 #include "game/station/passengerMovement.h"
 #include "support/GameStatics.h"
 
