@@ -11,7 +11,6 @@
 #include "game/progress/ScoreManager.h"
 #include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
-#include "game/route/StopLog.h"
 #include "game/speed/SpeedLimit.h"
 #include "game/speed/TriggerCol.h"
 #include "game/station/AnimationEventTrigger.h"
@@ -27,7 +26,6 @@ namespace game {
 
 void resetRunState() {
   MainGamePlay::resetStatics();
-  StopLog::resetStatics();
   GameManagerAD::resetStatics();
   SplineInterpolator::resetStatics();
   cTimer::resetStatics();
@@ -41,7 +39,7 @@ void resetRunState() {
   TeddyPickup::resetStatics();
   AnimationEventTrigger::resetStatics();
   MainMenu::resetStatics();
-  ScoreManager::resetStatics();  // and the judgement journal
+  ScoreManager::resetStatics();
   SoundController::resetStatics();
   AudioManager::resetStatics();
   AudioManagerSt::resetStatics();

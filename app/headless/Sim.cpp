@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/headless/RunRecords.h"
 #include "app/headless/ScriptDriver.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
@@ -11,9 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/RunState.h"
 #include "game/progress/DigestSettings.h"
-#include "game/progress/ScoreJournal.h"
 #include "game/progress/ScoreManager.h"
-#include "game/route/StopLog.h"
 #include "game/track/SplineInterpolator.h"
 #include "scenes/builders/Names.h"
 #include "scenes/builders/Registry.h"
@@ -77,7 +76,7 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
   if (auto stations = scenes::levelStationNames(scene); !stations.empty())
     out["stations"] = stations;
   out["score"] = game::ScoreManager::score;
-  out["judgements"] = game::ScoreJournal::toJson();
+  out["judgements"] = toJson(judgements(engine.events()));
   // Every start and stop a player would hear, as it happened.
   auto sounds = nlohmann::ordered_json::array();
   for (const vm::AudioRecord& r : engine.audio().records()) {
@@ -85,7 +84,7 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
     sounds.push_back({{"time", r.time}, {"source", r.object}, {"action", vm::toString(r.action)}});
   }
   out["sounds"] = std::move(sounds);
-  out["stops"] = game::StopLog::toJson();
+  out["stops"] = toJson(stopRecords(engine.events()));
   out["log"] = vm::Debug::lines();
   return out;
 }

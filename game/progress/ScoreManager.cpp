@@ -5,7 +5,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
-#include "game/progress/ScoreJournal.h"
+#include "game/RunEvents.h"
 #include "game/progress/ScreenSlide.h"
 #include "game/route/RunFlags.h"
 #include "game/speed/SpeedLimit.h"
@@ -93,7 +93,7 @@ void ScoreManager::judge(int amount, std::string_view reason, std::span<vm::Text
   for (vm::Text* label : labels)
     if (label) label->color = colour;
   RunFlags::isScored = true;
-  ScoreJournal::record(amount, gl, sr);
+  announce(RunEvent::Judgement, amount, gl, sr);
 }
 
 void ScoreManager::resetStatics() {
@@ -104,7 +104,6 @@ void ScoreManager::resetStatics() {
   gl.clear();
   sr.clear();
   scoreLerp = 0;
-  ScoreJournal::resetStatics();
 }
 
 }  // namespace game

@@ -58,7 +58,7 @@ class ScoreManager : public vm::Behaviour {
   // MainGamePlay::isScored and records the judgement.
   static void judge(int amount, std::string_view reason, std::span<vm::Text* const> labels = {});
 
-  static void resetStatics();  // and the judgement journal
+  static void resetStatics();
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/RunEvents.h"
 #include "game/audio/SoundController.h"
 #include "game/frontend/MainMenu.h"
 #include "game/progress/cTimer.h"
@@ -16,7 +17,6 @@
 #include "game/route/MainGamePlay.h"
 #include "game/route/RouteControls.h"
 #include "game/route/StationTables.h"
-#include "game/route/StopLog.h"
 #include "game/speed/SpeedLimit.h"
 #include "game/station/BabyFunny.h"
 #include "game/station/DoorOpen.h"
@@ -109,7 +109,7 @@ void MainGamePlay::enterStation(const route::StationRow& row) {
   }
   if (hudStName) hudStName->setText(row.name);
   show(stName, true);
-  StopLog::recordStation(row.name);
+  announce(RunEvent::StationAhead, 0, row.name);
 
   if (auto* looks = Rand ? Rand->getComponent<RandomPassenger>() : nullptr) {
     looks->RandomPassangerMale();
@@ -159,8 +159,7 @@ void MainGamePlay::stopAtMarker(bool underground) {
   // The interpolator has already zeroed the speed at this marker; the readout shown on
   // arrival is the one of the last frame driven.
   const auto* interp = getComponent<SplineInterpolator>();
-  StopLog::recordArrival(vm::Time::time(),
-                         speedReadout(interp ? interp->lastSliderValue : MotionState::tLerp));
+  announce(RunEvent::Arrival, speedReadout(interp ? interp->lastSliderValue : MotionState::tLerp));
 
   stpTrain = true;
   MotionState::isTrainStopped = true;
@@ -241,7 +240,7 @@ void MainGamePlay::ResetLerp() {
 }
 
 void MainGamePlay::doorOpenBtn() {
-  StopLog::recordDoorsOpened(vm::Time::time());
+  announce(RunEvent::DoorsOpened);
   show(doorOpenButn, false);
   show(doorCloseButn, false);
   setFreeLook(false);

@@ -9,12 +9,12 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
+#include "game/RunEvents.h"
 #include "game/audio/SoundController.h"
 #include "game/frontend/MoveCamera.h"
 #include "game/progress/ScoreManager.h"
 #include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
-#include "game/route/StopLog.h"
 #include "game/speed/TriggerCol.h"
 #include "game/station/AnimationEventTrigger.h"
 #include "game/station/BabyFunny.h"
@@ -174,7 +174,7 @@ void passengerMovement::CloseDoor() {
       continue;
     const std::array<vm::Text*, 4> labels = {scorereason, xp, xpcnt, _gl};
     ScoreManager::judge(*v.amount, v.reason, labels);
-    StopLog::recordVerdict(v.reason);
+    announce(RunEvent::Verdict, 0, v.reason);
     break;
   }
 }

@@ -29,7 +29,6 @@
 #include "game/progress/ScoreManager.h"
 #include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
-#include "game/route/StopLog.h"
 #include "game/speed/TriggerCol.h"
 #include "game/station/AnimationEventTrigger.h"
 #include "game/station/BabyCol.h"
