@@ -86,6 +86,8 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
   out["sounds"] = std::move(sounds);
   out["stops"] = toJson(stopRecords(engine.events()));
   out["log"] = vm::Debug::lines();
+  // Names the components looked up and the scene lacked: empty in a well-built scene.
+  out["missing"] = engine.missing().names();
   return out;
 }
 

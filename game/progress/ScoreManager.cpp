@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
+#include "game/Lookup.h"
 #include "game/RunEvents.h"
 #include "game/progress/ScreenSlide.h"
 #include "game/route/RunFlags.h"
@@ -20,11 +21,13 @@ constexpr float kShowFor = 2;       // seconds until a pending hide runs
 
 void bind(vm::World& w, vm::GameObject*& field, const char* name) {
   if (!field) field = w.findAny(name);
+  if (!field) noteMissing(w, name);
 }
 
 void bind(vm::World& w, vm::Text*& field, const char* name) {
   if (field) return;
   if (vm::GameObject* obj = w.findAny(name)) field = obj->getComponent<vm::Text>();
+  if (!field) noteMissing(w, name);
 }
 
 }  // namespace

@@ -11,12 +11,14 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/Lookup.h"
 #include "game/frontend/MainMenu.h"
 #include "game/frontend/MoveCamera.h"
 #include "game/progress/CryptograpicEncryption.h"
 #include "game/progress/PrefKeys.h"
 #include "game/progress/cTimer.h"
 #include "game/route/RouteControls.h"
+#include "game/route/StationLookups.h"
 #include "game/route/StationTables.h"
 #include "game/station/BabyFunny.h"
 #include "game/station/DoorOpen.h"
@@ -44,6 +46,11 @@ constexpr std::string_view kWorkZoneVolume = "workinprogress_Mesh";
 constexpr std::string_view kStationTag = "StationPrefab";
 constexpr std::string_view kUnderStationTag = "UGStationPrefab";
 constexpr std::string_view kVideoAds = "videoAdsObj";
+
+// A line's own station objects are missing from the other lines' scenes by design.
+vm::GameObject* startLookup(const vm::World& world, const route::Lookup& l) {
+  return route::lineSpecific(l.field) ? world.find(l.name) : lookUp(world, l.name);
+}
 
 bool leverHeld(float v) {
   return v <= kLeverLow || v >= kLeverHigh;
@@ -101,12 +108,12 @@ void MainGamePlay::start() {
   }
 
   CryptograpicEncryption::installKeys();
-  videoAdsObj = world.find(kVideoAds);
+  videoAdsObj = lookUp(world, kVideoAds);
   if (drivername && CryptograpicEncryption::HasKey(prefkeys::kDNameKey))
     drivername->setText(CryptograpicEncryption::GetString(prefkeys::kDNameKey));
   setClicks(disableBtn, false);
-  Station = world.findWithTag(kStationTag);
-  UnderStation = world.findWithTag(kUnderStationTag);
+  Station = lookUpTag(world, kStationTag);
+  UnderStation = lookUpTag(world, kUnderStationTag);
   vm::Time::setTimeScale(1);
 
   // The first leg runs on the timer's own starting allowance.
@@ -116,11 +123,11 @@ void MainGamePlay::start() {
   show(doorBtnHolder, false);
   show(doorBtnHolder1, false);
 
-  for (const route::Lookup& l : route::kLookupsFirst) this->*l.field = world.find(l.name);
+  for (const route::Lookup& l : route::kLookupsFirst) this->*l.field = startLookup(world, l);
   changeTrackTrigger.clear();
   world.findGameObjectsWithTag(kSwitchPointTag, changeTrackTrigger);
-  for (const route::Lookup& l : route::kLookupsLast) this->*l.field = world.find(l.name);
-  workZoneVolume_ = world.find(kWorkZoneVolume);
+  for (const route::Lookup& l : route::kLookupsLast) this->*l.field = startLookup(world, l);
+  workZoneVolume_ = lookUp(world, kWorkZoneVolume);
 
   if (Rand)
     if (auto* looks = Rand->getComponent<RandomPassenger>()) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/Lookup.h"
 #include "game/RunEvents.h"
 #include "game/audio/SoundController.h"
 #include "game/frontend/MainMenu.h"
@@ -16,6 +17,7 @@
 #include "game/route/GroupPoses.h"
 #include "game/route/MainGamePlay.h"
 #include "game/route/RouteControls.h"
+#include "game/route/StationLookups.h"
 #include "game/route/StationTables.h"
 #include "game/speed/SpeedLimit.h"
 #include "game/station/BabyFunny.h"
@@ -55,7 +57,7 @@ void setSprite(vm::GameObject* lamp, const std::string& sprite) {
 }  // namespace
 
 vm::GameObject* MainGamePlay::find(std::string_view name) const {
-  return gameObject().world().find(name);
+  return lookUp(gameObject().world(), name);
 }
 
 void MainGamePlay::onTriggerEnter(vm::GameObject& other) {
@@ -95,6 +97,9 @@ void MainGamePlay::enterStation(const route::StationRow& row) {
       model->transform().setPosition(place->transform().position());
       model->transform().setRotation(vm::math::euler(0, row.yAngle, 0));
     }
+    for (route::ObjectField f : {row.model, row.placeholder})
+      if (!(this->*f) && !route::lookupName(f).empty())
+        noteMissing(gameObject().world(), route::lookupName(f));
   }
 
   const std::string_view middle = row.middle.empty() ? row.name : row.middle;

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/Lookup.h"
 #include "game/station/AnimationEventTrigger.h"
 #include "game/station/AnimationNames.h"
 #include "game/station/BabyFunny.h"
@@ -15,7 +16,7 @@ void TeddyPickup::awake() {
 }
 
 void TeddyPickup::start() {
-  vm::GameObject* carrier = gameObject().world().find(names::kChildCarrier);
+  vm::GameObject* carrier = lookUp(gameObject().world(), names::kChildCarrier);
   if (carrier && carrier->transform().childCount() > 0)
     pickUpAnim = carrier->transform().getChild(0)->gameObject().getComponent<vm::Animator>();
 }

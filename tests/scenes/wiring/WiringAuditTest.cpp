@@ -1,6 +1,7 @@
 // Every level scene as it loads: each component's fields that the scene sets or that the
 // component looks up are filled, and each HUD control reaches its handler through the
 // pointer path.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -464,6 +465,12 @@ TEST_P(Wiring, EveryComponentHasItsSceneSetAndLookedUpFields) {
   for (auto* m : all<game::AudioManagerSt>()) managed += m->soundSources.size();
   for (auto* m : all<game::AudioManagerTr>()) managed += m->soundSources.size();
   EXPECT_EQ(managed, get("Sounds").transform().children().size());
+}
+
+// Every object a component looks up by name or tag is in the scene (a miss would leave a
+// step silently doing nothing).
+TEST_P(Wiring, NoLookupMissesItsObject) {
+  EXPECT_THAT(engine.missing().names(), ::testing::IsEmpty());
 }
 
 // A renamed part would leave the clips keying nothing: the figures would glide, not walk.
