@@ -518,6 +518,21 @@ TEST_P(Wiring, TakingTheThrottleReleasesTheStopHold) {
   release("Throttle");
 }
 
+// In a frame the interpolator runs before the route controller: taking the throttle at a stop,
+// the train stays still for that frame (the interpolator still sees the hold), and the
+// controller lifts the hold after it, so the train moves from the next frame.
+TEST_P(Wiring, TheInterpolatorReadsTheStopHoldBeforeTheRouteControllerLiftsIt) {
+  auto* throttle = get("Throttle").getComponent<vm::Slider>();
+  ASSERT_NE(throttle, nullptr);
+  game::MainGamePlay::istlerpZero = true;
+  throttle->setValue(0.5f);
+  step();
+  EXPECT_FALSE(game::MainGamePlay::istlerpZero);
+  EXPECT_EQ(0, game::GameManagerAD::tLerp);
+  step();
+  EXPECT_GT(game::GameManagerAD::tLerp, 0);
+}
+
 TEST_P(Wiring, TheDoorButtonsOpenWithTheirCountdownAndClose) {
   // As the stop leaves them: the holder shown and taking presses.
   auto* route = only<game::MainGamePlay>();
