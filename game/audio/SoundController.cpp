@@ -75,8 +75,7 @@ void playOneOf(const SoundController::Sources& list) {
 }  // namespace
 
 void SoundController::resetStatics() {
-  MindGapIndex = 0;
-  TimeupIndex = 0;
+  resetAnnouncementFlags();
 }
 
 void SoundController::awake() {

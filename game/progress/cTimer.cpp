@@ -20,9 +20,7 @@ cTimer* cTimer::onMainCamera(const vm::World& world) {
 }
 
 void cTimer::resetStatics() {
-  timeLeft = 90;
-  timeLeft1 = 0;
-  timeUpReward = false;
+  resetTimerFlags();
 }
 
 }  // namespace game

@@ -20,10 +20,10 @@
 #include "game/route/RouteControls.h"
 #include "game/route/StationLookups.h"
 #include "game/route/StationTables.h"
-#include "game/station/BabyFunny.h"
-#include "game/station/DoorOpen.h"
+#include "game/station/ChildEventFlags.h"
+#include "game/station/DoorFlags.h"
 #include "game/station/RandomPassenger.h"
-#include "game/station/TeddyPickup.h"
+#include "game/station/ToyFlags.h"
 #include "game/track/MotionState.h"
 #include "game/track/SpeedReadout.h"
 
@@ -70,8 +70,8 @@ void MainGamePlay::awake() {
   isPassengerStopped = false;
   startWalk = false;
   isCameraStopped = false;
-  DoorOpen::isDoorClose = false;
-  DoorOpen::isDoorOpen = false;
+  DoorFlags::isDoorClose = false;
+  DoorFlags::isDoorOpen = false;
   if (sp) sp->setText("0");
   timeup = false;
   Explode = false;
@@ -95,13 +95,13 @@ void MainGamePlay::start() {
   vm::World& world = gameObject().world();
 
   // A toy left on the platform by the previous scene stays armed.
-  if (BabyFunny::isfunnyStart) {
+  if (ChildEventFlags::isfunnyStart) {
     show(TeddyOnGround, true);
     route::setVolume(FunnyTrigger, true);
-    TeddyPickup::isPick = false;
+    ToyFlags::isPick = false;
     show(Teddy, false);
   } else {
-    BabyFunny::isfunnyStart = false;
+    ChildEventFlags::isfunnyStart = false;
     show(TeddyOnGround, false);
     route::setVolume(FunnyTrigger, false);
     show(Teddy, true);

@@ -13,17 +13,17 @@
 #include "game/RunEvents.h"
 #include "game/audio/SoundController.h"
 #include "game/frontend/MainMenu.h"
-#include "game/progress/cTimer.h"
+#include "game/progress/TimerFlags.h"
 #include "game/route/GroupPoses.h"
 #include "game/route/MainGamePlay.h"
 #include "game/route/RouteControls.h"
 #include "game/route/StationLookups.h"
 #include "game/route/StationTables.h"
 #include "game/speed/SpeedLimit.h"
-#include "game/station/BabyFunny.h"
-#include "game/station/DoorOpen.h"
+#include "game/station/BoardingFlags.h"
+#include "game/station/ChildEventFlags.h"
+#include "game/station/DoorFlags.h"
 #include "game/station/RandomPassenger.h"
-#include "game/station/passengerMovement.h"
 #include "game/track/MotionState.h"
 #include "game/track/SpeedReadout.h"
 #include "game/track/SplineInterpolator.h"
@@ -132,7 +132,7 @@ void MainGamePlay::enterStation(const route::StationRow& row) {
   if (row.showSwitchTrack) show(switchTrack, true);
   if (row.lastStation) islastpas = true;
   // Read after the station reset: a child-and-toy event drawn just now earns the longer leg.
-  cTimer::timeLeft1 = BabyFunny::isfunnyStart ? row.allowanceWithChild : row.allowance;
+  TimerFlags::timeLeft1 = ChildEventFlags::isfunnyStart ? row.allowanceWithChild : row.allowance;
   if (row.kind == Kind::C) stpTrain2 = true;
 }
 
@@ -257,7 +257,7 @@ void MainGamePlay::doorOpenBtn() {
 }
 
 void MainGamePlay::stopDoor() {
-  DoorOpen::isDoorOpen = true;
+  DoorFlags::isDoorOpen = true;
   isTrue = false;
   show(doorCloseButn, true);
   isAnimOutside = true;
@@ -266,7 +266,7 @@ void MainGamePlay::stopDoor() {
 }
 
 void MainGamePlay::GotoNextStation() {
-  if (!passengerMovement::gotoNextSt) return;
+  if (!BoardingFlags::gotoNextSt) return;
   signal = true;
   isTimeup = false;
   if (OutP && OutPLocation) {
@@ -278,7 +278,7 @@ void MainGamePlay::GotoNextStation() {
 }
 
 void MainGamePlay::GotoNew() {
-  if (!passengerMovement::isPassMov || !signal) return;
+  if (!BoardingFlags::isPassMov || !signal) return;
   vm::Transform* target = isUnderground ? camposNew1 : camposNew;
   if (!target) return;
   positionCamNew = target->position();
@@ -311,7 +311,7 @@ void MainGamePlay::EnableController() {
   show(greenSigU, true);
   show(redSig, false);
   show(redSigU, false);
-  BabyFunny::isfunny = false;
+  ChildEventFlags::isfunny = false;
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "game/route/RunFlags.h"
-#include "game/station/AnimationEventTrigger.h"
+#include "game/station/ChildAnimationFlags.h"
 #include "game/station/StationMotion.h"
 #include "game/station/StationNames.h"
 
@@ -49,16 +49,16 @@ void BabyFunny::start() {
 void BabyFunny::update() {
   const float dt = vm::Time::deltaTime();
   if (isTurn) turnToward(lookAt_);
-  if (AnimationEventTrigger::isTurnComplete) {
+  if (ChildAnimationFlags::isTurnComplete) {
     if (PickTeddyPos) teddypos = PickTeddyPos->transform().position();
     station::approach(BabyP, PickTeddyPos, kRunRate * dt);
     if (Baby && lookAt_) Baby->transform().lookAt(lookAt_->transform().position());
   }
-  if (AnimationEventTrigger::isEventTriggered) {
+  if (ChildAnimationFlags::isEventTriggered) {
     station::approach(BabyP, BabyReturnPos, kRunRate * dt);
     if (Baby && lookAtReturn_) Baby->transform().lookAt(lookAtReturn_->transform().position());
   }
-  if (AnimationEventTrigger::isUpCompleted) turnToward(lookAtReturn_);
+  if (ChildAnimationFlags::isUpCompleted) turnToward(lookAtReturn_);
   if (RunFlags::isUnderground) isfunnyStart = false;
 }
 
@@ -81,13 +81,7 @@ void BabyFunny::turnToward(vm::GameObject* target) {
 }
 
 void BabyFunny::resetStatics() {
-  isfunny = false;
-  isfunnyStart = false;
-  isTurn = false;
-  babyCount = 0;
-  indexPtr = kNoDraw;
-  babyLerp = false;
-  isBabyOut = false;
+  resetChildEventFlags();
 }
 
 }  // namespace game

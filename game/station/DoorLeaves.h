@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/route/RunFlags.h"
-#include "game/station/DoorOpen.h"
+#include "game/station/DoorFlags.h"
 
 namespace game::station {
 
@@ -17,7 +17,7 @@ inline constexpr float kCloseRate = 2;  // of the remaining way, per second
 
 // From the door-open press until the doors count as open.
 inline bool opening() {
-  return RunFlags::isCameraStopped && !DoorOpen::isDoorOpen;
+  return RunFlags::isCameraStopped && !DoorFlags::isDoorOpen;
 }
 // From the door-close press until the next station's reset.
 inline bool closing() {

@@ -9,10 +9,10 @@
 #include "engine/scene/World.h"
 #include "game/route/RunFlags.h"
 #include "game/station/AnimationNames.h"
-#include "game/station/BabyFunny.h"
+#include "game/station/ChildEventFlags.h"
 #include "game/station/StationMotion.h"
 #include "game/station/StationNames.h"
-#include "game/station/TeddyPickup.h"
+#include "game/station/ToyFlags.h"
 
 namespace game {
 
@@ -137,15 +137,15 @@ void PassengerAnimation::update() {
 // otherwise until it is.
 void PassengerAnimation::child(bool walking) {
   const bool toyShown = Teddy && Teddy->activeSelf();
-  if (BabyFunny::isfunnyStart) {
+  if (ChildEventFlags::isfunnyStart) {
     if (walking) {
       fire(BabyAnim, anim::kBabyWalk);
-      if (BabyFunny::isfunny) fire(BabyAnim, anim::kBabyTurn);
+      if (ChildEventFlags::isfunny) fire(BabyAnim, anim::kBabyTurn);
     } else {
       fire(BabyAnim, anim::kBabyIdle);
       return;
     }
-    if (Teddy) Teddy->setActive(TeddyPickup::isPick);
+    if (Teddy) Teddy->setActive(ToyFlags::isPick);
     return;
   }
   if (walking) {
@@ -155,7 +155,7 @@ void PassengerAnimation::child(bool walking) {
     fire(BabyAnim, anim::kBabyWithTeddyIdle);
     if (toyShown) fire(TeddyAnim, anim::kTeddyIdle);
   }
-  if (Teddy) Teddy->setActive(!TeddyPickup::isPick);
+  if (Teddy) Teddy->setActive(!ToyFlags::isPick);
 }
 
 }  // namespace game

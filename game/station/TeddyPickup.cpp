@@ -4,9 +4,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/Lookup.h"
-#include "game/station/AnimationEventTrigger.h"
 #include "game/station/AnimationNames.h"
-#include "game/station/BabyFunny.h"
+#include "game/station/ChildAnimationFlags.h"
+#include "game/station/ChildEventFlags.h"
 #include "game/station/StationNames.h"
 
 namespace game {
@@ -24,14 +24,14 @@ void TeddyPickup::start() {
 void TeddyPickup::onTriggerEnter(vm::GameObject& other) {
   if (other.name() == names::kChild) {
     if (pickUpAnim) pickUpAnim->setTrigger(anim::kPickupTeddy);
-    BabyFunny::isfunny = false;
-    AnimationEventTrigger::isTurnComplete = false;  // the run to the toy ends here
+    ChildEventFlags::isfunny = false;
+    ChildAnimationFlags::isTurnComplete = false;  // the run to the toy ends here
   }
   if (other.compareTag(names::kHandTag)) isPick = true;
 }
 
 void TeddyPickup::resetStatics() {
-  isPick = false;
+  resetToyFlags();
 }
 
 }  // namespace game
