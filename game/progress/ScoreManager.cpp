@@ -100,13 +100,7 @@ void ScoreManager::judge(int amount, std::string_view reason, std::span<vm::Text
 }
 
 void ScoreManager::resetStatics() {
-  score = 0;
-  stationReachedScore = 200;
-  pos100 = 100;
-  neg100 = -100;
-  gl.clear();
-  sr.clear();
-  scoreLerp = 0;
+  resetScoreState();
 }
 
 }  // namespace game
