@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/Lookup.h"
 #include "game/audio/SoundController.h"
 #include "game/progress/ClockFace.h"
 #include "game/progress/LoadingScreen.h"
@@ -42,10 +43,10 @@ void cTimer::awake() {
 
 void cTimer::start() {
   vm::World& world = gameObject().world();
-  TrainCam = world.find("TrainCamera");
+  TrainCam = lookUp(world, "TrainCamera");
   sctlr = TrainCam ? TrainCam->getComponent<SoundController>() : nullptr;
-  videoAdsObj = world.find("videoAdsObj");
-  VexaAdvertisementgO = world.find(VexaAdvertisement::kObjectName);
+  videoAdsObj = lookUp(world, "videoAdsObj");
+  VexaAdvertisementgO = lookUp(world, VexaAdvertisement::kObjectName);
 }
 
 void cTimer::update() {
@@ -168,7 +169,7 @@ void cTimer::InitilizeRewardedVideo() {
 }
 
 cTimer* cTimer::onMainCamera(const vm::World& world) {
-  vm::GameObject* main = world.findWithTag(vm::Camera::kMainCameraTag);
+  vm::GameObject* main = lookUpTag(world, vm::Camera::kMainCameraTag);
   return main ? main->getComponent<cTimer>() : nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/Services.h"
+#include "game/Lookup.h"
 #include "game/services/VideoAds.h"
 
 namespace game {
@@ -170,7 +171,7 @@ void VexaAdvertisement::OnVexaAdsShowComplete(const std::string& adUnitId,
   if (isRewarded(adUnitId) && showCompletionState == vm::ShowCompletionState::COMPLETED) {
     vm::Debug::log("Vexa Ads Rewarded Ad Completed");
     isReady = false;
-    if (vm::GameObject* holder = vm::Engine::current().world().find(kVideoAdsObject))
+    if (vm::GameObject* holder = lookUp(vm::Engine::current().world(), kVideoAdsObject))
       if (auto* ads = holder->getComponent<VideoAds>()) ads->OnAdFinished();
     report(vm::AdAction::RewardReceived, vm::AdType::RewardedVideo, adUnitId);
     RewardedLoadAd();

@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/Lookup.h"
 #include "game/audio/SoundController.h"
 #include "game/progress/LicenceHoles.h"
 #include "game/progress/ScoreManager.h"
@@ -109,9 +110,9 @@ void SpeedLimit::awake() {
 
 void SpeedLimit::start() {
   vm::World& world = gameObject().world();
-  if (vm::GameObject* o = world.find(ScoreManager::kObjectName))
+  if (vm::GameObject* o = lookUp(world, ScoreManager::kObjectName))
     SM = o->getComponent<ScoreManager>();
-  if (vm::GameObject* o = world.find("TrainCamera")) sc = o->getComponent<SoundController>();
+  if (vm::GameObject* o = lookUp(world, "TrainCamera")) sc = o->getComponent<SoundController>();
   route::show(StopBtnBlink, false);
 }
 
@@ -242,7 +243,7 @@ void SpeedLimit::BurnedCards() {
   route::show(Flash, false);
   if (sc) sc->GameOverSn();
   vm::World& world = gameObject().world();
-  route::setClicks(world.find(kPauseGroup), false);
+  route::setClicks(lookUp(world, kPauseGroup), false);
 
   rewardPunched = true;
   MainGamePlay::rewardCounter += 1;
@@ -261,7 +262,7 @@ void SpeedLimit::ResumePunched() {
   route::show(GOBurned, false);
   burn = 0;
   LicenceHoles{{r1, r2, r3, r4, r5}}.clear();
-  route::setClicks(gameObject().world().find(kPauseGroup), true);
+  route::setClicks(lookUp(gameObject().world(), kPauseGroup), true);
   SplineInterpolator::isLerpZero = false;
 }
 

@@ -9,11 +9,11 @@
 
 #include "Drive.h"
 #include "LevelRun.h"
+#include "app/headless/RunRecords.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/AdService.h"
 #include "engine/services/Services.h"
 #include "engine/time/Time.h"
-#include "game/progress/ScoreJournal.h"
 #include "game/progress/ScoreManager.h"
 #include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
@@ -47,7 +47,7 @@ class TimedRun : public ::testing::Test {
   // The judgements with this reason so far.
   int judged(const std::string& reason) const {
     int n = 0;
-    for (const auto& j : game::ScoreJournal::judgements) n += j.sr == reason;
+    for (const auto& j : app::judgements(run.engine.events())) n += j.sr == reason;
     return n;
   }
   // Through the doors once the boarders are in, and away again once the controls return.
@@ -89,14 +89,14 @@ TEST_F(TimedRun, ALawfulDriveReachesTheSixthStationInsideEveryAllowance) {
     EXPECT_FALSE(cTimer::timeUpReward);
     EXPECT_GT(legs.back().left, 0);
     EXPECT_EQ(judged("Reached Station on Time"), k + 1);
-    EXPECT_EQ(game::ScoreJournal::judgements.back().amount, 200);
+    EXPECT_EQ(app::judgements(run.engine.events()).back().amount, 200);
     if (k + 1 < kStations) {
       ASSERT_NO_FATAL_FAILURE(workTheDoors());
     }
   }
   printLegs();
   EXPECT_EQ(limits().burn, 0);
-  for (const auto& j : game::ScoreJournal::judgements) EXPECT_GT(j.amount, 0) << j.sr;
+  for (const auto& j : app::judgements(run.engine.events())) EXPECT_GT(j.amount, 0) << j.sr;
   EXPECT_EQ(game::MainGamePlay::rewardCounter, 0);
 }
 
