@@ -26,6 +26,8 @@ enum class RunEvent : std::int32_t {
   Timer,         // text: what the timer did; amount: whole seconds left
   Ad,            // text: the ad unit or outcome
   TimeScale,     // amount: the new scale in hundredths
+  Licence,       // text: "punched", "burned" or "renewed"; amount: the holes now shown
+  Continued,     // text: the failure a watched video continued ("time-up", ...)
 };
 
 void announce(RunEvent kind, int amount = 0, std::string_view text = {},

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/headless/FailureRecords.h"
 #include "app/headless/RunRecords.h"
 #include "app/headless/ScriptDriver.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/record/EventList.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/RunState.h"
@@ -55,6 +57,8 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
   }
 
   applyPlayOptions(engine, o.play);
+  std::vector<TimerAtStop> timerAtStops;
+  watchTimerAtStops(engine, timerAtStops);
   engine.scenes().loadNow(scene);
 
   const long frames = std::lround(o.seconds * o.fps);
@@ -87,6 +91,13 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
   }
   out["sounds"] = std::move(sounds);
   out["stops"] = toJson(stopRecords(engine.events()));
+  const vm::EventList& events = engine.events();
+  out["licence"] = licenceJson(events);
+  out["timer"] = timerJson(events, timerAtStops);
+  out["panels"] = panelsJson(events);
+  out["ads"] = adsJson(events);
+  out["time_scale"] = timeScaleJson(engine.time());
+  out["result"] = resultJson(events);
   out["log"] = vm::Debug::lines();
   // Names the components looked up and the scene lacked: empty in a well-built scene.
   out["missing"] = engine.missing().names();

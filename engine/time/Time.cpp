@@ -35,7 +35,11 @@ float Time::timeScale() {
   return ts().timeScale;
 }
 void Time::setTimeScale(float s) {
-  ts().timeScale = std::max(0.0f, s);
+  TimeState& t = ts();
+  const float scale = std::max(0.0f, s);
+  if (scale == t.timeScale) return;
+  t.timeScale = scale;
+  t.scaleChanges.push_back({t.time, scale});
 }
 long Time::frameCount() {
   return ts().frameCount;

@@ -1,5 +1,6 @@
 #pragma once
 // Game time of the running engine. deltaTime = clamped frame time x timeScale.
+#include <vector>
 
 namespace vm {
 
@@ -17,6 +18,12 @@ class Time {
   static float realtimeSinceStartup();  // unscaled
 };
 
+// A change of the time scale, as it was made.
+struct TimeScaleChange {
+  double time = 0;  // game seconds
+  float scale = 1;
+};
+
 struct TimeState {
   float deltaTime = 0;
   double time = 0;  // accumulated in double so that waits stay exact over long runs
@@ -24,6 +31,8 @@ struct TimeState {
   double unscaledTime = 0;
   float timeScale = 1;
   long frameCount = 0;
+  // Every setTimeScale that changed the scale, in order, for run summaries.
+  std::vector<TimeScaleChange> scaleChanges;
   // One frame: clamp, scale, advance.
   void advance(float frameSeconds);
 };

@@ -1,5 +1,7 @@
 #include "game/progress/cTimer.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
@@ -11,6 +13,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/Lookup.h"
+#include "game/PanelShow.h"
+#include "game/RunEvents.h"
 #include "game/audio/SoundController.h"
 #include "game/progress/ClockFace.h"
 #include "game/progress/LoadingScreen.h"
@@ -57,6 +61,7 @@ void cTimer::startTimer(float from) {
   if (LoadingScreen::isFreeMode) return;
   stop = false;
   timeLeft = from;
+  announce(RunEvent::Timer, static_cast<int>(std::lround(from)), "start");
   countdownStep();
   // One display at a time: a restart replaces the one a time-up left waiting.
   if (display_) stopCoroutine(display_);
@@ -115,21 +120,22 @@ void cTimer::TimeUP() {
     MainGamePlay::rewardCounter += 1;
     isRewardCounter = false;
   }
+  announce(RunEvent::Failure, MainGamePlay::rewardCounter, reward::kTimeUp);
   auto* ads =
       VexaAdvertisementgO ? VexaAdvertisementgO->getComponent<VexaAdvertisement>() : nullptr;
   switch (reward::offerFor(MainGamePlay::rewardCounter, ads && ads->isReady)) {
     case reward::Offer::LimitReached:
-      route::show(TU, true);
+      showPanel(TU, true);
       if (rewardText) rewardText->setText(reward::kLimitReached);
       route::show(InterstitialBtn, true);
       break;
     case reward::Offer::Video:
-      route::show(SaveMe, true);
-      route::show(TU, false);
+      showPanel(SaveMe, true);
+      showPanel(TU, false);
       route::show(InterstitialBtn, false);
       break;
     case reward::Offer::Retry:
-      route::show(TU, true);
+      showPanel(TU, true);
       route::show(RewardBtn, false);
       route::show(InterstitialBtn, true);
       break;
@@ -144,13 +150,14 @@ void cTimer::AddTime() {
     timeLeft = kExtraTime;
     timeLeft1 = kExtraTime;
     startTimer(kExtraTime);
-    route::show(TU, false);
+    showPanel(TU, false);
     route::setInteractable(sliderA, true);
     if (sliderA) sliderA->setValue(0);
     route::setInteractable(stopBtn, true);
     if (TrainCam)
       if (auto* route = TrainCam->getComponent<MainGamePlay>()) route->enableUI();
     invoke(&cTimer::InitilizeRewardedVideo, kRewardCooldown);
+    announce(RunEvent::Continued, 0, reward::kTimeUp);
     if (sctlr && SoundController::TimeupIndex >= 0 &&
         SoundController::TimeupIndex < static_cast<int>(sctlr->TimeupSounds.size()))
       if (vm::AudioSource* sound = sctlr->TimeupSounds[SoundController::TimeupIndex]) sound->stop();

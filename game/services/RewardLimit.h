@@ -8,6 +8,11 @@ namespace game::reward {
 inline constexpr int kMostContinues = 3;
 inline constexpr const char* kLimitReached = "You already got 3 Reward, Retry";
 
+// The failures, as the run's events name them.
+inline constexpr const char* kTimeUp = "time-up";
+inline constexpr const char* kLicenceBurned = "licence burned";
+inline constexpr const char* kCrash = "crash";
+
 // What a failure puts up, once it is counted: past the limit the message and the retry, else
 // the continue offer when a rewarded video is loaded, else the plain panel with the retry.
 enum class Offer { LimitReached, Video, Retry };

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/services/Services.h"
 #include "game/Lookup.h"
+#include "game/RunEvents.h"
 #include "game/services/VideoAds.h"
 
 namespace game {
@@ -18,6 +19,19 @@ constexpr const char* kInterstitialPlacement = "Interstitial ID";
 
 vm::AdService& service() {
   return vm::Engine::current().services().ads();
+}
+
+// How a show ended, as the run's events name it.
+const char* endOf(vm::ShowCompletionState s) {
+  switch (s) {
+    case vm::ShowCompletionState::COMPLETED:
+      return "completed";
+    case vm::ShowCompletionState::SKIPPED:
+      return "skipped";
+    case vm::ShowCompletionState::UNKNOWN:
+      break;
+  }
+  return "undetermined";
 }
 
 std::string failure(const char* what, const std::string& unit, const char* error,
@@ -79,11 +93,13 @@ void VexaAdvertisement::InitializeAds() {
 }
 
 void VexaAdvertisement::requestLoad(const char* what, const std::string& unit) {
+  announce(RunEvent::Ad, 0, "load", unit);
   vm::Debug::log(what + unit);
   service().load(unit, this);
 }
 
 void VexaAdvertisement::requestShow(const std::string& unit) {
+  announce(RunEvent::Ad, 0, "show", unit);
   vm::Debug::log("Showing Ad: " + unit);
   service().show(unit, this);
 }
@@ -130,6 +146,7 @@ void VexaAdvertisement::OnInitializationFailed(vm::InitializationError error,
 }
 
 void VexaAdvertisement::OnVexaAdsAdLoaded(const std::string& adUnitId) {
+  announce(RunEvent::Ad, 0, "loaded", adUnitId);
   if (isRewarded(adUnitId)) {
     isReady = true;
     vm::Debug::log("Ad Loaded: reward " + adUnitId);
@@ -143,6 +160,7 @@ void VexaAdvertisement::OnVexaAdsAdLoaded(const std::string& adUnitId) {
 
 void VexaAdvertisement::OnVexaAdsFailedToLoad(const std::string& adUnitId, vm::LoadError error,
                                               const std::string& message) {
+  announce(RunEvent::Ad, 0, "load-failed", adUnitId);
   vm::Debug::log(failure("Error loading Ad Unit ", adUnitId, vm::toString(error), message));
   clearFlag(adUnitId);
   // Reported as a failed show of a rewarded video, whichever unit it was.
@@ -150,17 +168,20 @@ void VexaAdvertisement::OnVexaAdsFailedToLoad(const std::string& adUnitId, vm::L
 }
 
 void VexaAdvertisement::OnVexaAdsShowStart(const std::string& adUnitId) {
+  announce(RunEvent::Ad, 0, "start", adUnitId);
   vm::Debug::log(isRewarded(adUnitId) ? "Rewarded ads showing" : "Interstitial ads showing");
   report(vm::AdAction::Show, typeOf(adUnitId), adUnitId);
 }
 
 void VexaAdvertisement::OnVexaAdsShowClick(const std::string& adUnitId) {
+  announce(RunEvent::Ad, 0, "click", adUnitId);
   clearFlag(adUnitId);
   report(vm::AdAction::Clicked, typeOf(adUnitId), adUnitId);
 }
 
 void VexaAdvertisement::OnVexaAdsShowFailure(const std::string& adUnitId, vm::ShowError error,
                                              const std::string& message) {
+  announce(RunEvent::Ad, 0, "show-failed", adUnitId);
   vm::Debug::log(failure("Error showing Ad Unit ", adUnitId, vm::toString(error), message));
   clearFlag(adUnitId);
   report(vm::AdAction::FailedShow, typeOf(adUnitId), adUnitId);
@@ -168,11 +189,13 @@ void VexaAdvertisement::OnVexaAdsShowFailure(const std::string& adUnitId, vm::Sh
 
 void VexaAdvertisement::OnVexaAdsShowComplete(const std::string& adUnitId,
                                               vm::ShowCompletionState showCompletionState) {
+  announce(RunEvent::Ad, 0, endOf(showCompletionState), adUnitId);
   if (isRewarded(adUnitId) && showCompletionState == vm::ShowCompletionState::COMPLETED) {
     vm::Debug::log("Vexa Ads Rewarded Ad Completed");
     isReady = false;
     if (vm::GameObject* holder = lookUp(vm::Engine::current().world(), kVideoAdsObject))
       if (auto* ads = holder->getComponent<VideoAds>()) ads->OnAdFinished();
+    announce(RunEvent::Ad, 0, "reward", adUnitId);
     report(vm::AdAction::RewardReceived, vm::AdType::RewardedVideo, adUnitId);
     RewardedLoadAd();
     return;

@@ -6,9 +6,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/Lookup.h"
+#include "game/RunEvents.h"
 #include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
 #include "game/route/RouteControls.h"
+#include "game/services/RewardLimit.h"
 #include "game/services/VexaAdvertisement.h"
 #include "game/speed/SpeedLimit.h"
 
@@ -77,6 +79,7 @@ void VideoAds::OnAdFinished() {
   }
   if (MainGamePlay::explodedReward) {
     vm::Debug::log("ResumeFromStation Rewarded");
+    announce(RunEvent::Continued, 0, reward::kCrash);
     if (TrainCam)
       if (auto* route = TrainCam->getComponent<MainGamePlay>()) route->ResumeFromStation();
     MainGamePlay::explodedReward = false;

@@ -14,6 +14,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/Lookup.h"
+#include "game/PanelShow.h"
+#include "game/RunEvents.h"
 #include "game/audio/SoundController.h"
 #include "game/progress/LicenceHoles.h"
 #include "game/progress/ScoreManager.h"
@@ -234,9 +236,11 @@ vm::Routine SpeedLimit::LightFlashes() {
 void SpeedLimit::BurnedCards() {
   if (burn >= 1 && burn < kBurnedAt) {
     LicenceHoles{{r1, r2, r3, r4, r5}}.punch(burn);
+    announce(RunEvent::Licence, burn, "punched");
     return;
   }
   if (burn != kBurnedAt) return;
+  announce(RunEvent::Licence, LicenceHoles::kHoles, "burned");
   vm::Time::setTimeScale(0);
   if (slider) slider->setValue(0);
   setOverSpeedText(overSpeed, kBlank);
@@ -247,10 +251,11 @@ void SpeedLimit::BurnedCards() {
 
   rewardPunched = true;
   MainGamePlay::rewardCounter += 1;
+  announce(RunEvent::Failure, MainGamePlay::rewardCounter, reward::kLicenceBurned);
   const reward::Offer offer =
       reward::offerFor(MainGamePlay::rewardCounter, VexaAdvertisement::rewardedReady());
-  route::show(GOBurned, offer != reward::Offer::Video);
-  if (offer == reward::Offer::Video) route::show(SaveMe, true);
+  showPanel(GOBurned, offer != reward::Offer::Video);
+  if (offer == reward::Offer::Video) showPanel(SaveMe, true);
   if (offer == reward::Offer::LimitReached && rewardTxt) rewardTxt->setText(reward::kLimitReached);
   route::show(rewardBtn, false);
   route::show(intrestlBtn, offer != reward::Offer::Video);
@@ -259,9 +264,11 @@ void SpeedLimit::BurnedCards() {
 
 void SpeedLimit::ResumePunched() {
   vm::Time::setTimeScale(1);
-  route::show(GOBurned, false);
+  showPanel(GOBurned, false);
   burn = 0;
   LicenceHoles{{r1, r2, r3, r4, r5}}.clear();
+  announce(RunEvent::Licence, 0, "renewed");
+  announce(RunEvent::Continued, 0, reward::kLicenceBurned);
   route::setClicks(lookUp(gameObject().world(), kPauseGroup), true);
   SplineInterpolator::isLerpZero = false;
 }

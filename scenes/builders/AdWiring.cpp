@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/PanelShow.h"
 #include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
 #include "game/services/VexaAdvertisement.h"
@@ -65,10 +66,10 @@ void wireAds(vm::World& w) {
   vm::GameObject* offer = w.findAny(kSaveMePanel);
   onClick(w, kWatchVideoButton, [ads, offer, world] {
     if (videoWillPlay()) {
-      if (offer) offer->setActive(false);
+      game::showPanel(offer, false);
       const FailurePanel failure = waitingFailurePanel(*world);
-      for (vm::GameObject* o : {failure.panel, failure.retry})
-        if (o) o->setActive(true);
+      game::showPanel(failure.panel, true);
+      if (failure.retry) failure.retry->setActive(true);
     }
     ads->ShowVideo();
   });

@@ -203,6 +203,42 @@ TEST(SimRunner, AScriptSkipsAVideoOnScreenAndOtherwiseItPlaysToItsEnd) {
   EXPECT_FALSE(logged(skipped, "Vexa Ads Rewarded Ad Completed"));
   EXPECT_NEAR(skipped["game_time"].get<double>(), 90, 0.05);  // still frozen at the time-up
 
+  // The summary as it happened: the legs, the time-up, the panels, the video, the freeze.
+  for (const auto* j : {&watched, &skipped}) {
+    const bool watchedIt = j == &watched;
+    SCOPED_TRACE(watchedIt ? "watched" : "skipped");
+    const auto& timer = (*j)["timer"];
+    ASSERT_EQ(timer["time_ups"].size(), 1u);
+    const double up = timer["time_ups"][0];
+    EXPECT_NEAR(up, 90, 0.05);
+    EXPECT_EQ(timer["legs"][0]["allowance"], 90);
+    EXPECT_EQ(timer["legs"].size(), watchedIt ? 2u : 1u);  // the minute is a leg of its own
+    auto eventsOf = [](const nlohmann::json& list, const char* key) {
+      std::vector<std::string> out;
+      for (const auto& e : list) out.push_back(e[key].get<std::string>());
+      return out;
+    };
+    const auto ads = eventsOf((*j)["ads"], "event");
+    using Names = std::vector<std::string>;
+    const Names afterShow(std::find(ads.begin(), ads.end(), "show"), ads.end());
+    const Names watchedAds{"show", "start", "completed", "reward", "load", "loaded"};
+    const Names skippedAds{"show", "start", "skipped", "load", "loaded"};
+    EXPECT_EQ(afterShow, watchedIt ? watchedAds : skippedAds);
+    Names panels;
+    for (const auto& p : (*j)["panels"])
+      panels.push_back(p["panel"].get<std::string>() + (p["shown"] ? " in" : " out"));
+    Names offered{"SaveMePanel in", "SaveMePanel out", "TimeUpPanel in"};
+    if (watchedIt) offered.push_back("TimeUpPanel out");
+    EXPECT_EQ(panels, offered);
+    const auto& scale = (*j)["time_scale"];
+    ASSERT_EQ(scale.size(), watchedIt ? 2u : 1u);
+    EXPECT_EQ(scale[0]["scale"], 0);
+    EXPECT_NEAR(scale[0]["time"].get<double>(), up, 1e-3);
+    EXPECT_EQ((*j)["result"]["state"], watchedIt ? "running" : "time-up");
+    EXPECT_EQ((*j)["result"]["failures"], 1);
+    EXPECT_EQ((*j)["result"]["continued"], watchedIt ? 1 : 0);
+  }
+
   // With no video on screen, "Skip" is an object like any other.
   auto stray = dir.write("stray.run", "1 tap Skip\n");
   vmtest::CommandRun r = runBinary("sim --level 1 --seconds 2 --input " + stray.string() +
@@ -229,4 +265,26 @@ TEST(SimRunner, TheSameRunTwiceGivesTheSameSummary) {
   EXPECT_NE(std::find(j["log"].begin(), j["log"].end(),
                       "Error loading Ad Unit Rewarded_Android: NO_FILL - no ad to fill the unit"),
             j["log"].end());
+}
+
+TEST(SimRunner, TheLicenceRecordsEachPunch) {
+  TempDir dir;
+  // The six-stop script keeps 60 km/h through the 30 zones it meets.
+  const std::string script = std::string(VELDMARK_SOURCE_DIR) + "/scripts/l1-six-stops.run";
+  vmtest::CommandRun r = runBinary("sim --level 1 --mode free --seconds 500 --json --input " +
+                                   script + " --data-dir " + dir.path.string());
+  ASSERT_EQ(r.code, 0) << r.out;
+  auto j = nlohmann::json::parse(r.out);
+  EXPECT_EQ(j["mode"], "free");
+  EXPECT_TRUE(j["timer"]["legs"].empty());
+  const auto& licence = j["licence"];
+  ASSERT_FALSE(licence["events"].empty());
+  EXPECT_EQ(licence["holes"], licence["events"].size());
+  EXPECT_EQ(licence["events"][0]["event"], "punched");
+  EXPECT_EQ(licence["events"][0]["holes"], 1);
+  EXPECT_FALSE(licence["burned"]);
+  int punched = 0;
+  for (const auto& judgement : j["judgements"])
+    punched += judgement["sr"].get<std::string>().starts_with("Speed Camera: ");
+  EXPECT_EQ(punched, licence["holes"]);
 }
