@@ -9,6 +9,12 @@ namespace {
 // Frame times are floats: a wait whose due time lies within this much of the frame's time is
 // due, so that 80 frames of 0.02 s end a 1.6 s wait.
 constexpr double kDueTolerance = 1e-5;
+
+// The heap's order: `a` runs after `b`.
+template <class Entry>
+bool runsAfter(const Entry& a, const Entry& b) {
+  return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+}
 }  // namespace
 
 Scheduler::Scheduler() {
@@ -34,11 +40,12 @@ void Scheduler::destroyRoutine(Entry& e) {
 }
 
 void Scheduler::insert(const Entry& e) {
-  // Descending by (due, seq): later entries sit nearer the front.
-  auto pos = std::upper_bound(due_.begin(), due_.end(), e, [](const Entry& a, const Entry& b) {
-    return a.due != b.due ? a.due > b.due : a.seq > b.seq;
-  });
-  due_.insert(pos, e);
+  due_.push_back(e);
+  std::push_heap(due_.begin(), due_.end(), runsAfter<Entry>);
+}
+
+void Scheduler::reheap() {
+  std::make_heap(due_.begin(), due_.end(), runsAfter<Entry>);
 }
 
 void Scheduler::call(Behaviour* owner, Behaviour::Method m, double dueTime, float rate,
@@ -47,9 +54,10 @@ void Scheduler::call(Behaviour* owner, Behaviour::Method m, double dueTime, floa
 }
 
 void Scheduler::cancelCalls(const Behaviour* owner, Behaviour::Method m) {
-  std::erase_if(due_, [&](const Entry& e) {
-    return e.owner == owner && e.method && (m == nullptr || e.method == m);
-  });
+  if (std::erase_if(due_, [&](const Entry& e) {
+        return e.owner == owner && e.method && (m == nullptr || e.method == m);
+      }))
+    reheap();
 }
 
 bool Scheduler::hasCalls(const Behaviour* owner, Behaviour::Method m) const {
@@ -111,7 +119,11 @@ void Scheduler::stop(RoutineId id) {
       }
     return false;
   };
-  if (kill(due_) || kill(endOfFrame_)) return;
+  if (kill(due_)) {
+    reheap();
+    return;
+  }
+  if (kill(endOfFrame_)) return;
   for (auto& e : endBatch_)
     if (e.routine && e.id == id) destroyRoutine(e);
 }
@@ -122,7 +134,7 @@ void Scheduler::stopAll(const Behaviour* owner) {
     destroyRoutine(e);
     return true;
   };
-  std::erase_if(due_, pred);
+  if (std::erase_if(due_, pred)) reheap();
   std::erase_if(endOfFrame_, pred);
   for (auto& e : endBatch_) pred(e);
 }
@@ -134,9 +146,10 @@ void Scheduler::forget(const Behaviour* owner) {
 
 void Scheduler::runDue(double now, long frame) {
   while (!due_.empty()) {
-    Entry& back = due_.back();
-    if (back.due > now + kDueTolerance || back.frame >= frame) break;
-    Entry e = back;
+    const Entry& next = due_.front();
+    if (next.due > now + kDueTolerance || next.frame >= frame) break;
+    std::pop_heap(due_.begin(), due_.end(), runsAfter<Entry>);
+    Entry e = due_.back();
     due_.pop_back();
     if (e.routine) {
       resume(e, now, frame);

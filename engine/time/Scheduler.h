@@ -47,7 +47,10 @@ class Scheduler {
   void resume(Entry e, double now, long frame);
   void destroyRoutine(Entry& e);
 
-  std::vector<Entry> due_;  // sorted by (due, seq) descending: the next to run is at the back
+  // A heap on (due, seq), the next to run at the front: a call added every frame while game
+  // time stands still (a frozen screen) costs a logarithm, not a shift of all the others.
+  std::vector<Entry> due_;
+  void reheap();
   std::vector<Entry> endOfFrame_;
   std::vector<Entry> endBatch_;
   std::uint64_t seq_ = 0;

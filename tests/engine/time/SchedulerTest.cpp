@@ -62,6 +62,22 @@ TEST_F(SchedulerTest, SameFrameCallsRunInDueTimeThenRequestOrder) {
   EXPECT_EQ(gLog, (std::vector<std::string>{"b@1", "b@1", "a@1"}));
 }
 
+TEST_F(SchedulerTest, ManyCallsRunInDueOrderAfterSomeAreCancelled) {
+  // Dues out of order, a second object's calls cancelled from the middle of the pile.
+  Timed& other = engine.world().create("other").addComponent<Timed>();
+  for (int i = 0; i < 40; ++i) {
+    const float due = 0.01f * static_cast<float>((i * 17) % 40 + 1);
+    t.invoke(i % 2 ? &Timed::a : &Timed::b, due);
+    other.invoke(&Timed::a, due);
+  }
+  other.cancelInvoke();
+  for (int i = 0; i < 40; ++i) engine.step(0.01f);
+  ASSERT_EQ(gLog.size(), 40u);
+  // Due at 0.01 k: (17 i) mod 40 = k - 1 puts b and a in turn (17 is odd and 40 even).
+  for (size_t k = 0; k < gLog.size(); ++k)
+    EXPECT_EQ(gLog[k], std::string(k % 2 ? "a@" : "b@") + std::to_string(k + 1)) << k;
+}
+
 TEST_F(SchedulerTest, CallsRunInGameTimeAndStopAtScaleZero) {
   t.invoke(&Timed::a, 0.1f);
   Time::setTimeScale(0);
