@@ -24,6 +24,7 @@
 #include "game/station/TeddyPickup.h"
 #include "game/track/GameManagerAD.h"
 #include "game/track/SpeedReadout.h"
+#include "game/track/ThrottleControl.h"
 
 namespace game {
 
@@ -85,7 +86,7 @@ void MainGamePlay::resetStatics() {
 void MainGamePlay::awake() {
   rewardCounter = 0;
   isTrue = false;
-  route::setInteractable(sliderA, true);
+  throttle::handBack(sliderA);
   isPassengerMoving = false;
   isPassengerStopped = false;
   startWalk = false;

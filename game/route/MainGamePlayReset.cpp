@@ -10,7 +10,6 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Scrollbar.h"
-#include "engine/ui/Slider.h"
 #include "game/progress/LoadingScreen.h"
 #include "game/progress/cTimer.h"
 #include "game/route/GroupPoses.h"
@@ -27,6 +26,7 @@
 #include "game/station/passengerMovement.h"
 #include "game/track/GameManagerAD.h"
 #include "game/track/SplineInterpolator.h"
+#include "game/track/ThrottleControl.h"
 
 namespace game {
 
@@ -98,7 +98,7 @@ void MainGamePlay::ResetStation() {
   passengerMovement::isPassMov = false;
   DoorOpen::isDoorClose = false;
   DoorOpen::isDoorOpen = false;
-  route::setInteractable(sliderA, true);
+  throttle::handBack(sliderA);
   passengerMovement::gotoNextSt = false;
   TriggerCol::isYellowCol = false;
 
@@ -199,8 +199,7 @@ void MainGamePlay::ResumeFromStation() {
   Explode = false;
   show(GO, false);
 
-  route::setInteractable(sliderA, true);
-  if (sliderA) sliderA->setValue(0);
+  throttle::handBackAtZero(sliderA);
   route::setInteractable(stopBtn, true);
   show(stName, true);
 
@@ -240,7 +239,7 @@ void MainGamePlay::restart() {
   vm::Time::setTimeScale(1);
   loadScene(kSelectionScene);
   GameManagerAD::tLerp = 0;
-  if (sliderA) sliderA->setValue(0);
+  throttle::toZero(sliderA);
 }
 
 void MainGamePlay::resetTr() {

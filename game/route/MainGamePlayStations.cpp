@@ -25,6 +25,7 @@
 #include "game/track/GameManagerAD.h"
 #include "game/track/SpeedReadout.h"
 #include "game/track/SplineInterpolator.h"
+#include "game/track/ThrottleControl.h"
 
 namespace game {
 
@@ -167,9 +168,8 @@ void MainGamePlay::stopAtMarker(bool underground) {
   route::setMeshVisible(underground ? EPU : EP, false);
 
   isTrue = true;
-  if (sliderA) sliderA->setValue(0);
+  throttle::lockAtZero(sliderA);
   setSprite(Light1, redS);
-  setInteractable(sliderA, false);
 
   isPassengerMoving = true;
   startWalk = true;
@@ -283,7 +283,7 @@ void MainGamePlay::GotoNew() {
 }
 
 void MainGamePlay::EnableController() {
-  setInteractable(sliderA, true);
+  throttle::handBack(sliderA);
   setInteractable(stopBtn, true);
   setClicks(stopBtn, true);
   setClicks(sliderA, true);

@@ -13,6 +13,7 @@
 #include "game/track/GameManagerAD.h"
 #include "game/track/MathUtils.h"
 #include "game/track/SpeedReadout.h"
+#include "game/track/ThrottleControl.h"
 
 namespace game {
 
@@ -23,11 +24,6 @@ constexpr const char* kOnceState = "Once";
 constexpr const char* kLoopState = "Loop";
 constexpr const char* kStoppedState = "Stopped";
 
-constexpr float kAccelerateRate = 0.05f;  // per second, at or below the throttle
-constexpr float kCoastRate = 0.5f;        // per second, above the throttle
-constexpr float kBrakeRate = 0.9f;        // per second, while the stop button brakes
-constexpr float kCreepThreshold = 0.05f;  // a throttle at or below this creeps on approach
-constexpr float kCreepValue = 0.04f;      // 4 km/h
 constexpr int kRedReadout = 80;
 
 float dot4(const vm::Quat& a, const vm::Quat& b) {
@@ -132,40 +128,7 @@ void SplineInterpolator::update() {
 
   const float dt = vm::Time::deltaTime();
 
-  if (GameManagerAD::isPressed) {
-    GameManagerAD::speed = kBrakeRate;
-    if (slider) slider->setValue(0);
-  } else {
-    GameManagerAD::speed = kAccelerateRate;
-  }
-
-  if (!GameManagerAD::isStopBtnPressed) {
-    if (lastSliderValue <= newSliderValue) {
-      GameManagerAD::speed = kAccelerateRate;
-    } else {
-      GameManagerAD::speed = kCoastRate;
-      if (slider) {
-        if (MainGamePlay::stpTrain) slider->setValue(0);
-        if (slider->value() <= kCreepThreshold && !MainGamePlay::stpTrain &&
-            MainGamePlay::stpTrain2)
-          slider->setValue(kCreepValue);
-      }
-    }
-  }
-
-  if (slider) newSliderValue = slider->value();
-
-  GameManagerAD::t += dt * GameManagerAD::speed;
-  if (isLerpZero) {
-    GameManagerAD::tLerp = 0;
-  } else {
-    const float f = std::clamp(GameManagerAD::t, 0.0f, 1.0f);
-    GameManagerAD::tLerp = lastSliderValue + (newSliderValue - lastSliderValue) * f;
-  }
-  lastSliderValue = GameManagerAD::tLerp;
-  GameManagerAD::t = 0;
-  // After the memory is stored: it keeps following the throttle while the readout shows 0.
-  if (MainGamePlay::istlerpZero) GameManagerAD::tLerp = 0;
+  stepMotion(dt);
 
   if (!GameManagerAD::isTrainStopped) mCurrentTime += dt * GameManagerAD::tLerp;
 
@@ -197,6 +160,34 @@ void SplineInterpolator::update() {
     transform().setPosition(GetHermiteInternal(c, u));
     if (mRotations) transform().setRotation(GetSquad(c, u));
   }
+}
+
+void SplineInterpolator::stepMotion(float dt) {
+  ThrottleInputs in;
+  if (slider) {
+    in.throttle = slider->value();
+    in.low = slider->minValue;
+    in.high = slider->maxValue;
+  }
+  in.hasThrottle = slider != nullptr;
+  in.lastThrottle = newSliderValue;
+  in.lastSpeed = lastSliderValue;
+  in.blend = GameManagerAD::t;
+  in.braking = GameManagerAD::isPressed;
+  in.stopHeld = GameManagerAD::isStopBtnPressed;
+  in.holdAtStop = MainGamePlay::stpTrain;
+  in.approach = MainGamePlay::stpTrain2;
+  in.failure = isLerpZero;
+  in.showZero = MainGamePlay::istlerpZero;
+
+  const ThrottleStep s = stepThrottle(in, dt);
+
+  GameManagerAD::speed = s.rate;
+  if (s.moved) slider->setValue(s.throttle);
+  newSliderValue = s.readThrottle;
+  GameManagerAD::t = 0;
+  lastSliderValue = s.speedMemory;
+  GameManagerAD::tLerp = s.speed;
 }
 
 void SplineInterpolator::showReadout() {
