@@ -11,6 +11,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/GameConstants.h"
 #include "game/frontend/MainMenu.h"
 #include "game/frontend/MoveCamera.h"
 #include "game/progress/CryptograpicEncryption.h"
@@ -33,7 +34,6 @@ using route::show;
 
 namespace {
 
-constexpr float kLeverRest = 0.5f;
 constexpr float kLeverLow = 0.2f;     // at or below: the lever is held at one end
 constexpr float kLeverHigh = 0.8f;    // at or above: held at the other
 constexpr int kOverSpeedReadout = 5;  // at or below it the warning line is blanked
@@ -140,7 +140,7 @@ void MainGamePlay::start() {
   // The first leg runs on the timer's own starting allowance.
   if (cTimer* timer = cTimer::onMainCamera(world)) timer->startTimer(cTimer::timeLeft);
 
-  if (scrollbar) scrollbar->setValue(kLeverRest);
+  if (scrollbar) scrollbar->setValue(constants::kLeverRest);
   show(doorBtnHolder, false);
   show(doorBtnHolder1, false);
 
@@ -167,7 +167,7 @@ void MainGamePlay::update() {
 
   if (sliderA && sliderA->value() > 0) istlerpZero = false;
 
-  const float lever = scrollbar ? scrollbar->value() : kLeverRest;
+  const float lever = scrollbar ? scrollbar->value() : constants::kLeverRest;
   // A lever held at either end disarms the switch points; at rest they are armed.
   const bool armed = !leverHeld(lever);
   for (vm::GameObject* point : changeTrackTrigger) route::setVolume(point, armed);
@@ -217,7 +217,7 @@ void MainGamePlay::sliderReleased() {
 void MainGamePlay::scrollerReleased() {
   setFreeLook(true);
   // The lever springs back to the centre; the switch points re-arm from the next frame.
-  if (scrollbar) scrollbar->setValue(kLeverRest);
+  if (scrollbar) scrollbar->setValue(constants::kLeverRest);
 }
 
 void MainGamePlay::enableUI() {

@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "game/GameConstants.h"
 #include "game/route/MainGamePlay.h"
 
 namespace game::route {
@@ -34,10 +35,6 @@ struct StationRow {
   float allowance;           // seconds for the next leg
   float allowanceWithChild;  // the same when the child-and-toy event is on
 };
-
-// The stop markers: tags of the volumes, and names of the objects found at start.
-inline constexpr std::string_view kStopMarker = "EndPointSVR";
-inline constexpr std::string_view kStopMarkerUnder = "EndPointSVRUnder";
 
 using M = MainGamePlay;
 constexpr Match T = Match::Tag;
@@ -153,6 +150,10 @@ inline constexpr StationRow kGreenDown[] = {
 // The handler's order: Purple-up stations 1-5, the tunnel entry and underground marker,
 // stations 6-10, the tunnel exit, station 11, the track volumes, stations 12-16, the level
 // ends, then the other lines whole.
+// Each level's stations, L1 to L4.
+inline constexpr std::span<const StationRow> kLineStations[constants::kLevelCount] = {
+    kPurpleUp, kGreenUp, kPurpleDown, kGreenDown};
+
 inline constexpr std::span<const StationRow> kPurpleUpToTunnel{kPurpleUp, 5};
 inline constexpr std::span<const StationRow> kPurpleUpUnderground{kPurpleUp + 5, 5};
 inline constexpr std::span<const StationRow> kPurpleUpAfterTunnel{kPurpleUp + 10, 1};
@@ -166,8 +167,8 @@ struct Lookup {
 // Found by name when the route controller starts, in this order; before the switch-point
 // volumes are gathered by tag.
 inline constexpr Lookup kLookupsFirst[] = {
-    {&M::EP, kStopMarker},
-    {&M::EPU, kStopMarkerUnder},
+    {&M::EP, constants::kStopMarker},
+    {&M::EPU, constants::kStopMarkerUnder},
     {&M::UstNameFront, "UStationNameFront"},
     {&M::UstNameMiddle, "UStationNameMiddle"},
     {&M::UstNameBack, "UStationNameBack"},
@@ -194,7 +195,7 @@ inline constexpr Lookup kLookupsFirst[] = {
     {&M::TrackEndDanger, "TrackEndDanger"},
     {&M::TrackEndDangerL1, "TrackEndDangerL1"},
     {&M::TrackEndDangerL1Pos, "TrackEndDangerL1Pos"},
-    {&M::TrainCamera, "TrainCamera"},
+    {&M::TrainCamera, constants::kTrainRig},
     {&M::TrackEndDangerPos, "TrackEndDangerPos"},
     {&M::TrackEndDangerPos2, "TrackEndDangerPos2"},
     {&M::TrackEndDangerPos3, "TrackEndDangerPos3"},
@@ -203,7 +204,7 @@ inline constexpr Lookup kLookupsFirst[] = {
 
 // After the switch-point volumes: the rest, the placeholders, then the badge component.
 inline constexpr Lookup kLookupsLast[] = {
-    {&M::Exploded, "Exploded"},
+    {&M::Exploded, constants::kArrivalCheck},
     {&M::firePos, "firePos"},
     {&M::BabyOrignalPos, "BabyOrignalPos"},
     {&M::BabyP, "BabyP"},

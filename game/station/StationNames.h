@@ -18,7 +18,6 @@ inline constexpr std::string_view kLookAt = "lookAt";
 inline constexpr std::string_view kLookAtReturn = "lookAtReturn";
 
 // The boarding flow.
-inline constexpr std::string_view kTrainRig = "TrainCamera";
 inline constexpr std::string_view kUnderBoardTarget = "UnderPassengerx";
 inline constexpr std::string_view kUnderBoarders = "InPassUnder";
 inline constexpr std::string_view kUnderAlightTarget = "OutPasPosUnder";

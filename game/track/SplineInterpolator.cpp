@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/GameConstants.h"
 #include "game/route/MainGamePlay.h"
 #include "game/track/GameManagerAD.h"
 #include "game/track/MathUtils.h"
@@ -202,7 +203,7 @@ void SplineInterpolator::showReadout() {
 }
 
 void SplineInterpolator::onTriggerEnter(vm::GameObject& other) {
-  if (other.tag() == "EndPointSVR") {
+  if (other.compareTag(constants::kStopMarker)) {
     GameManagerAD::t = 0;
     GameManagerAD::speed = 0;
     GameManagerAD::tLerp = 0;

@@ -1,6 +1,8 @@
 #pragma once
 // Objects of the station models and their passengers, as the route controller, the passenger
 // components and the child-and-toy components find them.
+#include "game/GameConstants.h"
+
 namespace scenes::station {
 
 // The overground model, moved from station to station.
@@ -13,10 +15,11 @@ inline constexpr const char* kBoards[] = {"StationNameFront", "StationNameMiddle
                                           "StationNameBack"};
 inline constexpr const char* kUnderBoards[] = {"UStationNameFront", "UStationNameMiddle",
                                                "UStationNameBack"};
-inline constexpr const char* kStopMarker = "EndPointSVR";  // name and tag
-inline constexpr const char* kUnderStopMarker = "EndPointSVRUnder";
-inline constexpr const char* kCheck = "Exploded";  // name and tag of the arrival check
-inline constexpr const char* kUnderCheck = "ExplodedUnder";
+inline constexpr const char* kStopMarker = game::constants::kStopMarker;  // name and tag
+inline constexpr const char* kUnderStopMarker = game::constants::kStopMarkerUnder;
+// Name and tag of the arrival check.
+inline constexpr const char* kCheck = game::constants::kArrivalCheck;
+inline constexpr const char* kUnderCheck = game::constants::kArrivalCheckUnder;
 inline constexpr const char* kBoardingComplete = "BoardingComplete";
 inline constexpr const char* kUnderBoardingComplete = "UBoardingComplete";
 inline constexpr const char* kBoardingTag = "isYellow";

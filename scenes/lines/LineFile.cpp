@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "game/GameConstants.h"
 #include "scenes/lines/LineNames.h"
 
 namespace scenes::lines {
@@ -247,8 +248,8 @@ void flatten(Line& line) {
     add(plain("AnimTriggerR"), "AnimTriggerR", w.animTriggerR);
     for (const WorkReset& x : w.resets) add(x.name, "", x.chainage);
   }
-  add(plain("UnderStart"), "UnderStart", line.tunnelStart);
-  add(plain("UnderEnd"), "UnderEnd", line.tunnelEnd);
+  add(plain(game::constants::kTunnelEntry), game::constants::kTunnelEntry, line.tunnelStart);
+  add(plain(game::constants::kTunnelExit), game::constants::kTunnelExit, line.tunnelEnd);
   if (line.end.byTag)
     add(plain(line.end.volume), line.end.volume, line.end.chainage);
   else
