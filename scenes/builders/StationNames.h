@@ -2,6 +2,7 @@
 // Objects of the station models and their passengers, as the route controller, the passenger
 // components and the child-and-toy components find them.
 #include "game/GameConstants.h"
+#include "game/station/StationNames.h"
 
 namespace scenes::station {
 
@@ -39,8 +40,8 @@ inline constexpr const char* kPlatformFigures[] = {"Male2St", "Female4St", "Male
 inline constexpr const char* kBoardGroup = "InPass";
 inline constexpr const char* kBoardHome = "InPassLocation";
 inline constexpr const char* kBoardTarget = "newPasPos";
-inline constexpr const char* kBoardFigures[] = {"Male2In", "Female3In", "Male5In"};
-inline constexpr const char* kCompanion = "Female3In";
+inline constexpr const char* kCompanion = game::names::kCompanion;
+inline constexpr const char* kBoardFigures[] = {"Male2In", kCompanion, "Male5In"};
 inline constexpr const char* kAlightGroup = "OutPass";
 inline constexpr const char* kAlightHome = "OutPassLocation";
 inline constexpr const char* kAlightTarget = "newPasPosOut";
@@ -52,11 +53,11 @@ inline constexpr const char* kUnderPlatformGroup = "UStationPassenger";
 inline constexpr const char* kUnderPlatformHome = "UStationPassengerPos";
 inline constexpr const char* kUnderPlatformTarget = "UpassNewPos";
 inline constexpr const char* kUnderPlatformFigures[] = {"USTMale2", "USTFemale3", "USTMale5"};
-inline constexpr const char* kUnderBoardGroup = "InPassUnder";
+inline constexpr const char* kUnderBoardGroup = game::names::kUnderBoarders;
 inline constexpr const char* kUnderBoardHome = "InPassUnderPos";
-inline constexpr const char* kUnderBoardTarget = "UnderPassengerx";
+inline constexpr const char* kUnderBoardTarget = game::names::kUnderBoardTarget;
 inline constexpr const char* kUnderBoardFigures[] = {"UMale2In", "UFemale3In", "UMale5In"};
-inline constexpr const char* kUnderAlightTarget = "OutPasPosUnder";
+inline constexpr const char* kUnderAlightTarget = game::names::kUnderAlightTarget;
 
 // Male and female figures take looks from separate sets.
 inline constexpr const char* kMaleFigures[] = {"Male2In",  "Male5In",  "Male1Out",
@@ -64,21 +65,21 @@ inline constexpr const char* kMaleFigures[] = {"Male2In",  "Male5In",  "Male1Out
                                                "UMale5In", "USTMale2", "USTMale5"};
 
 // The child, its toy and the marks of the incident.
-inline constexpr const char* kChildCarrier = "BabyP";
-inline constexpr const char* kChild = "Baby";  // name of the figure and of its volume
-inline constexpr const char* kChildTag = "isFunny";
+inline constexpr const char* kChildCarrier = game::names::kChildCarrier;
+inline constexpr const char* kChild = game::names::kChild;  // name of the figure and of its volume
+inline constexpr const char* kChildTag = game::names::kChildTag;
 inline constexpr const char* kChildHand = "BabyHand";
-inline constexpr const char* kChildHandTag = "lefthand";
+inline constexpr const char* kChildHandTag = game::names::kHandTag;
 inline constexpr const char* kChildDress = "BabyDress";
 inline constexpr const char* kChildHome = "BabyOrignalPos";
-inline constexpr const char* kChildTarget = "PassengerxBaby";
+inline constexpr const char* kChildTarget = game::names::kChildBoardTarget;
 inline constexpr const char* kToyCarried = "Teddy";
-inline constexpr const char* kToyOnGround = "TeddyOnGround";
-inline constexpr const char* kToySpot = "PickTeddyPos";
-inline constexpr const char* kChildReturn = "BabyReturnPos";
-inline constexpr const char* kLookAt = "lookAt";
-inline constexpr const char* kLookAtReturn = "lookAtReturn";
-inline constexpr const char* kFunnyTrigger = "FunnyTrigger";
+inline constexpr const char* kToyOnGround = game::names::kToyOnGround;
+inline constexpr const char* kToySpot = game::names::kToyPlace;
+inline constexpr const char* kChildReturn = game::names::kReturnPlace;
+inline constexpr const char* kLookAt = game::names::kLookAt;
+inline constexpr const char* kLookAtReturn = game::names::kLookAtReturn;
+inline constexpr const char* kFunnyTrigger = game::names::kEventTrigger;
 
 // Holder of the random looks.
 inline constexpr const char* kLooks = "Rand";
