@@ -29,6 +29,44 @@ inline constexpr TriggerKey kLevelEnds[kLevelCount] = {
     {TriggerKey::By::Name, "EEEEEEEEEEE (5) L4 Completed"},
 };
 
+// Tags of the switch-point volumes and of the station models (overground, underground).
+inline constexpr const char* kSwitchPointTag = "TrackChange";
+inline constexpr const char* kStationTag = "StationPrefab";
+inline constexpr const char* kUnderStationTag = "UGStationPrefab";
+// The work site's volume, by name.
+inline constexpr const char* kWorkSite = "workinprogress_Mesh";
+
+// Objects the route controller finds by name when it starts.
+inline constexpr const char* kBoards[] = {"StationNameFront", "StationNameMiddle",
+                                          "StationNameBack"};
+inline constexpr const char* kUnderBoards[] = {"UStationNameFront", "UStationNameMiddle",
+                                               "UStationNameBack"};
+inline constexpr const char* kPlatformGroup = "StationPassegger";
+inline constexpr const char* kPlatformHome = "StationPasseggerLocation";
+inline constexpr const char* kBoardGroup = "InPass";
+inline constexpr const char* kBoardHome = "InPassLocation";
+inline constexpr const char* kAlightGroup = "OutPass";
+inline constexpr const char* kAlightHome = "OutPassLocation";
+inline constexpr const char* kUnderPlatformGroup = "UStationPassenger";
+inline constexpr const char* kUnderPlatformHome = "UStationPassengerPos";
+inline constexpr const char* kUnderBoardHome = "InPassUnderPos";
+inline constexpr const char* kSeated = "SittingPassenger";
+inline constexpr const char* kChildHome = "BabyOrignalPos";
+inline constexpr const char* kChildDress = "BabyDress";
+inline constexpr const char* kLooks = "Rand";  // holder of the random looks
+inline constexpr const char* kCrashView = "XplodeCam";
+inline constexpr const char* kUnderCrashView = "UXplodeCam";
+inline constexpr const char* kTunnelExitView = "tCamPos4";
+inline constexpr const char* kResumeViewUnder = "CamPos3";
+inline constexpr const char* kFirePos = "firePos";
+inline constexpr const char* kDanger = "TrackEndDanger";
+inline constexpr const char* kDangerPoses[] = {"TrackEndDangerPos", "TrackEndDangerPos2",
+                                               "TrackEndDangerPos3", "TrackEndDangerPos4"};
+inline constexpr const char* kDangerL1 = "TrackEndDangerL1";
+inline constexpr const char* kDangerL1Pos = "TrackEndDangerL1Pos";
+inline constexpr const char* kAchievementScript = "AchievementScript";
+inline constexpr const char* kVideoAds = "videoAdsObj";
+
 // The switch lever springs back to its centre; held at either end it disarms the switch points.
 inline constexpr float kLeverRest = 0.5f;
 

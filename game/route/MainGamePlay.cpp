@@ -40,11 +40,6 @@ constexpr int kOverSpeedReadout = 5;  // at or below it the warning line is blan
 constexpr int kSelectionScene = 1;
 constexpr int kMenuScene = 0;
 constexpr int kGreenLineUpScene = 3;
-constexpr std::string_view kSwitchPointTag = "TrackChange";
-constexpr std::string_view kWorkZoneVolume = "workinprogress_Mesh";
-constexpr std::string_view kStationTag = "StationPrefab";
-constexpr std::string_view kUnderStationTag = "UGStationPrefab";
-constexpr std::string_view kVideoAds = "videoAdsObj";
 
 bool leverHeld(float v) {
   return v <= kLeverLow || v >= kLeverHigh;
@@ -129,12 +124,12 @@ void MainGamePlay::start() {
   }
 
   CryptograpicEncryption::installKeys();
-  videoAdsObj = world.find(kVideoAds);
+  videoAdsObj = world.find(constants::kVideoAds);
   if (drivername && CryptograpicEncryption::HasKey(prefkeys::kDNameKey))
     drivername->setText(CryptograpicEncryption::GetString(prefkeys::kDNameKey));
   setClicks(disableBtn, false);
-  Station = world.findWithTag(kStationTag);
-  UnderStation = world.findWithTag(kUnderStationTag);
+  Station = world.findWithTag(constants::kStationTag);
+  UnderStation = world.findWithTag(constants::kUnderStationTag);
   vm::Time::setTimeScale(1);
 
   // The first leg runs on the timer's own starting allowance.
@@ -146,9 +141,9 @@ void MainGamePlay::start() {
 
   for (const route::Lookup& l : route::kLookupsFirst) this->*l.field = world.find(l.name);
   changeTrackTrigger.clear();
-  world.findGameObjectsWithTag(kSwitchPointTag, changeTrackTrigger);
+  world.findGameObjectsWithTag(constants::kSwitchPointTag, changeTrackTrigger);
   for (const route::Lookup& l : route::kLookupsLast) this->*l.field = world.find(l.name);
-  workZoneVolume_ = world.find(kWorkZoneVolume);
+  workZoneVolume_ = world.find(constants::kWorkSite);
 
   if (Rand)
     if (auto* looks = Rand->getComponent<RandomPassenger>()) {

@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Scrollbar.h"
+#include "game/GameConstants.h"
 #include "game/progress/LoadingScreen.h"
 #include "game/progress/cTimer.h"
 #include "game/route/GroupPoses.h"
@@ -22,6 +23,7 @@
 #include "game/station/BabyDress.h"
 #include "game/station/BabyFunny.h"
 #include "game/station/DoorOpen.h"
+#include "game/station/StationNames.h"
 #include "game/station/TeddyPickup.h"
 #include "game/station/passengerMovement.h"
 #include "game/track/GameManagerAD.h"
@@ -35,10 +37,6 @@ using route::show;
 namespace {
 
 constexpr int kSelectionScene = 1;
-constexpr std::string_view kChild = "Baby";
-constexpr std::string_view kChildCompanion = "Female3In";
-constexpr std::string_view kChildDress = "BabyDress";
-constexpr std::string_view kResumeCamUnder = "CamPos3";
 
 // The child-and-toy draw: 1 to 8, and the two results that start the event.
 constexpr int kDrawFirst = 1;
@@ -70,7 +68,7 @@ constexpr HomePose kOvergroundHomes[] = {
     {&M::STP, {}, &M::STPLocation, std::nullopt, {0, 175, 0}},
     {&M::InP, {}, &M::InPLocation, std::nullopt, {0, 54, 0}},
     {&M::BabyP, {}, &M::BabyOrignalPos, std::nullopt, {0, 92.69f, 0}},
-    {nullptr, kChild, nullptr, std::nullopt, {0, 0, 0}},
+    {nullptr, names::kChild, nullptr, std::nullopt, {0, 0, 0}},
 };
 
 vm::Animator* animatorOf(vm::GameObject* obj) {
@@ -146,8 +144,8 @@ void MainGamePlay::drawChildEvent() {
     TeddyPickup::isPick = false;
     show(Teddy, false);
     BabyFunny::babyLerp = true;
-    route::setVolume(find(kChildCompanion), true);
-    if (vm::GameObject* dress = find(kChildDress))
+    route::setVolume(find(names::kCompanion), true);
+    if (vm::GameObject* dress = find(constants::kChildDress))
       if (auto* outfit = dress->getComponent<BabyDress>()) outfit->Dress();
     show(TeddyOnGround, !islastpas);
   } else {
@@ -160,12 +158,12 @@ void MainGamePlay::drawChildEvent() {
   if (!drawn) {
     setChildAnimator(false);
     route::setVolume(FunnyTrigger, false);
-    route::setVolume(find(kChildCompanion), false);
+    route::setVolume(find(names::kCompanion), false);
     BabyFunny::isfunny = false;
     BabyFunny::babyLerp = false;
   }
 
-  if (vm::GameObject* dress = find(kChildDress))
+  if (vm::GameObject* dress = find(constants::kChildDress))
     if (auto* outfit = dress->getComponent<BabyDress>()) outfit->Dress();
 }
 
@@ -218,7 +216,7 @@ void MainGamePlay::ResumeFromStation() {
   // The crashed station's marker stays down: the train drives on to the next station.
   if (isUnderground) {
     show(UnderEndPointSVR, false);
-    if (vm::GameObject* pose = find(kResumeCamUnder))
+    if (vm::GameObject* pose = find(constants::kResumeViewUnder))
       if (cam) cam->transform().setPosition(pose->transform().position());
   } else {
     show(EndPointSVR, false);

@@ -4,6 +4,8 @@
 // these objects by name; each name and text is written here once. The driving controls
 // ("Throttle", "StopButton", "SwitchLever", "HornButton", ...) are in Names.h.
 
+#include "game/GameConstants.h"
+
 namespace scenes::hud {
 
 // Pause: the canvas group that the licence burn turns off, and the button inside it.
@@ -152,8 +154,8 @@ inline constexpr const char* kLineErrorMessage = "LineErrorMessage";
 inline constexpr const char* kLineErrorBack = "LineErrorBackButton";
 
 // Holders of the badge, video-ad and ad-service components (no widgets of their own).
-inline constexpr const char* kAchievementScript = "AchievementScript";
-inline constexpr const char* kVideoAdsObj = "videoAdsObj";
+inline constexpr const char* kAchievementScript = game::constants::kAchievementScript;
+inline constexpr const char* kVideoAdsObj = game::constants::kVideoAds;
 inline constexpr const char* kVexaAdvertisement = "VexaAdvertisement";
 
 }  // namespace scenes::panels

@@ -236,7 +236,8 @@ void flatten(Line& line) {
     }
     add(plain(lim + "End"), lim + "End", z.to);
   }
-  for (const SwitchPoint& s : line.switches) add(s.name, "TrackChange", s.chainage);
+  for (const SwitchPoint& s : line.switches)
+    add(s.name, game::constants::kSwitchPointTag, s.chainage);
   for (const Reset& s : line.resets) add(s.name, "", s.chainage);
   for (const Checkpoint& c : line.checkpoints) add(c.name, "", c.chainage);
   for (const Prompt& c : line.prompts) add(c.name, "", c.chainage);
@@ -244,7 +245,7 @@ void flatten(Line& line) {
   for (const WorkZone& w : line.work) {
     add(plain("WIPCam"), "WIPCam", w.wipCam);
     add(plain("AnimTrigger"), "AnimTrigger", w.animTrigger);
-    add("workinprogress_Mesh", "WIPEnd", w.workSite, {4, 3, 6});
+    add(game::constants::kWorkSite, "WIPEnd", w.workSite, {4, 3, 6});
     add(plain("AnimTriggerR"), "AnimTriggerR", w.animTriggerR);
     for (const WorkReset& x : w.resets) add(x.name, "", x.chainage);
   }
