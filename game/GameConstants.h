@@ -17,6 +17,17 @@ inline constexpr const char* kStopMarkerUnder = "EndPointSVRUnder";
 inline constexpr const char* kArrivalCheck = "Exploded";
 inline constexpr const char* kArrivalCheckUnder = "ExplodedUnder";
 
+// Tag of the platform's boarding line, where the boarders stop.
+inline constexpr const char* kBoardingTag = "isYellow";
+// Names of the signal volumes (overground, underground) and of the derailment volume.
+inline constexpr const char* kSignalTrigger = "SignalTrigger";
+inline constexpr const char* kSignalTriggerUnder = "SignalTriggerUnder";
+inline constexpr const char* kDerailVolume = "TrackEndDanger1";
+
+// Holders of scene-wide components, found by name.
+inline constexpr const char* kSoundsRoot = "Sounds";  // every sound source of a scene
+inline constexpr const char* kScoreManager = "ScoreManager";
+
 // Tags of the volumes where the underground section begins and ends.
 inline constexpr const char* kTunnelEntry = "UnderStart";
 inline constexpr const char* kTunnelExit = "UnderEnd";

@@ -22,11 +22,11 @@ constexpr float kLoopVolume = 0.4f;  // train and tunnel ambience
 constexpr int kCrashReadout = 5;     // km/h; a faster arrival at the platform is a crash
 
 constexpr TriggerKey kSignals[] = {
-    {TriggerKey::By::Name, "SignalTrigger"},
-    {TriggerKey::By::Name, "SignalTriggerUnder"},
+    {TriggerKey::By::Name, constants::kSignalTrigger},
+    {TriggerKey::By::Name, constants::kSignalTriggerUnder},
 };
 constexpr TriggerKey kExploded{TriggerKey::By::Tag, constants::kArrivalCheck};
-constexpr TriggerKey kTrackEndDanger{TriggerKey::By::Name, "TrackEndDanger1"};
+constexpr TriggerKey kTrackEndDanger{TriggerKey::By::Name, constants::kDerailVolume};
 constexpr TriggerKey kTunnelStart{TriggerKey::By::Tag, constants::kTunnelEntry};
 constexpr TriggerKey kTunnelEnd{TriggerKey::By::Tag, constants::kTunnelExit};
 

@@ -24,7 +24,8 @@ inline constexpr const char* kDanger = game::constants::kDanger;
 inline constexpr const auto& kDangerPoses = game::constants::kDangerPoses;
 inline constexpr const char* kDangerL1 = game::constants::kDangerL1;
 inline constexpr const char* kDangerL1Pos = game::constants::kDangerL1Pos;
-inline constexpr const char* kDerailVolume = "TrackEndDanger1";  // in front of the target
+inline constexpr const char* kDerailVolume =
+    game::constants::kDerailVolume;  // in front of the target
 inline constexpr const char* kDerailVolumeL1 = "TrackEndDangerL1End";
 inline constexpr const char* kWorkEndTag = "WIPEnd";
 
@@ -35,7 +36,7 @@ inline constexpr const char* kGreenUpUnderground = "undergroundStation";
 inline constexpr const char* kDoorSound = "DOS";  // the sound source played at the door-open press
 
 // Trackside signal lamps, overground and underground.
-inline constexpr const char* kSignalTrigger = "SignalTrigger";
+inline constexpr const char* kSignalTrigger = game::constants::kSignalTrigger;
 inline constexpr const char* kRedSignal = "redSig";
 inline constexpr const char* kGreenSignal = "greenSig";
 inline constexpr const char* kRedSignalUnder = "redSigU";
@@ -57,7 +58,7 @@ inline constexpr const char* kResumeViewUnder = game::constants::kResumeViewUnde
 inline constexpr const char* kShowShots[] = {"camAnim1", "camAnim2", "camAnim3"};
 
 // Holders of scene-wide components found by name.
-inline constexpr const char* kScoreManager = "ScoreManager";
+inline constexpr const char* kScoreManager = game::constants::kScoreManager;
 inline constexpr const char* kStaticReset = "StaticReset";
 
 }  // namespace scenes::level

@@ -13,7 +13,8 @@ inline constexpr const char* kCameraViews = "CameraViews";
 inline constexpr const char* kCameraFront = "CamFront";
 inline constexpr const char* kMainCameraTag = "MainCamera";
 inline constexpr const char* kTrackRoot = "Track";
-inline constexpr const char* kSoundsRoot = "Sounds";  // every sound source of a scene
+inline constexpr const char* kSoundsRoot =
+    game::constants::kSoundsRoot;  // every sound source of a scene
 
 // HUD controls.
 inline constexpr const char* kCanvas = "Canvas";
