@@ -16,6 +16,13 @@ inline constexpr const char* kReturnPlace = "BabyReturnPos";
 inline constexpr const char* kLookAt = "lookAt";
 inline constexpr const char* kLookAtReturn = "lookAtReturn";
 
+// The figures of the passenger groups, as the figure-animation chooser finds them.
+inline constexpr const char* kBoardFigures[] = {"Male2In", kCompanion, "Male5In"};
+inline constexpr const char* kUnderBoardFigures[] = {"UMale2In", "UFemale3In", "UMale5In"};
+inline constexpr const char* kAlightFigures[] = {"Female2Out", "Female5Out", "Male1Out"};
+inline constexpr const char* kPlatformFigures[] = {"Male2St", "Female4St", "Male3St"};
+inline constexpr const char* kUnderPlatformFigures[] = {"USTMale2", "USTFemale3", "USTMale5"};
+
 // The boarding flow.
 inline constexpr const char* kUnderBoardTarget = "UnderPassengerx";
 inline constexpr const char* kUnderBoarders = "InPassUnder";

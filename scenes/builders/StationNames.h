@@ -34,33 +34,34 @@ inline constexpr const char* kLastPassengersVolume = "lastPasTrCol";
 inline constexpr const char* kPlatformGroup = game::constants::kPlatformGroup;
 inline constexpr const char* kPlatformHome = game::constants::kPlatformHome;
 inline constexpr const char* kPlatformTarget = "passNewPos";
-inline constexpr const char* kPlatformFigures[] = {"Male2St", "Female4St", "Male3St"};
+inline constexpr const auto& kPlatformFigures = game::names::kPlatformFigures;
 inline constexpr const char* kBoardGroup = game::constants::kBoardGroup;
 inline constexpr const char* kBoardHome = game::constants::kBoardHome;
 inline constexpr const char* kBoardTarget = "newPasPos";
 inline constexpr const char* kCompanion = game::names::kCompanion;
-inline constexpr const char* kBoardFigures[] = {"Male2In", kCompanion, "Male5In"};
+inline constexpr const auto& kBoardFigures = game::names::kBoardFigures;
 inline constexpr const char* kAlightGroup = game::constants::kAlightGroup;
 inline constexpr const char* kAlightHome = game::constants::kAlightHome;
 inline constexpr const char* kAlightTarget = "newPasPosOut";
-inline constexpr const char* kAlightFigures[] = {"Female2Out", "Female5Out", "Male1Out"};
+inline constexpr const auto& kAlightFigures = game::names::kAlightFigures;
 inline constexpr const char* kSeated = game::constants::kSeated;
 
 // Underground groups.
 inline constexpr const char* kUnderPlatformGroup = game::constants::kUnderPlatformGroup;
 inline constexpr const char* kUnderPlatformHome = game::constants::kUnderPlatformHome;
 inline constexpr const char* kUnderPlatformTarget = "UpassNewPos";
-inline constexpr const char* kUnderPlatformFigures[] = {"USTMale2", "USTFemale3", "USTMale5"};
+inline constexpr const auto& kUnderPlatformFigures = game::names::kUnderPlatformFigures;
 inline constexpr const char* kUnderBoardGroup = game::names::kUnderBoarders;
 inline constexpr const char* kUnderBoardHome = game::constants::kUnderBoardHome;
 inline constexpr const char* kUnderBoardTarget = game::names::kUnderBoardTarget;
-inline constexpr const char* kUnderBoardFigures[] = {"UMale2In", "UFemale3In", "UMale5In"};
+inline constexpr const auto& kUnderBoardFigures = game::names::kUnderBoardFigures;
 inline constexpr const char* kUnderAlightTarget = game::names::kUnderAlightTarget;
 
 // Male and female figures take looks from separate sets.
-inline constexpr const char* kMaleFigures[] = {"Male2In",  "Male5In",  "Male1Out",
-                                               "Male2St",  "Male3St",  "UMale2In",
-                                               "UMale5In", "USTMale2", "USTMale5"};
+inline constexpr const char* kMaleFigures[] = {
+    kBoardFigures[0],      kBoardFigures[2],         kAlightFigures[2],
+    kPlatformFigures[0],   kPlatformFigures[2],      kUnderBoardFigures[0],
+    kUnderBoardFigures[2], kUnderPlatformFigures[0], kUnderPlatformFigures[2]};
 
 // The child, its toy and the marks of the incident.
 inline constexpr const char* kChildCarrier = game::names::kChildCarrier;
