@@ -293,4 +293,34 @@ TEST_F(Throttle, RedIsNeverSetBackByTheReadout) {
   EXPECT_EQ(vm::Color::red(), rig.speedo->color);
 }
 
+struct SliderMove {
+  const char* what;
+  void (*move)(vm::Slider*);
+  bool interactableBefore;
+  float value;
+  bool interactable;
+};
+
+TEST(ThrottleMoves, EachMoveLeavesTheSliderAsTheStopAndTheResumptionNeedIt) {
+  namespace throttle = game::throttle;
+  const SliderMove cases[] = {
+      {"locked at the stop marker", throttle::lockAtZero, true, 0, false},
+      {"handed back on departure", throttle::handBack, false, 0.6f, true},
+      {"handed back at 0 after a failure", throttle::handBackAtZero, false, 0, true},
+      {"to 0 on a restart", throttle::toZero, false, 0, false},
+      {"held for the brake", throttle::holdForBrake, false, 0.04f, false},
+  };
+  for (const SliderMove& c : cases) {
+    SCOPED_TRACE(c.what);
+    vm::Engine engine;
+    auto& slider = engine.world().create("Throttle").addComponent<vm::Slider>();
+    slider.setValue(0.6f);
+    slider.interactable = c.interactableBefore;
+    c.move(&slider);
+    EXPECT_FLOAT_EQ(c.value, slider.value());
+    EXPECT_EQ(c.interactable, slider.interactable);
+    c.move(nullptr);  // a scene without a throttle: nothing to move
+  }
+}
+
 }  // namespace
