@@ -8,12 +8,7 @@
 namespace game {
 
 void GameManagerAD::resetStatics() {
-  speed = 0.05f;
-  tLerp = 0;
-  t = 0;
-  isPressed = false;
-  isTrainStopped = false;
-  isStopBtnPressed = false;
+  resetMotionState();
 }
 
 void GameManagerAD::awake() {

@@ -10,7 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/GameConstants.h"
-#include "game/route/MainGamePlay.h"
+#include "game/route/RunFlags.h"
 #include "game/track/GameManagerAD.h"
 #include "game/track/MathUtils.h"
 #include "game/track/SpeedReadout.h"
@@ -34,8 +34,7 @@ float dot4(const vm::Quat& a, const vm::Quat& b) {
 }  // namespace
 
 void SplineInterpolator::resetStatics() {
-  newSliderValue = 0;
-  isLerpZero = false;
+  resetInterpolatorFlags();
 }
 
 void SplineInterpolator::awake() {
@@ -176,10 +175,10 @@ void SplineInterpolator::stepMotion(float dt) {
   in.blend = GameManagerAD::t;
   in.braking = GameManagerAD::isPressed;
   in.stopHeld = GameManagerAD::isStopBtnPressed;
-  in.holdAtStop = MainGamePlay::stpTrain;
-  in.approach = MainGamePlay::stpTrain2;
+  in.holdAtStop = RunFlags::stpTrain;
+  in.approach = RunFlags::stpTrain2;
   in.failure = isLerpZero;
-  in.showZero = MainGamePlay::istlerpZero;
+  in.showZero = RunFlags::istlerpZero;
 
   const ThrottleStep s = stepThrottle(in, dt);
 
