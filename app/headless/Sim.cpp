@@ -12,6 +12,7 @@
 #include "game/progress/DigestSettings.h"
 #include "game/progress/ScoreJournal.h"
 #include "game/progress/ScoreManager.h"
+#include "game/route/RunOutcome.h"
 #include "game/route/StopLog.h"
 #include "game/track/SplineInterpolator.h"
 #include "scenes/builders/Names.h"
@@ -56,6 +57,7 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
   // Each run records its own score changes and stops.
   game::ScoreManager::resetStatics();
   game::StopLog::resetStatics();
+  game::RunOutcome::resetStatics();
   engine.scenes().loadNow(scene);
 
   const long frames = std::lround(o.seconds * o.fps);
@@ -87,6 +89,8 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
   }
   out["sounds"] = std::move(sounds);
   out["stops"] = game::StopLog::toJson();
+  out["result"] = game::RunOutcome::resultJson();
+  out["saved"] = game::RunOutcome::savedJson();
   out["log"] = vm::Debug::lines();
   return out;
 }

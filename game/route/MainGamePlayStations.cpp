@@ -60,20 +60,20 @@ vm::GameObject* MainGamePlay::find(std::string_view name) const {
 
 void MainGamePlay::onTriggerEnter(vm::GameObject& other) {
   if (other.compareTag(route::kStopMarker)) stopAtMarker(false);
-  // The crash volume "Exploded" and the derailment ends go here.
+  enterFailureVolumes(other);
   enterStations(route::kPurpleUpToTunnel, other);
   if (other.compareTag(kTunnelEntry)) enterTunnel();
   if (other.compareTag(route::kStopMarkerUnder)) stopAtMarker(true);
   enterStations(route::kPurpleUpUnderground, other);
   if (other.compareTag(kTunnelExit)) leaveTunnel();
   enterStations(route::kPurpleUpAfterTunnel, other);
-  // The signal volumes, then the switch-point and danger-target resets, go here.
+  enterTrackVolumes(other);
   enterStations(route::kPurpleUpLast, other);
-  // The four level ends go here.
+  enterCompletionVolumes(other);
   enterStations(route::kGreenUp, other);
   enterStations(route::kPurpleDown, other);
   enterStations(route::kGreenDown, other);
-  // "CC (7) STL4", then the work-zone and cut-scene volumes, go here.
+  enterWorkVolumes(other);
 }
 
 void MainGamePlay::enterStations(std::span<const route::StationRow> rows,

@@ -29,6 +29,7 @@
 #include "scenes/builders/ReturnToSelect.h"
 #include "scenes/builders/RouteWiring.h"
 #include "scenes/builders/ScoreWiring.h"
+#include "scenes/builders/Sidings.h"
 #include "scenes/builders/SoundWiring.h"
 #include "scenes/builders/Sounds.h"
 #include "scenes/builders/StationModel.h"
@@ -383,6 +384,7 @@ void buildLevelScene(vm::World& w, const Line& line) {
   workZone(w, line);
   holders(w);
   addTrackScenery(w, lines::trackMarkers(line.track), tunnelOpenings(line));
+  addSidings(w, line);
   lighting(w);
 
   // The components get their scene fields once everything they point at exists.

@@ -120,6 +120,11 @@ void wireRoute(vm::World& w, game::MainGamePlay& r, const RouteWiringParts& part
   game::MainGamePlay* route = &r;
   if (auto* hint = f.get<vm::Button>(hud::kWorkZoneHint))
     hint->onClick.addListener([route] { route->CTHands(); });
+  // The other panels' retry and home buttons do what the failure panel's do.
+  for (const char* retry : {panels::kRetryButton, panels::kLevelCompleteRetry})
+    if (auto* b = f.get<vm::Button>(retry)) b->onClick.addListener([route] { route->restart(); });
+  if (auto* b = f.get<vm::Button>(panels::kLevelCompleteHome))
+    b->onClick.addListener([route] { route->HPlayBtn(); });
   game::bindRouteControls(r, {.throttle = r.sliderA,
                               .lever = r.scrollbar,
                               .doorOpen = f.get<vm::Button>(hud::kDoorOpenButton),

@@ -12,6 +12,7 @@
 #include "game/progress/ScoreManager.h"
 #include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
+#include "game/route/RunOutcome.h"
 #include "game/route/StopLog.h"
 #include "game/speed/SpeedLimit.h"
 #include "game/speed/TriggerCol.h"
@@ -29,6 +30,7 @@ namespace vmtest {
 inline void resetGameStatics() {
   game::MainGamePlay::resetStatics();
   game::StopLog::resetStatics();
+  game::RunOutcome::resetStatics();
   game::GameManagerAD::resetStatics();
   game::SplineInterpolator::resetStatics();
   game::cTimer::resetStatics();

@@ -1,0 +1,146 @@
+// The ends of the lines: saving the run's score and the next level's unlock, the
+// level-complete panel, and the failure panel with the interstitial that follows both.
+#include "engine/Engine.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Services.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Text.h"
+#include "game/progress/CryptograpicEncryption.h"
+#include "game/progress/LoadingScreen.h"
+#include "game/progress/ScoreManager.h"
+#include "game/progress/cTimer.h"
+#include "game/route/CompletionTable.h"
+#include "game/route/MainGamePlay.h"
+#include "game/route/RouteAds.h"
+#include "game/route/RouteControls.h"
+#include "game/route/RouteTexts.h"
+#include "game/route/RunOutcome.h"
+
+namespace game {
+
+using CE = CryptograpicEncryption;
+using route::show;
+
+namespace {
+
+constexpr float kInterstitialDelay = 0.5f;  // game seconds
+
+void progression(vm::World& world, vm::ProgressionStatus status, std::string_view text) {
+  if (vm::Engine* engine = world.engine())
+    engine->services().analytics().progressionEvent(status, text);
+}
+
+void setLabel(vm::Text* label, std::string_view text) {
+  if (label) label->setText(text);
+}
+
+void recordCompletion(std::string_view headline, std::string_view key, int saved) {
+  RunOutcomeRecord r = RunOutcome::now(RunResult::LevelComplete, headline);
+  r.key.assign(key);
+  r.value = saved;
+  RunOutcome::record(std::move(r));
+}
+
+}  // namespace
+
+void MainGamePlay::enterCompletionVolumes(const vm::GameObject& other) {
+  for (const route::CompletionRow& row : route::kCompletions) {
+    const bool hit =
+        row.match == route::Match::Tag ? other.compareTag(row.volume) : other.name() == row.volume;
+    if (!hit) continue;
+    if (row.progressKey.empty())
+      completeLastLevel(row);
+    else
+      completeLevel(row);
+  }
+}
+
+// Writes the run's score under `key` and returns what reads back through the digest check.
+int MainGamePlay::saveScore(std::string_view key) {
+  CE::SetInt(key, ScoreManager::score);
+  RunOutcome::recordSaved(key);
+  return CE::GetInt(key);
+}
+
+void MainGamePlay::completeLevel(const route::CompletionRow& row) {
+  std::string_view key;
+  std::string_view headline;
+  int saved = 0;
+  if (!LoadingScreen::isFreeMode) {
+    headline = CE::HasKey(row.nextKey) ? row.headlineIfNext : row.headlineOtherwise;
+    setLabel(completeText, headline);
+    *row.unlock = true;
+    key = row.timerKey;
+    CE::SetInt(key, ScoreManager::score);
+    RunOutcome::recordSaved(key);
+    auto writeProgress = [&row] {
+      CE::SetString(row.progressKey, row.progressValue);
+      RunOutcome::recordSaved(row.progressKey);
+    };
+    if (row.progressBeforeReadBack) writeProgress();
+    saved = CE::GetInt(key);
+    setLabel(TotalScorePurple, std::to_string(saved));
+    if (!row.progressBeforeReadBack) writeProgress();
+  } else {
+    headline = row.headlineIfNext;
+    setLabel(completeText, headline);
+    key = row.freeKey;
+    saved = saveScore(key);
+    setLabel(TotalScorePurple, std::to_string(saved));
+  }
+  vm::PlayerPrefs::save();
+
+  show(L1, true);
+  if (row.hidesStationName) show(stName, false);
+  if (cTimer* timer = cTimer::onMainCamera(gameObject().world())) timer->stop = true;
+  setDrivingClicks(false);
+  if (row.hidesLastStation) show(LastStation, false);
+  progression(gameObject().world(), vm::ProgressionStatus::Complete, row.analytics);
+  startCoroutine(showADS());
+
+  recordCompletion(headline, key, saved);
+}
+
+// The last level ends on the badge board in Timer Mode, on the panel in Free Mode.
+void MainGamePlay::completeLastLevel(const route::CompletionRow& row) {
+  std::string_view key;
+  if (LoadingScreen::isFreeMode) {
+    show(L1, true);
+    key = row.freeKey;
+    setLabel(TotalScorePurple, std::to_string(saveScore(key)));
+    vm::PlayerPrefs::save();
+  } else {
+    key = row.timerKey;
+    CE::SetInt(key, ScoreManager::score);
+    RunOutcome::recordSaved(key);
+    // The badges are worked out again from the saved scores once the badge board is in.
+    show(LeaderBoard, true);
+  }
+  setLabel(completeText, row.headlineIfNext);
+
+  show(stName, false);
+  if (cTimer* timer = cTimer::onMainCamera(gameObject().world())) timer->stop = true;
+  setDrivingClicks(false);
+  progression(gameObject().world(), vm::ProgressionStatus::Complete, row.analytics);
+  startCoroutine(showADS());
+
+  recordCompletion(row.headlineIfNext, key, CE::GetInt(key));
+}
+
+void MainGamePlay::ShowGameOver() {
+  progression(gameObject().world(), vm::ProgressionStatus::Fail, route::texts::kLevelFailed);
+  show(GO, true);
+  show(intrestlBtnEx, true);
+  show(rewardBtnEx, false);
+  startCoroutine(showADS());
+}
+
+vm::Routine MainGamePlay::showADS() {
+  co_await vm::waitForSeconds(kInterstitialDelay);
+  route::showInterstitial(videoAdsObj);
+}
+
+}  // namespace game

@@ -1,0 +1,109 @@
+// Each level driven lawfully in Timer Mode from its first station to its completion volume:
+// every switch point and the work site passed with the lever held, every stop made at a
+// creep, the doors opened when offered and closed once the boarding group is aboard and the
+// child back. The inputs are written as the run scripts scripts/l<N>-complete.run, which
+// `veldmark sim` replays (tests/app/headless); tools/make-run-scripts writes them anew.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Drive.h"
+#include "LevelRun.h"
+#include "game/progress/CryptograpicEncryption.h"
+#include "game/progress/PrefKeys.h"
+#include "game/progress/ScoreManager.h"
+#include "game/route/RunOutcome.h"
+#include "game/route/StopLog.h"
+#include "game/speed/TriggerCol.h"
+#include "game/station/BabyFunny.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using scenario::LevelRun;
+
+constexpr float kFrame = 1.0f / 60;  // the rate `sim` replays the scripts at
+constexpr float kDepartThrottle = 0.3f;
+
+fs::path scriptOf(int level) {
+  return fs::path(VELDMARK_SOURCE_DIR) / "scripts" /
+         ("l" + std::to_string(level) + "-complete.run");
+}
+
+std::string header(int level) {
+  std::ostringstream h;
+  h << "# L" << level << " in Timer Mode from its first station to its completion volume, every\n"
+    << "# switch point and the work site passed with the lever held, every stop worked. Written\n"
+    << "# by tools/make-run-scripts (seed 1, 60 fps); replay with\n"
+    << "# veldmark sim --level " << level
+    << " --fps 60 --seconds <last time + 30> --input <this>\n";
+  return h.str();
+}
+
+// The script's action lines, comments left out.
+std::vector<std::string> actionsIn(const fs::path& file) {
+  std::vector<std::string> out;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') out.push_back(line);
+  return out;
+}
+
+void driveWholeLevel(LevelRun& run) {
+  for (const auto& station : run.line.stations) {
+    SCOPED_TRACE(station.name);
+    ASSERT_TRUE(scenario::driveToNextStop(run).stopped) << "at chainage " << run.chainage();
+    ASSERT_GT(scenario::tapWhenUsable(run, "DoorOpenButton"), 0);
+    ASSERT_TRUE(run.runUntil(
+        [] { return game::TriggerCol::isYellowCol && !game::BabyFunny::isBabyOut; }, 90))
+        << "the passengers never got aboard";
+    ASSERT_GT(scenario::tapWhenUsable(run, "DoorCloseButton"), 0);
+  }
+  // Away from the last platform at a gentle speed, to the end of the line.
+  ASSERT_TRUE(run.runUntil([&] { return run.usable("Throttle"); }, 20));
+  run.dragThrottle(kDepartThrottle);
+  ASSERT_TRUE(run.runUntil([] { return !game::RunOutcome::results.empty(); }, 60))
+      << "never reached the completion volume; at " << run.chainage();
+}
+
+class WholeLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(WholeLevel, DrivenLawfullyToItsEndSavesTheScoreAndUnlocksTheNext) {
+  const int level = GetParam();
+  std::vector<std::string> script;
+  LevelRun::Options o;
+  o.frame = kFrame;
+  o.script = &script;
+  LevelRun run(level, o);
+  driveWholeLevel(run);
+  if (HasFatalFailure()) return;
+
+  const auto& stops = game::StopLog::stops;
+  ASSERT_EQ(run.line.stations.size(), stops.size());
+  for (size_t k = 0; k + 1 < stops.size(); ++k)
+    EXPECT_EQ("Passenger Boarded", stops[k].verdict) << stops[k].station;
+  EXPECT_EQ("Passenger Deboarded", stops.back().verdict) << "the last stop lets everyone off";
+  ASSERT_EQ(1u, game::RunOutcome::results.size());
+  const game::RunOutcomeRecord& end = game::RunOutcome::results[0];
+  EXPECT_EQ(game::RunResult::LevelComplete, end.kind);
+  const std::string_view key = game::prefkeys::kTimerModeScores[static_cast<size_t>(level - 1)];
+  EXPECT_EQ(key, end.key);
+  EXPECT_EQ(game::ScoreManager::score, game::CryptograpicEncryption::GetInt(key));
+
+  if (std::getenv("VELDMARK_WRITE_RUN_SCRIPTS")) {
+    std::ofstream out(scriptOf(level));
+    out << header(level);
+    for (const std::string& line : script) out << line << '\n';
+    return;
+  }
+  EXPECT_EQ(actionsIn(scriptOf(level)), script)
+      << "the driving changed: tools/make-run-scripts writes the scripts anew";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WholeLevel, ::testing::Values(1, 2, 3, 4),
+                         [](const auto& info) { return "L" + std::to_string(info.param); });
+
+}  // namespace
