@@ -351,6 +351,12 @@ class MainGamePlay : public vm::Behaviour {
   void crashAtPlatform();
   void freezeAfterFailure();
   void completeLevel(const route::CompletionRow& row);
+  struct Completion {
+    std::string_view key;  // the score key written
+    std::string_view headline;
+    int saved = 0;  // the score read back from it
+  };
+  Completion writeCompletion(const route::CompletionRow& row);
   void completeLastLevel(const route::CompletionRow& row);
   int saveScore(std::string_view key);
   void slideToward(vm::GameObject* target);

@@ -65,31 +65,41 @@ int MainGamePlay::saveScore(std::string_view key) {
   return CE::GetInt(key);
 }
 
-void MainGamePlay::completeLevel(const route::CompletionRow& row) {
-  std::string_view key;
-  std::string_view headline;
-  int saved = 0;
+// The writes of a level 1 to 3 completion in this mode, with the headline and the score read
+// back for the panel.
+MainGamePlay::Completion MainGamePlay::writeCompletion(const route::CompletionRow& row) {
+  Completion c;
   if (!LoadingScreen::isFreeMode) {
-    headline = CE::HasKey(row.nextKey) ? row.headlineIfNext : row.headlineOtherwise;
-    setLabel(completeText, headline);
+    c.headline = CE::HasKey(row.nextKey) ? row.headlineIfNext : row.headlineOtherwise;
+    setLabel(completeText, c.headline);
     *row.unlock = true;
-    key = row.timerKey;
-    CE::SetInt(key, ScoreManager::score);
-    RunOutcome::recordSaved(key);
+    c.key = row.timerKey;
+    CE::SetInt(c.key, ScoreManager::score);
+    RunOutcome::recordSaved(c.key);
     auto writeProgress = [&row] {
       CE::SetString(row.progressKey, row.progressValue);
       RunOutcome::recordSaved(row.progressKey);
     };
     if (row.progressBeforeReadBack) writeProgress();
-    saved = CE::GetInt(key);
-    setLabel(TotalScorePurple, std::to_string(saved));
+    c.saved = CE::GetInt(c.key);
+    setLabel(TotalScorePurple, std::to_string(c.saved));
     if (!row.progressBeforeReadBack) writeProgress();
   } else {
-    headline = row.headlineIfNext;
-    setLabel(completeText, headline);
-    key = row.freeKey;
-    saved = saveScore(key);
-    setLabel(TotalScorePurple, std::to_string(saved));
+    c.headline = row.headlineIfNext;
+    setLabel(completeText, c.headline);
+    c.key = row.freeKey;
+    c.saved = saveScore(c.key);
+    setLabel(TotalScorePurple, std::to_string(c.saved));
+  }
+  return c;
+}
+
+void MainGamePlay::completeLevel(const route::CompletionRow& row) {
+  Completion done;
+  {
+    // The score, the progress key and their digests reach the store together or not at all.
+    vm::PlayerPrefs::Batch completion;
+    done = writeCompletion(row);
   }
   vm::PlayerPrefs::save();
 
@@ -101,7 +111,7 @@ void MainGamePlay::completeLevel(const route::CompletionRow& row) {
   progression(gameObject().world(), vm::ProgressionStatus::Complete, row.analytics);
   startCoroutine(showADS());
 
-  recordCompletion(headline, key, saved);
+  recordCompletion(done.headline, done.key, done.saved);
 }
 
 // The last level ends on the badge board in Timer Mode, on the panel in Free Mode.
@@ -110,11 +120,19 @@ void MainGamePlay::completeLastLevel(const route::CompletionRow& row) {
   if (LoadingScreen::isFreeMode) {
     show(L1, true);
     key = row.freeKey;
-    setLabel(TotalScorePurple, std::to_string(saveScore(key)));
+    int saved = 0;
+    {
+      vm::PlayerPrefs::Batch completion;
+      saved = saveScore(key);
+    }
+    setLabel(TotalScorePurple, std::to_string(saved));
     vm::PlayerPrefs::save();
   } else {
     key = row.timerKey;
-    CE::SetInt(key, ScoreManager::score);
+    {
+      vm::PlayerPrefs::Batch completion;
+      CE::SetInt(key, ScoreManager::score);
+    }
     RunOutcome::recordSaved(key);
     // The badges are worked out again from the saved scores once the badge board is in.
     show(LeaderBoard, true);
