@@ -58,6 +58,7 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
   game::ScoreManager::resetStatics();
   game::StopLog::resetStatics();
   game::RunOutcome::resetStatics();
+  applyPlayOptions(engine, o.play);
   engine.scenes().loadNow(scene);
 
   const long frames = std::lround(o.seconds * o.fps);
@@ -69,6 +70,7 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
 
   nlohmann::ordered_json out;
   out["scene"] = scene;
+  out["mode"] = o.play.mode;
   out["frames"] = frames;
   out["game_time"] = engine.time().time;
   auto* speedo = engine.world().find(scenes::names::kSpeedometer);

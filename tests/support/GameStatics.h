@@ -14,6 +14,8 @@
 #include "game/route/MainGamePlay.h"
 #include "game/route/RunOutcome.h"
 #include "game/route/StopLog.h"
+#include "game/services/VexaAdvertisement.h"
+#include "game/services/VideoAds.h"
 #include "game/speed/SpeedLimit.h"
 #include "game/speed/TriggerCol.h"
 #include "game/station/AnimationEventTrigger.h"
@@ -51,6 +53,8 @@ inline void resetGameStatics() {
   game::AudioManagerSt::resetStatics();
   game::AudioManagerTr::resetStatics();
   game::ProgressSettings::resetStatics();
+  game::VexaAdvertisement::resetStatics();
+  game::VideoAds::resetStatics();
 }
 
 }  // namespace vmtest
