@@ -1,12 +1,18 @@
 #include "game/route/RouteAds.h"
 
+#include "engine/scene/GameObject.h"
+#include "game/services/VexaAdvertisement.h"
+#include "game/services/VideoAds.h"
+
 namespace game::route {
 
-// Until the game's ad layer is in, no video is ever ready and no interstitial is asked for.
 bool rewardedVideoReady() {
-  return false;
+  return VexaAdvertisement::rewardedReady();
 }
 
-void showInterstitial(vm::GameObject*) {}
+void showInterstitial(vm::GameObject* videoAdsObj) {
+  if (!videoAdsObj) return;
+  if (auto* ads = videoAdsObj->getComponent<VideoAds>()) ads->ShowInterstitial();
+}
 
 }  // namespace game::route

@@ -394,7 +394,10 @@ void buildLevelScene(vm::World& w, const Line& line) {
   wireScore(w);
   const BoardingParts boarding = wireBoarding(w);
   wireLevelSounds(w, sounds);
-  wireRoute(w, route, {.boarding = boarding.boarding, .closeCountdown = boarding.closeCountdown});
+  wireRoute(w, route,
+            {.boarding = boarding.boarding,
+             .closeCountdown = boarding.closeCountdown,
+             .level = line.level});
   wireAds(w);
 }
 

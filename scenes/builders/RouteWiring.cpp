@@ -102,9 +102,6 @@ void trackFields(const Finder& f, game::MainGamePlay& r) {
   r.greenSigU = f.obj(level::kGreenSignalUnder);
   r.Train1 = f.obj(train::kModel);
   r.Train2 = f.obj(train::kCutScene);
-  // Every line has a work zone and switch points, and most derailments are a missed switch:
-  // the failure panel says so.
-  r.iswip = false;
   r.WIP = f.obj(level::kWorkSign);
 }
 
@@ -116,6 +113,7 @@ void wireRoute(vm::World& w, game::MainGamePlay& r, const RouteWiringParts& part
   panelFields(f, r);
   cameraFields(f, r);
   trackFields(f, r);
+  r.iswip = parts.level == kWorkSiteExplainedLevel;
 
   game::MainGamePlay* route = &r;
   if (auto* hint = f.get<vm::Button>(hud::kWorkZoneHint))

@@ -5,6 +5,7 @@
 // `veldmark sim` replays (tests/app/headless); tools/make-run-scripts writes them anew.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "Drive.h"
 #include "LevelRun.h"
+#include "engine/platform/Log.h"
 #include "game/progress/CryptograpicEncryption.h"
 #include "game/progress/PrefKeys.h"
 #include "game/progress/ScoreManager.h"
@@ -92,6 +94,10 @@ TEST_P(WholeLevel, DrivenLawfullyToItsEndSavesTheScoreAndUnlocksTheNext) {
   const std::string_view key = game::prefkeys::kTimerModeScores[static_cast<size_t>(level - 1)];
   EXPECT_EQ(key, end.key);
   EXPECT_EQ(game::ScoreManager::score, game::CryptograpicEncryption::GetInt(key));
+  // Half a second of game time later, the interstitial.
+  run.run(1);
+  const std::vector<std::string> log = vm::Debug::lines();
+  EXPECT_EQ(1, std::count(log.begin(), log.end(), "Showing Ad: Interstitial_Android"));
 
   if (std::getenv("VELDMARK_WRITE_RUN_SCRIPTS")) {
     std::ofstream out(scriptOf(level));
