@@ -8,6 +8,7 @@
 #include "engine/services/Services.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
+#include "game/RunEvents.h"
 #include "game/progress/CryptograpicEncryption.h"
 #include "game/progress/LoadingScreen.h"
 #include "game/progress/ScoreManager.h"
@@ -17,7 +18,6 @@
 #include "game/route/RouteAds.h"
 #include "game/route/RouteControls.h"
 #include "game/route/RouteTexts.h"
-#include "game/route/RunOutcome.h"
 
 namespace game {
 
@@ -37,11 +37,16 @@ void setLabel(vm::Text* label, std::string_view text) {
   if (label) label->setText(text);
 }
 
-void recordCompletion(std::string_view headline, std::string_view key, int saved) {
-  RunOutcomeRecord r = RunOutcome::now(RunResult::LevelComplete, headline);
-  r.key.assign(key);
-  r.value = saved;
-  RunOutcome::record(std::move(r));
+void announceCompletion(std::string_view headline, std::string_view key, int saved) {
+  announce(RunEvent::LevelComplete, saved, key, headline);
+}
+
+void announceSaved(std::string_view key, int value) {
+  announce(RunEvent::Save, value, key);
+}
+
+void announceSaved(std::string_view key, std::string_view value) {
+  announce(RunEvent::Save, 0, key, value);
 }
 
 }  // namespace
@@ -61,7 +66,7 @@ void MainGamePlay::enterCompletionVolumes(const vm::GameObject& other) {
 // Writes the run's score under `key` and returns what reads back through the digest check.
 int MainGamePlay::saveScore(std::string_view key) {
   CE::SetInt(key, ScoreManager::score);
-  RunOutcome::recordSaved(key);
+  announceSaved(key, ScoreManager::score);
   return CE::GetInt(key);
 }
 
@@ -75,10 +80,10 @@ MainGamePlay::Completion MainGamePlay::writeCompletion(const route::CompletionRo
     *row.unlock = true;
     c.key = row.timerKey;
     CE::SetInt(c.key, ScoreManager::score);
-    RunOutcome::recordSaved(c.key);
+    announceSaved(c.key, ScoreManager::score);
     auto writeProgress = [&row] {
       CE::SetString(row.progressKey, row.progressValue);
-      RunOutcome::recordSaved(row.progressKey);
+      announceSaved(row.progressKey, row.progressValue);
     };
     if (row.progressBeforeReadBack) writeProgress();
     c.saved = CE::GetInt(c.key);
@@ -111,7 +116,7 @@ void MainGamePlay::completeLevel(const route::CompletionRow& row) {
   progression(gameObject().world(), vm::ProgressionStatus::Complete, row.analytics);
   startCoroutine(showADS());
 
-  recordCompletion(done.headline, done.key, done.saved);
+  announceCompletion(done.headline, done.key, done.saved);
 }
 
 // The last level ends on the badge board in Timer Mode, on the panel in Free Mode.
@@ -133,7 +138,7 @@ void MainGamePlay::completeLastLevel(const route::CompletionRow& row) {
       vm::PlayerPrefs::Batch completion;
       CE::SetInt(key, ScoreManager::score);
     }
-    RunOutcome::recordSaved(key);
+    announceSaved(key, ScoreManager::score);
     // The badges are worked out again from the saved scores once the badge board is in.
     show(LeaderBoard, true);
   }
@@ -145,7 +150,7 @@ void MainGamePlay::completeLastLevel(const route::CompletionRow& row) {
   progression(gameObject().world(), vm::ProgressionStatus::Complete, row.analytics);
   startCoroutine(showADS());
 
-  recordCompletion(row.headlineIfNext, key, CE::GetInt(key));
+  announceCompletion(row.headlineIfNext, key, CE::GetInt(key));
 }
 
 void MainGamePlay::ShowGameOver() {

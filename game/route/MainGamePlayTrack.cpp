@@ -12,13 +12,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/RunEvents.h"
 #include "game/audio/SoundController.h"
 #include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
 #include "game/route/RouteAds.h"
 #include "game/route/RouteControls.h"
 #include "game/route/RouteTexts.h"
-#include "game/route/RunOutcome.h"
 #include "game/route/StationTables.h"
 #include "game/route/TrackTables.h"
 #include "game/speed/SpeedLimit.h"
@@ -39,6 +39,8 @@ constexpr int kLastOffer = 3;   // failures beyond this many get no resume offer
 constexpr float kWorkZoneSlow = 0.2f;
 constexpr float kWorkViewRate = 0.5f;  // of the frame time, for the position
 constexpr int kCutSceneCrowd = 3;      // the first children of `outpass` carry animators
+constexpr std::string_view kOfferResume = "resume";  // the offers a crash announces
+constexpr std::string_view kOfferGameOver = "game_over";
 const vm::Vec3 kCrashViewEuler{21, 180, 0};
 const vm::Vec3 kCrashViewUnderEuler{0, 307, 0};
 
@@ -124,7 +126,7 @@ void MainGamePlay::TrackEndDangerWIP() {
 
   const std::string_view why = iswip ? route::texts::kWorkSiteDerail : route::texts::kMissedSwitch;
   if (expText) expText->setText(why);
-  RunOutcome::record(RunOutcome::now(RunResult::Derailed, why));
+  announce(RunEvent::Derailed, 0, why);
 }
 
 void MainGamePlay::crashAtPlatform() {
@@ -156,20 +158,17 @@ void MainGamePlay::crashAtPlatform() {
     placeCamera(cam, XplodeCam, kCrashViewEuler);
   setFreeLook(false);
 
-  RunOutcomeRecord crash = RunOutcome::now(RunResult::Crashed);
   if (rewardCounter <= kLastOffer && route::rewardedVideoReady()) {
     show(GO, false);
     show(SaveMe, true);
     show(rewardBtnEx, false);
     show(intrestlBtnEx, false);
-    crash.offer = "resume";
+    announce(RunEvent::Crashed, rewardCounter, kOfferResume);
   } else {
     if (rewardCounter > kLastOffer && rewardTxt) rewardTxt->setText(route::texts::kGameOverRetry);
     ShowGameOver();
-    crash.offer = "game_over";
-    if (rewardTxt) crash.message = rewardTxt->text;
+    announce(RunEvent::Crashed, rewardCounter, kOfferGameOver, rewardTxt ? rewardTxt->text : "");
   }
-  RunOutcome::record(std::move(crash));
 
   SplineInterpolator::isLerpZero = true;
 }

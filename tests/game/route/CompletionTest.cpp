@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "TrackFailureFixture.h"
+#include "app/headless/RunResults.h"
+#include "engine/Engine.h"
 #include "engine/prefs/PrefsStore.h"
 #include "game/progress/CryptograpicEncryption.h"
 #include "game/route/RunOutcome.h"
@@ -90,9 +92,9 @@ TEST_P(LevelOneEnd, SavesTheScoreUnderItsModesKeyAndShowsTheHeadline) {
   EXPECT_EQ(c.timerMode, game::LoadingScreen::Level2Unlocked);
   EXPECT_EQ(c.timerMode, CryptograpicEncryption::GetString("gotoL2") == "L1Completed");
   EXPECT_NE(std::string::npos, analyticsFile(s).find("Game Level L1Completed"));
-  ASSERT_EQ(1u, game::RunOutcome::results.size());
-  EXPECT_EQ(c.keyWritten, game::RunOutcome::results[0].key);
-  EXPECT_EQ(1234, game::RunOutcome::savedJson()[c.keyWritten]);
+  ASSERT_EQ(1u, game::runOutcomes(s.engine.events()).size());
+  EXPECT_EQ(c.keyWritten, game::runOutcomes(s.engine.events())[0].key);
+  EXPECT_EQ(1234, app::savedJson(s.engine.events())[c.keyWritten]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, LevelOneEnd,

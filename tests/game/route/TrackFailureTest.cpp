@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TrackFailureFixture.h"
+#include "engine/Engine.h"
 #include "game/route/RunOutcome.h"
 
 namespace {
@@ -51,8 +52,8 @@ TEST_P(SwitchPoint, HeldAtEitherEndTheTrainStaysOnTheTrackAtRestItDerails) {
   EXPECT_FALSE(RouteScene::clicks(s.stopButton));
   EXPECT_TRUE(s.timer->stop);
   EXPECT_NE(std::string::npos, analyticsFile(s).find("Game Level Failed"));
-  ASSERT_EQ(1u, game::RunOutcome::results.size());
-  EXPECT_EQ(game::RunResult::Derailed, game::RunOutcome::results[0].kind);
+  ASSERT_EQ(1u, game::runOutcomes(s.engine.events()).size());
+  EXPECT_EQ(game::RunResult::Derailed, game::runOutcomes(s.engine.events())[0].kind);
 
   // The game stands still: nothing moves, and the interstitial's half second never ends.
   const vm::Vec3 stood = at(s.rig);

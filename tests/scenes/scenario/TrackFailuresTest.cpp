@@ -9,6 +9,7 @@
 
 #include "Drive.h"
 #include "LevelRun.h"
+#include "app/headless/RunRecords.h"
 #include "engine/anim/Animator.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/Text.h"
 #include "game/route/MainGamePlay.h"
 #include "game/route/RunOutcome.h"
-#include "game/route/StopLog.h"
 #include "game/services/VexaAdvertisement.h"
 #include "game/track/GameManagerAD.h"
 
@@ -51,8 +51,8 @@ TEST(CrashAtAPlatform, AWatchedVideoResumesPastTheCrashedStation) {
   EXPECT_FALSE(shown(run, "GameOverPanel"));
   EXPECT_TRUE(shown(run, "BrokenGlass"));
   EXPECT_EQ(1, MainGamePlay::rewardCounter);
-  ASSERT_EQ(1u, game::RunOutcome::results.size());
-  EXPECT_EQ("resume", game::RunOutcome::results[0].offer);
+  ASSERT_EQ(1u, game::runOutcomes(run.engine.events()).size());
+  EXPECT_EQ("resume", game::runOutcomes(run.engine.events())[0].offer);
 
   // The speed is held at 0 behind the panel.
   run.run(2);
@@ -73,8 +73,8 @@ TEST(CrashAtAPlatform, AWatchedVideoResumesPastTheCrashedStation) {
   ASSERT_TRUE(run.runUntil([&] { return run.chainage() > crashedStop + 10; }, 30));
   const scenario::DriveResult next = scenario::driveToNextStop(run);
   ASSERT_TRUE(next.stopped) << run.chainage();
-  ASSERT_EQ(1u, game::StopLog::stops.size());
-  EXPECT_EQ("Corrindel Town", game::StopLog::stops[0].station);
+  ASSERT_EQ(1u, app::stopRecords(run.engine.events()).size());
+  EXPECT_EQ("Corrindel Town", app::stopRecords(run.engine.events())[0].station);
 }
 
 TEST(CrashAtAPlatform, TheFourthFailureOfARunSaysGameOverWithAVideoReady) {
@@ -85,7 +85,7 @@ TEST(CrashAtAPlatform, TheFourthFailureOfARunSaysGameOverWithAVideoReady) {
   EXPECT_FALSE(shown(run, "SaveMePanel"));
   EXPECT_TRUE(shown(run, "GameOverPanel"));
   EXPECT_EQ("Game Over!!!, Retry", text(run, "GameOverMessage"));
-  EXPECT_EQ("game_over", game::RunOutcome::results[0].offer);
+  EXPECT_EQ("game_over", game::runOutcomes(run.engine.events())[0].offer);
 }
 
 // Through the first two stops as a player makes them, to the leg with the works.
@@ -140,8 +140,8 @@ TEST(WorkZone, SlowMotionUntilTheHintIsClosedAndAnArmedWorkSiteDerails) {
   EXPECT_TRUE(shown(run, "GameOverPanel"));
   EXPECT_FLOAT_EQ(0, vm::Time::timeScale());
   EXPECT_EQ(0, MainGamePlay::rewardCounter);
-  ASSERT_EQ(1u, game::RunOutcome::results.size());
-  EXPECT_EQ(game::RunResult::Derailed, game::RunOutcome::results[0].kind);
+  ASSERT_EQ(1u, game::runOutcomes(run.engine.events()).size());
+  EXPECT_EQ(game::RunResult::Derailed, game::runOutcomes(run.engine.events())[0].kind);
   // Game time stands still: the failure panel's interstitial never comes.
   run.run(3);
   const std::vector<std::string> log = vm::Debug::lines();

@@ -13,12 +13,12 @@
 
 #include "Drive.h"
 #include "LevelRun.h"
+#include "app/headless/RunRecords.h"
 #include "engine/platform/Log.h"
 #include "game/progress/CryptograpicEncryption.h"
 #include "game/progress/PrefKeys.h"
 #include "game/progress/ScoreManager.h"
 #include "game/route/RunOutcome.h"
-#include "game/route/StopLog.h"
 #include "game/speed/TriggerCol.h"
 #include "game/station/BabyFunny.h"
 
@@ -67,7 +67,7 @@ void driveWholeLevel(LevelRun& run) {
   // Away from the last platform at a gentle speed, to the end of the line.
   ASSERT_TRUE(run.runUntil([&] { return run.usable("Throttle"); }, 20));
   run.dragThrottle(kDepartThrottle);
-  ASSERT_TRUE(run.runUntil([] { return !game::RunOutcome::results.empty(); }, 60))
+  ASSERT_TRUE(run.runUntil([&] { return !game::runOutcomes(run.engine.events()).empty(); }, 60))
       << "never reached the completion volume; at " << run.chainage();
 }
 
@@ -83,13 +83,14 @@ TEST_P(WholeLevel, DrivenLawfullyToItsEndSavesTheScoreAndUnlocksTheNext) {
   driveWholeLevel(run);
   if (HasFatalFailure()) return;
 
-  const auto& stops = game::StopLog::stops;
+  const auto& stops = app::stopRecords(run.engine.events());
   ASSERT_EQ(run.line.stations.size(), stops.size());
   for (size_t k = 0; k + 1 < stops.size(); ++k)
     EXPECT_EQ("Passenger Boarded", stops[k].verdict) << stops[k].station;
   EXPECT_EQ("Passenger Deboarded", stops.back().verdict) << "the last stop lets everyone off";
-  ASSERT_EQ(1u, game::RunOutcome::results.size());
-  const game::RunOutcomeRecord& end = game::RunOutcome::results[0];
+  const std::vector<game::RunOutcomeRecord> outcomes = game::runOutcomes(run.engine.events());
+  ASSERT_EQ(1u, outcomes.size());
+  const game::RunOutcomeRecord& end = outcomes[0];
   EXPECT_EQ(game::RunResult::LevelComplete, end.kind);
   const std::string_view key = game::prefkeys::kTimerModeScores[static_cast<size_t>(level - 1)];
   EXPECT_EQ(key, end.key);
