@@ -218,8 +218,9 @@ void Animator::applyPose() {
   if (!clip || !clip->hasPose()) return;
   double t = clip->loop ? std::fmod(time_, stateLength()) : std::min<double>(time_, clip->length);
   auto at = static_cast<float>(t);
-  if (clip->hasPosition()) transform().setLocalPosition(clip->samplePosition(at));
-  if (clip->hasRotation()) transform().setLocalRotation(math::euler(clip->sampleEulerAngles(at)));
+  if (clip->hasPosition()) transform().setLocalPosition(clip->samplePosition(at), Move::Driven);
+  if (clip->hasRotation())
+    transform().setLocalRotation(math::euler(clip->sampleEulerAngles(at)), Move::Driven);
   const std::vector<ChildChannel>& channels = clip->childChannels();
   if (channels.empty()) return;
   findChildTargets(*clip);
@@ -227,9 +228,10 @@ void Animator::applyPose() {
     Transform* target = childTargets_[i];
     if (!target) continue;
     const ChildChannel& c = channels[i];
-    if (!c.position.empty()) target->setLocalPosition(AnimationClip::sample(c.position, at));
+    if (!c.position.empty())
+      target->setLocalPosition(AnimationClip::sample(c.position, at), Move::Driven);
     if (!c.rotation.empty())
-      target->setLocalRotation(math::euler(AnimationClip::sample(c.rotation, at)));
+      target->setLocalRotation(math::euler(AnimationClip::sample(c.rotation, at)), Move::Driven);
   }
 }
 

@@ -127,9 +127,11 @@ void Physics::reclassify(GameObject& obj) {
   }
 }
 
-void Physics::resetSweep(GameObject& obj) {
-  for (Mover& m : movers_)
-    if (&m.c->gameObject() == &obj) m.hasPrev = false;
+// A teleport of the body or of anything that carries it, since its pose was last taken.
+bool Physics::teleported(const Mover& m) const {
+  for (const Transform* t = &m.c->transform(); t; t = t->parent())
+    if (t->teleportStamp() > teleportsSeen_) return true;
+  return false;
 }
 
 void Physics::addVolume(Collider& c) {
@@ -162,7 +164,6 @@ void Physics::addMover(Collider& c) {
                          [&](const Mover& m) { return moverBefore(c, *m.c, c.seq_, m.c->seq_); });
   Mover m;
   m.c = &c;
-  m.body = c.gameObject().getComponent<Rigidbody>();
   at = movers_.insert(at, std::move(m));
   for (auto it = at; it != movers_.end(); ++it)
     it->c->slot_ = static_cast<std::int32_t>(it - movers_.begin());
@@ -231,6 +232,8 @@ void Physics::sweepMovers() {
       m.hasPrev = true;
     }
   }
+  // Handlers below may teleport: those writes count against the next step.
+  teleportsSeen_ = engine_.world().teleports();
   std::sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) {
     if (x.t != y.t) return x.t < y.t;
     if (x.aObject != y.aObject) return x.aObject < y.aObject;
@@ -250,8 +253,7 @@ void Physics::prepare(Mover& m) {
     return;
   }
   m.cur = shapeOf(*m.c);
-  if (!m.hasPrev || (m.body && math::distance(m.cur.center, m.prev.center) > m.body->maxSweep))
-    m.prev = m.cur;
+  if (!m.hasPrev || teleported(m)) m.prev = m.cur;
   m.d = m.cur.center - m.prev.center;
   m.turned = !m.cur.sameFrame(m.prev);
   // A crossing must show in the current orientation's sweep, so its box bounds the candidates.

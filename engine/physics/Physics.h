@@ -2,7 +2,8 @@
 // Trigger detection. Each step sweeps every mover (a collider on an object with a Rigidbody)
 // from its pose at the previous step to its current pose, against the volumes (every other
 // collider) and the other movers, and delivers onTriggerEnter for the pairs that began to
-// touch, in the order they were met along the motion.
+// touch, in the order they were met along the motion. A mover that was teleported since the
+// previous step (see Rigidbody.h) is not swept: it is tested where it landed only.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -62,7 +63,6 @@ class Physics {
   };
   struct Mover {
     Collider* c = nullptr;
-    const Rigidbody* body = nullptr;
     physics::Shape cur;
     physics::Shape prev;  // the pose at the previous step
     Vec3 d{0};            // centre motion since then
@@ -94,7 +94,7 @@ class Physics {
   void add(Collider& c);
   void remove(Collider& c);
   void reclassify(GameObject& obj);
-  void resetSweep(GameObject& obj);
+  bool teleported(const Mover& m) const;
 
   void addVolume(Collider& c);
   void removeVolume(int slot);
@@ -120,6 +120,7 @@ class Physics {
   std::vector<Event> events_;
   std::uint32_t nextSeq_ = 1;
   std::uint32_t stamp_ = 0;
+  std::uint64_t teleportsSeen_ = 0;  // the world's teleport count when poses were last taken
 };
 
 }  // namespace vm
