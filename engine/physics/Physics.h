@@ -28,7 +28,7 @@ class Physics {
 
   // The trigger phase of a frame: syncVolumes(), then sweepMovers().
   void step();
-  // Picks up volumes added, moved or reshaped since the last step.
+  // Picks up volumes added, moved or reshaped since the last step, and only those.
   void syncVolumes();
   // Finds this step's enters and delivers them.
   void sweepMovers();
@@ -54,12 +54,7 @@ class Physics {
   // shapes_, at the same index.
   struct Volume {
     Collider* c = nullptr;
-    const Transform* t = nullptr;
-    unsigned version = 0;
     int leaf = -1;  // not in the tree yet
-    Vec3 seenCenter{0};
-    Vec3 seenExtent{0};
-    Collider::Kind kind = Collider::Kind::Box;
   };
   struct Mover {
     Collider* c = nullptr;
@@ -97,6 +92,8 @@ class Physics {
   bool teleported(const Mover& m) const;
 
   void addVolume(Collider& c);
+  void refresh(Collider& c);
+  void place(Volume& v, size_t slot);
   void removeVolume(int slot);
   void addMover(Collider& c);
   void removeMover(int slot);
@@ -117,6 +114,8 @@ class Physics {
   std::vector<physics::Shape> shapes_;
   std::vector<Mover> movers_;  // by (object id, registration order)
   std::vector<int> candidates_;
+  std::vector<Collider*> fresh_;  // volumes to (re)place at the next sync
+  std::vector<Transform*> moved_;
   std::vector<Event> events_;
   std::uint32_t nextSeq_ = 1;
   std::uint32_t stamp_ = 0;

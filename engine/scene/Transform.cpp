@@ -6,11 +6,25 @@
 
 namespace vm {
 
+// Below a dirty transform everything is dirty already (a world pose is brought up to date only
+// after its parent's), and watched ones were listed when they became dirty.
 void Transform::markDirty() {
-  // A dirty subtree has dirty descendants already; still bump versions for watchers.
+  if (dirty_) return;
   dirty_ = true;
-  ++version_;
+  if (watchers_ && movedAt_ < 0) movedAt_ = owner_->world().listMoved(*this);
   for (Transform* c : children_) c->markDirty();
+}
+
+void Transform::watch() {
+  ++watchers_;
+  // Dirty now, it would miss the marks that stop here.
+  if (dirty_ && movedAt_ < 0) movedAt_ = owner_->world().listMoved(*this);
+}
+
+void Transform::unwatch() {
+  if (!watchers_ || --watchers_ > 0 || movedAt_ < 0) return;
+  owner_->world().unlistMoved(movedAt_);
+  movedAt_ = -1;
 }
 
 void Transform::moved(Move move) {

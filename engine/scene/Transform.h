@@ -68,8 +68,11 @@ class Transform {
   Vec3 inverseTransformPoint(const Vec3& world) const;
   Vec3 transformDirection(const Vec3& local) const;
 
-  // Grows by one whenever this transform's world pose changes (an ancestor's change included).
-  unsigned version() const { return version_; }
+  // A watched transform (a trigger volume's) goes on its world's list of moved ones when its
+  // world pose changes, an ancestor's change included; the watcher drains that list. Counted,
+  // for an object with several volumes.
+  void watch();
+  void unwatch();
   // The world's teleport count at this transform's last teleport (its own writes and parent
   // changes; an ancestor's show on the ancestor). Zero before the first.
   std::uint64_t teleportStamp() const { return teleportStamp_; }
@@ -91,7 +94,8 @@ class Transform {
   mutable Quat worldRotation_{1, 0, 0, 0};
   mutable Vec3 worldScale_{1};
   mutable bool dirty_ = false;
-  unsigned version_ = 0;
+  std::uint16_t watchers_ = 0;
+  std::int32_t movedAt_ = -1;  // index in the world's moved list, -1 while not on it
   std::uint64_t teleportStamp_ = 0;
 };
 

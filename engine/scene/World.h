@@ -41,6 +41,12 @@ class World {
   // the count it last stepped at.
   std::uint64_t teleports() const { return teleports_; }
   std::uint64_t countTeleport() { return ++teleports_; }
+  // Watched transforms whose world pose changed since their watcher last drained the list
+  // (see Transform::watch), each once.
+  // Hands the list over in `out` (whose old contents go) and starts a new one.
+  void drainMoved(std::vector<Transform*>& out);
+  std::int32_t listMoved(Transform& t);
+  void unlistMoved(std::int32_t at);
 
   // The scene comes to life: awake() for every active object's behaviours, in creation order.
   void activate();
@@ -75,6 +81,7 @@ class World {
   std::uint64_t nextId_ = 1;
   std::uint64_t erasures_ = 0;
   std::uint64_t teleports_ = 0;
+  std::vector<Transform*> moved_;
   bool live_ = true;
   bool pendingDestroys_ = false;
   std::vector<Component*> destroyedComponents_;

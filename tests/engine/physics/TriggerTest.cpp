@@ -207,6 +207,9 @@ TEST_F(Triggers, VolumeMovedOrGrownOntoTheMoverEnters) {
   gLog.clear();
   markerBox.size = {1, 1, 62};  // resized by code until it reaches the rig
   frame();
+  EXPECT_TRUE(gLog.empty());  // unannounced, the old shape stands
+  markerBox.reshaped();
+  frame();
   EXPECT_EQ(told("rig"), Names{"marker"});
 }
 
