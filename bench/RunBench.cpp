@@ -1,5 +1,6 @@
-// A whole L1 run as `veldmark sim` plays it: the scene loaded, 460 s of game time at 60 frames a
-// second, driven by the six-stop run script, and the summary made. The figure that matters is
+// A whole L1 run as `veldmark sim` plays it: the scene loaded, L1 driven from its first station
+// to its end (1,150 s of game time at 60 frames a second) by its run script, and the summary
+// made. The figure that matters is
 // game seconds per wall second.
 #include <benchmark/benchmark.h>
 
@@ -9,8 +10,8 @@ static void BM_WholeL1Run(benchmark::State& state) {
   app::SimOptions o;
   o.level = 1;
   o.fps = 60;
-  o.seconds = 460;
-  o.inputFile = std::string(VELDMARK_SOURCE_DIR) + "/scripts/l1-six-stops.run";
+  o.seconds = 1150;
+  o.inputFile = std::string(VELDMARK_SOURCE_DIR) + "/scripts/l1-complete.run";
   o.dataDir = "/tmp/veldmark-bench";
   std::size_t stops = 0;
   for (auto _ : state) stops = app::runSim(o)["stops"].size();

@@ -82,7 +82,8 @@ void MainGamePlay::slideToward(vm::GameObject* target) {
   if (!TrainCamera || !target) return;
   vm::Transform& rig = TrainCamera->transform();
   const float t = std::min(GameManagerAD::tLerp * vm::Time::deltaTime(), 1.0f);
-  rig.setPosition(vm::math::lerp(rig.position(), target->transform().position(), t));
+  rig.setPosition(vm::math::lerp(rig.position(), target->transform().position(), t),
+                  vm::Move::Driven);
 }
 
 void MainGamePlay::TrackChangeAnim() {
