@@ -78,6 +78,26 @@ TEST_P(CompleteRunScript, ReplaysToTheLevelsEnd) {
   }
 }
 
+// Into the first platform at 30 km/h: the summary says the train crashed and the video offer
+// was shown, with the time.
+TEST(RunResult, ACrashAtAPlatformIsReportedWithTheOfferShown) {
+  const fs::path data = fs::temp_directory_path() / ("veldmark-crash-" + std::to_string(getpid()));
+  const fs::path script = data / "crash.run";
+  fs::create_directories(data);
+  std::ofstream(script) << "20 throttle 0.3\n";
+  const vmtest::CommandRun r =
+      vmtest::runCommand(std::string(VELDMARK_BINARY) + " sim --level 1 --seconds 60 --input " +
+                         script.string() + " --json --data-dir " + data.string());
+  fs::remove_all(data);
+  ASSERT_EQ(0, r.code) << r.out;
+  const auto j = nlohmann::json::parse(r.out);
+  ASSERT_EQ(1u, j["result"].size()) << j["result"];
+  EXPECT_EQ("crashed", j["result"][0]["kind"]);
+  EXPECT_EQ("resume", j["result"][0]["offer"]);
+  EXPECT_GT(j["result"][0]["time"].get<double>(), 20);
+  EXPECT_TRUE(j["saved"].empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, CompleteRunScript, ::testing::ValuesIn(kLevels),
                          [](const auto& info) { return "L" + std::to_string(info.param.level); });
 

@@ -15,6 +15,7 @@
 #include "LevelRun.h"
 #include "app/headless/RunRecords.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/SceneManager.h"
 #include "game/progress/CryptograpicEncryption.h"
 #include "game/progress/PrefKeys.h"
 #include "game/progress/ScoreManager.h"
@@ -104,10 +105,21 @@ TEST_P(WholeLevel, DrivenLawfullyToItsEndSavesTheScoreAndUnlocksTheNext) {
     std::ofstream out(scriptOf(level));
     out << header(level);
     for (const std::string& line : script) out << line << '\n';
-    return;
+  } else {
+    EXPECT_EQ(actionsIn(scriptOf(level)), script)
+        << "the driving changed: tools/make-run-scripts writes the scripts anew";
   }
-  EXPECT_EQ(actionsIn(scriptOf(level)), script)
-      << "the driving changed: tools/make-run-scripts writes the scripts anew";
+
+  // The panel's next-level button opens the next line; the last level ends on the badge board.
+  if (level < 4) {
+    EXPECT_TRUE(run.find("LevelCompletePanel"));
+    run.tap("NextLevelButton");
+    run.step();
+    EXPECT_EQ(level + 2, run.engine.scenes().activeSceneIndex());
+  } else {
+    EXPECT_FALSE(run.find("LevelCompletePanel"));
+    EXPECT_TRUE(run.find("BadgeBoard"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WholeLevel, ::testing::Values(1, 2, 3, 4),
