@@ -34,6 +34,7 @@ class EventList {
   const std::vector<Announcement>& events() const { return events_; }
   // The events of one kind, in order.
   std::vector<Announcement> ofKind(std::int32_t kind) const;
+  // Forgets every event; texts of events copied out before become invalid.
   void clear();
 
  private:

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
-#include "game/audio/StationSoundFlags.h"
+#include "game/audio/PauseFlag.h"
 
 namespace vm {
 class AudioSource;
@@ -11,14 +11,15 @@ class AudioSource;
 namespace game {
 
 // Sets the station sounds of a scene to their level, or silence when sound is off, at start.
-class AudioManagerSt : public vm::Behaviour, public StationSoundFlags {
+// isPause: never raised; the creation clears it.
+class AudioManagerSt : public vm::Behaviour, public PauseFlag<AudioManagerSt> {
  public:
   std::vector<vm::AudioSource*> soundSources;
 
   void awake() override;
   void start() override;
 
-  static void resetStatics() { resetStationSoundFlags(); }
+  static void resetStatics() { resetPauseFlag(); }
 };
 
 }  // namespace game
