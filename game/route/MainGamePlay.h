@@ -329,7 +329,6 @@ class MainGamePlay : public vm::Behaviour, public RunFlags {
   };
   Completion writeCompletion(const route::CompletionRow& row);
   void completeLastLevel(const route::CompletionRow& row);
-  int saveScore(std::string_view key);
   void slideToward(vm::GameObject* target);
   void setCutSceneCrowd(bool on);
 

@@ -49,6 +49,17 @@ void announceSaved(std::string_view key, std::string_view value) {
   announce(RunEvent::Save, 0, key, value);
 }
 
+void writeScore(std::string_view key) {
+  CE::SetInt(key, ScoreManager::score);
+  announceSaved(key, ScoreManager::score);
+}
+
+// Writes the run's score under `key` and returns what reads back through the digest check.
+int saveScore(std::string_view key) {
+  writeScore(key);
+  return CE::GetInt(key);
+}
+
 }  // namespace
 
 void MainGamePlay::enterCompletionVolumes(const vm::GameObject& other) {
@@ -63,13 +74,6 @@ void MainGamePlay::enterCompletionVolumes(const vm::GameObject& other) {
   }
 }
 
-// Writes the run's score under `key` and returns what reads back through the digest check.
-int MainGamePlay::saveScore(std::string_view key) {
-  CE::SetInt(key, ScoreManager::score);
-  announceSaved(key, ScoreManager::score);
-  return CE::GetInt(key);
-}
-
 // The writes of a level 1 to 3 completion in this mode, with the headline and the score read
 // back for the panel.
 MainGamePlay::Completion MainGamePlay::writeCompletion(const route::CompletionRow& row) {
@@ -79,8 +83,7 @@ MainGamePlay::Completion MainGamePlay::writeCompletion(const route::CompletionRo
     setLabel(completeText, c.headline);
     *row.unlock = true;
     c.key = row.timerKey;
-    CE::SetInt(c.key, ScoreManager::score);
-    announceSaved(c.key, ScoreManager::score);
+    writeScore(c.key);
     auto writeProgress = [&row] {
       CE::SetString(row.progressKey, row.progressValue);
       announceSaved(row.progressKey, row.progressValue);
@@ -136,9 +139,8 @@ void MainGamePlay::completeLastLevel(const route::CompletionRow& row) {
     key = row.timerKey;
     {
       vm::PlayerPrefs::Batch completion;
-      CE::SetInt(key, ScoreManager::score);
+      writeScore(key);
     }
-    announceSaved(key, ScoreManager::score);
     // The badges are worked out again from the saved scores once the badge board is in.
     show(LeaderBoard, true);
   }
