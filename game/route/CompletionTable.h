@@ -5,14 +5,11 @@
 
 #include "game/progress/LoadingScreen.h"
 #include "game/progress/PrefKeys.h"
-#include "game/route/StationTables.h"
 
 namespace game::route {
 
 struct CompletionRow {
-  int level;  // 1 to 4
-  Match match;
-  std::string_view volume;
+  int level;                  // 1 to 4; its completion volume is constants::kLevelEnds[level - 1]
   std::string_view timerKey;  // the score key of each mode
   std::string_view freeKey;
   std::string_view progressKey;  // empty on the last level
@@ -37,17 +34,17 @@ using LS = LoadingScreen;
 
 // clang-format off
 inline const CompletionRow kCompletions[] = {
-    {1, Match::Tag, "Level1End", pk::kScorePurpleKey, pk::kScorePurpleKeyFM, pk::kGotoL2,
+    {1, pk::kScorePurpleKey, pk::kScorePurpleKeyFM, pk::kGotoL2,
      pk::kL1Completed, false, &LS::Level2Unlocked, pk::kScoreGreenKey, kNiceDriving,
      "GREEN LINE UP UNLOCKED", true, true, "Game Level L1Completed"},
-    {2, Match::Name, "EEEEEEEEEE (3) Level2End", pk::kScoreGreenKey, pk::kScoreGreenKeyFM,
+    {2, pk::kScoreGreenKey, pk::kScoreGreenKeyFM,
      pk::kGotoL3, pk::kL2Completed, true, &LS::Level3Unlocked, pk::kScorePurpleDownKey, kAwesome,
      "PURPLE LINE DOWN UNLOCKED", true, false, "Game Level L2Completed"},
-    {3, Match::Name, "BBBBBBBBBBBBBBBBBBBBBBB (8) Level3 Completed", pk::kScorePurpleDownKey,
+    {3, pk::kScorePurpleDownKey,
      pk::kScorePurpleDownKeyFM, pk::kGotoL4, pk::kL3Completed, true, &LS::Level4Unlocked,
      pk::kScoreGreenDownKey, kExcellent, "GREEN LINE DOWN UNLOCKED", false, false,
      "Game Level L3Completed"},
-    {4, Match::Name, "EEEEEEEEEEE (5) L4 Completed", pk::kScoreGreenDownKey,
+    {4, pk::kScoreGreenDownKey,
      pk::kScoreGreenDownKeyFM, {}, {}, false, nullptr, {}, kExcellent, kExcellent, true, false,
      "Game Level L4Completed"},
 };

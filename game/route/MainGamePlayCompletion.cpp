@@ -8,6 +8,7 @@
 #include "engine/services/Services.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
+#include "game/GameConstants.h"
 #include "game/RunEvents.h"
 #include "game/progress/CryptograpicEncryption.h"
 #include "game/progress/LoadingScreen.h"
@@ -64,9 +65,7 @@ int saveScore(std::string_view key) {
 
 void MainGamePlay::enterCompletionVolumes(const vm::GameObject& other) {
   for (const route::CompletionRow& row : route::kCompletions) {
-    const bool hit =
-        row.match == route::Match::Tag ? other.compareTag(row.volume) : other.name() == row.volume;
-    if (!hit) continue;
+    if (!constants::kLevelEnds[row.level - 1].matches(other)) continue;
     if (row.progressKey.empty())
       completeLastLevel(row);
     else

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/GameConstants.h"
 #include "game/RunEvents.h"
 #include "game/audio/SoundController.h"
 #include "game/progress/cTimer.h"
@@ -54,10 +55,6 @@ void placeCamera(vm::GameObject* cam, vm::GameObject* pose, const vm::Vec3& loca
   if (!cam || !pose) return;
   cam->transform().setPosition(pose->transform().position());
   cam->transform().setLocalEulerAngles(localEuler);
-}
-
-bool matches(route::Match m, std::string_view key, const vm::GameObject& other) {
-  return m == route::Match::Tag ? other.compareTag(key) : other.name() == key;
 }
 
 }  // namespace
@@ -196,7 +193,7 @@ void MainGamePlay::resetWorkView(bool rearm) {
   setCutSceneCrowd(true);
 
   if (rearm) {
-    if (vm::GameObject* pose = find(route::kWorkSignPose); pose && WIP) {
+    if (vm::GameObject* pose = find(constants::kWorkSignPose); pose && WIP) {
       WIP->transform().setPosition(pose->transform().position());
       WIP->transform().setRotation(pose->transform().rotation());
     }
@@ -223,14 +220,14 @@ void MainGamePlay::enterWorkVolume(const route::WorkRow& row) {
       isPasAnim = true;
       show(Train1, false);
       show(Train2, true);
-      if (cutScene) cutScene->setTrigger(route::kMoveRight);
+      if (cutScene) cutScene->setTrigger(constants::kMoveRight);
       show(outpass, false);
       setCutSceneCrowd(false);
       isWIP = true;
       show(switchTrack, false);
       break;
     case route::WorkVolume::CutSceneLeft:
-      if (cutScene) cutScene->setTrigger(route::kMoveLeft);
+      if (cutScene) cutScene->setTrigger(constants::kMoveLeft);
       if (sliderA) sliderA->maxValue = 1;
       break;
   }
@@ -250,17 +247,17 @@ void MainGamePlay::WIPCam() {
 
 // The crash and derailment tests of the handler, in its order.
 void MainGamePlay::enterFailureVolumes(const vm::GameObject& other) {
-  if (other.compareTag(route::kCrashTag)) crashAtPlatform();
-  if (other.name() == route::kDerailEnd || other.compareTag(route::kWorkSiteTag))
+  if (other.compareTag(constants::kArrivalCheck)) crashAtPlatform();
+  if (other.name() == constants::kDerailVolume || other.compareTag(constants::kWorkSiteTag))
     TrackEndDangerWIP();
 }
 
 void MainGamePlay::enterTrackVolumes(const vm::GameObject& other) {
-  if (other.name() == route::kSignal) {
+  if (other.name() == constants::kSignalTrigger) {
     show(greenSig, false);
     show(redSig, true);
   }
-  if (other.name() == route::kSignalUnder) {
+  if (other.name() == constants::kSignalTriggerUnder) {
     show(greenSigU, false);
     show(redSigU, true);
   }
@@ -271,7 +268,7 @@ void MainGamePlay::enterTrackVolumes(const vm::GameObject& other) {
 void MainGamePlay::enterWorkVolumes(const vm::GameObject& other) {
   if (other.name() == route::kSwitchPromptL4) show(switchTrack, true);
   for (const route::WorkRow& row : route::kWorkRows)
-    if (matches(row.match, row.volume, other)) enterWorkVolume(row);
+    if (row.volume.matches(other)) enterWorkVolume(row);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/audio/TriggerKey.h"
 #include "game/route/MainGamePlay.h"
 
 namespace game::route {
@@ -65,41 +66,29 @@ inline constexpr TrackRow kTrackRows[] = {
 };
 // clang-format on
 
-// The derailment volumes: the dead end that TrackEndDanger marks (by name) and the work site
-// (by tag).
-inline constexpr std::string_view kDerailEnd = "TrackEndDanger1";
-inline constexpr std::string_view kWorkSiteTag = "WIPEnd";
-inline constexpr std::string_view kCrashTag = "Exploded";
-inline constexpr std::string_view kSignal = "SignalTrigger";
-inline constexpr std::string_view kSignalUnder = "SignalTriggerUnder";
 inline constexpr std::string_view kSwitchPromptL4 = "CC (7) STL4";
 
 enum class WorkVolume : std::uint8_t { View, Reset, CutSceneRight, CutSceneLeft };
 
 struct WorkRow {
-  Match match;
-  std::string_view volume;
+  TriggerKey volume;
   WorkVolume kind;
   bool rearms;  // resets only: the work site is armed again for the next pass
 };
 
 // clang-format off
 inline constexpr WorkRow kWorkRows[] = {
-    {Match::Tag, "WIPCam", WorkVolume::View, false},
-    {Match::Name, "AAAAAA (9) Limit15End", WorkVolume::Reset, true},
-    {Match::Name, "CCCCCCCCCC (5) Limit60E", WorkVolume::Reset, true},
-    {Match::Name, "CCC (6) L4", WorkVolume::Reset, true},
-    {Match::Name, "AAAAAAAAAA (9) ResetWIP", WorkVolume::Reset, false},
-    {Match::Name, "CCCCCCCCCCCCCC (6)", WorkVolume::Reset, false},
-    {Match::Name, "AAAAAAA (9) L3", WorkVolume::Reset, false},
-    {Match::Name, "CCCCCCCCCC (7) 60end L4", WorkVolume::Reset, false},
-    {Match::Tag, "AnimTrigger", WorkVolume::CutSceneRight, false},
-    {Match::Tag, "AnimTriggerR", WorkVolume::CutSceneLeft, false},
+    {{TriggerKey::By::Tag, "WIPCam"}, WorkVolume::View, false},
+    {{TriggerKey::By::Name, "AAAAAA (9) Limit15End"}, WorkVolume::Reset, true},
+    {{TriggerKey::By::Name, "CCCCCCCCCC (5) Limit60E"}, WorkVolume::Reset, true},
+    {{TriggerKey::By::Name, "CCC (6) L4"}, WorkVolume::Reset, true},
+    {{TriggerKey::By::Name, "AAAAAAAAAA (9) ResetWIP"}, WorkVolume::Reset, false},
+    {{TriggerKey::By::Name, "CCCCCCCCCCCCCC (6)"}, WorkVolume::Reset, false},
+    {{TriggerKey::By::Name, "AAAAAAA (9) L3"}, WorkVolume::Reset, false},
+    {{TriggerKey::By::Name, "CCCCCCCCCC (7) 60end L4"}, WorkVolume::Reset, false},
+    {{TriggerKey::By::Tag, "AnimTrigger"}, WorkVolume::CutSceneRight, false},
+    {{TriggerKey::By::Tag, "AnimTriggerR"}, WorkVolume::CutSceneLeft, false},
 };
 // clang-format on
-
-inline constexpr std::string_view kWorkSignPose = "WIPSIGNTRACK_POS";
-inline constexpr std::string_view kMoveRight = "MoveRight";
-inline constexpr std::string_view kMoveLeft = "MoveLeft";
 
 }  // namespace game::route
