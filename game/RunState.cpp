@@ -11,7 +11,6 @@
 #include "game/progress/ScoreManager.h"
 #include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
-#include "game/services/VexaAdvertisement.h"
 #include "game/services/VideoAds.h"
 #include "game/speed/SpeedLimit.h"
 #include "game/speed/TriggerCol.h"
@@ -48,8 +47,9 @@ void resetRunState() {
   AudioManagerTr::resetStatics();
   ProgressSettings::resetStatics();
   CryptograpicEncryption::resetStatics();
-  VexaAdvertisement::resetStatics();
   VideoAds::resetStatics();
+  // VexaAdvertisement::instance is not run state: it lives as long as its object, which
+  // clears it on the way out.
 }
 
 }  // namespace game

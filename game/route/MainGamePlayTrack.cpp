@@ -149,6 +149,8 @@ void MainGamePlay::crashAtPlatform() {
     route::setText(board, route::texts::kBlank);
 
   vm::Handheld::vibrate();
+  if (cam)
+    if (auto* clock = cam->getComponent<cTimer>()) clock->hideUnhideCDTimer();
 
   if (isUnderground)
     placeCamera(cam, UXplodeCam, kCrashViewUnderEuler);

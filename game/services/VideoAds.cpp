@@ -5,9 +5,12 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/Lookup.h"
+#include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
 #include "game/route/RouteControls.h"
 #include "game/services/VexaAdvertisement.h"
+#include "game/speed/SpeedLimit.h"
 
 namespace game {
 
@@ -29,8 +32,8 @@ void VideoAds::awake() {
 
 void VideoAds::start() {
   vm::World& world = gameObject().world();
-  errorMsg = world.find("errorMsg");
-  VexaAdvertisementgO = world.find(VexaAdvertisement::kObjectName);
+  errorMsg = lookUp(world, "errorMsg");
+  VexaAdvertisementgO = lookUp(world, VexaAdvertisement::kObjectName);
   startCoroutine(loadAds());
 }
 
@@ -67,6 +70,11 @@ void VideoAds::ShowVideo() {
 void VideoAds::OnAdFinished() {
   if (errorMsg)
     if (auto* text = errorMsg->getComponent<vm::Text>()) text->setText("");
+  if (cTimer::timeUpReward) {
+    if (MainCam)
+      if (auto* timer = MainCam->getComponent<cTimer>()) timer->AddTime();
+    cTimer::timeUpReward = false;
+  }
   if (MainGamePlay::explodedReward) {
     vm::Debug::log("ResumeFromStation Rewarded");
     if (TrainCam)
@@ -74,6 +82,11 @@ void VideoAds::OnAdFinished() {
     MainGamePlay::explodedReward = false;
   } else {
     vm::Debug::log("ResumeFromStation Not Rewarded");
+  }
+  if (SpeedLimit::rewardPunched) {
+    if (TrainCam)
+      if (auto* limits = TrainCam->getComponent<SpeedLimit>()) limits->ResumePunched();
+    SpeedLimit::rewardPunched = false;
   }
 }
 

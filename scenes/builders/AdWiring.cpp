@@ -12,6 +12,7 @@
 #include "game/speed/SpeedLimit.h"
 #include "scenes/builders/HudNames.h"
 #include "scenes/builders/Names.h"
+#include "scenes/builders/SceneLookup.h"
 
 namespace scenes {
 
@@ -19,26 +20,19 @@ namespace {
 
 using namespace panels;
 
-vm::Button* buttonOf(const vm::World& w, const char* name) {
-  vm::GameObject* o = w.findAny(name);
-  return o ? o->getComponent<vm::Button>() : nullptr;
-}
-
-void onClick(const vm::World& w, const char* name, std::function<void()> action) {
-  if (vm::Button* b = buttonOf(w, name)) b->onClick.addListener(std::move(action));
-}
-
-vm::Text* textOf(const vm::World& w, const char* name) {
-  vm::GameObject* o = w.findAny(name);
-  return o ? o->getComponent<vm::Text>() : nullptr;
-}
-
-// The panel of the failure that waits for its rewarded continuation.
-vm::GameObject* waitingFailurePanel(const vm::World& w) {
-  if (game::cTimer::timeUpReward) return w.findAny(kTimeUpPanel);
-  if (game::SpeedLimit::rewardPunched) return w.findAny(kBurnedPanel);
-  if (game::MainGamePlay::explodedReward) return w.findAny(kGameOverPanel);
-  return nullptr;
+// The panel of the failure that waits for its rewarded continuation, and its retry button.
+struct FailurePanel {
+  vm::GameObject* panel = nullptr;
+  vm::GameObject* retry = nullptr;
+};
+FailurePanel waitingFailurePanel(const vm::World& w) {
+  auto of = [&w](const char* panel, const char* retry) {
+    return FailurePanel{w.findAny(panel), w.findAny(retry)};
+  };
+  if (game::cTimer::timeUpReward) return of(kTimeUpPanel, kTimeUpRetry);
+  if (game::SpeedLimit::rewardPunched) return of(kBurnedPanel, kBurnedRetry);
+  if (game::MainGamePlay::explodedReward) return of(kGameOverPanel, kGameOverRetry);
+  return {};
 }
 
 bool videoWillPlay() {
@@ -60,10 +54,10 @@ void wireAds(vm::World& w) {
   if (!ads) return;
   ads->MainCam = w.findWithTag(names::kMainCameraTag);
   ads->TrainCam = w.findAny(names::kTrainCamera);
-  ads->rewardText = textOf(w, kSaveMeMessage);
+  ads->rewardText = componentOf<vm::Text>(w, kSaveMeMessage);
   ads->IntBtn = w.findAny(kRetryButton);
   ads->rewardsBtn = w.findAny(kWatchVideoButton);
-  ads->rewardTextEx = textOf(w, kGameOverMessage);
+  ads->rewardTextEx = componentOf<vm::Text>(w, kGameOverMessage);
   ads->IntBtnEx = w.findAny(kGameOverRetry);
   ads->rewardsBtnEx = w.findAny(kGameOverWatchVideo);
 
@@ -72,7 +66,9 @@ void wireAds(vm::World& w) {
   onClick(w, kWatchVideoButton, [ads, offer, world] {
     if (videoWillPlay()) {
       if (offer) offer->setActive(false);
-      if (vm::GameObject* panel = waitingFailurePanel(*world)) panel->setActive(true);
+      const FailurePanel failure = waitingFailurePanel(*world);
+      for (vm::GameObject* o : {failure.panel, failure.retry})
+        if (o) o->setActive(true);
     }
     ads->ShowVideo();
   });

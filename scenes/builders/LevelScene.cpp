@@ -16,6 +16,7 @@
 #include "game/progress/cTimer.h"
 #include "game/route/GroupPoses.h"
 #include "game/route/MainGamePlay.h"
+#include "game/speed/SpeedLimit.h"
 #include "scenes/builders/AdWiring.h"
 #include "scenes/builders/BoardingWiring.h"
 #include "scenes/builders/CrowdWiring.h"
@@ -24,6 +25,7 @@
 #include "scenes/builders/HudNames.h"
 #include "scenes/builders/LevelHud.h"
 #include "scenes/builders/LevelNames.h"
+#include "scenes/builders/LimitSigns.h"
 #include "scenes/builders/Names.h"
 #include "scenes/builders/Panels.h"
 #include "scenes/builders/Passengers.h"
@@ -34,8 +36,10 @@
 #include "scenes/builders/Sidings.h"
 #include "scenes/builders/SoundWiring.h"
 #include "scenes/builders/Sounds.h"
+#include "scenes/builders/SpeedWiring.h"
 #include "scenes/builders/StationModel.h"
 #include "scenes/builders/StationNames.h"
+#include "scenes/builders/TimerWiring.h"
 #include "scenes/builders/TrackMarkers.h"
 #include "scenes/builders/TrackPath.h"
 #include "scenes/builders/TrackScenery.h"
@@ -368,10 +372,11 @@ void buildLevelScene(vm::World& w, const Line& line) {
   s.autoClose = false;
   s.wrapMode = game::eWrapMode::ONCE;
   TrainRig rig = buildTrainRig(w, s, hud);
-  rig.camera->addComponent<game::cTimer>();
+  auto& timer = rig.camera->addComponent<game::cTimer>();
   // Sound controller before route controller, the order their tests give them on the rig.
   auto& sounds = rig.rig->addComponent<game::SoundController>();
   auto& route = rig.rig->addComponent<game::MainGamePlay>();
+  auto& limits = rig.rig->addComponent<game::SpeedLimit>();
   const TrainModel train = buildTrainModel(w, *rig.rig);
   rigPoses(w, *rig.rig, line);
   alightingGroup(w, *rig.rig);
@@ -384,6 +389,7 @@ void buildLevelScene(vm::World& w, const Line& line) {
   signalHeads(w, line);
   hiddenObjects(w, line);
   workZone(w, line);
+  buildLimitSigns(w, line);
   holders(w);
   addTrackScenery(w, lines::trackMarkers(line.track), tunnelOpenings(line));
   addSidings(w, line);
@@ -399,6 +405,8 @@ void buildLevelScene(vm::World& w, const Line& line) {
             {.boarding = boarding.boarding,
              .closeCountdown = boarding.closeCountdown,
              .level = line.level});
+  wireTimer(w, timer);
+  wireSpeedLimit(w, limits);
   wireAds(w);
 }
 

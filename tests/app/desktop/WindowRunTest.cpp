@@ -207,7 +207,12 @@ TEST_F(WindowRun, TheUndergroundStationViewShowsTheTrainAndItsPassengers) {
   std::ifstream in(fs::path(VELDMARK_SOURCE_DIR) / "scripts/l1-complete.run");
   const std::string script((std::istreambuf_iterator<char>(in)), {});
   ASSERT_FALSE(script.empty());
-  const Png png = shoot("L1", 1280, 720, script, " --fast-forward 442 --screenshot-after 444");
+  // Under the seed the script was written for; the doors at Glenvarro Park open at 380.5 s.
+  const std::string::size_type at = script.find("# seed ");
+  ASSERT_NE(std::string::npos, at);
+  const std::string seed = script.substr(at + 7, script.find('\n', at) - at - 7);
+  const Png png = shoot("L1", 1280, 720, script,
+                        " --seed " + seed + " --fast-forward 386 --screenshot-after 388");
   if (png.px.empty()) return;
   // Between the HUD's columns: the train's side, the platform and the figures on it.
   const vm::Rect view{330, 300, 520, 120};

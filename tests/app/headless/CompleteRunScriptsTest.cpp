@@ -34,13 +34,22 @@ constexpr Expected kLevels[] = {
     {4, "ScoreGreenDownKey", "", "", "EXCELENT!"},
 };
 
-// Seconds the script needs: its last action, then time to reach the completion volume.
-double lastTime(const fs::path& script) {
+// Seconds the script needs (its last action; the completion volume follows soon after) and
+// the seed it was written under ("# seed N").
+struct ScriptInfo {
+  double lastTime = 0;
+  std::string seed = "1";
+};
+
+ScriptInfo infoOf(const fs::path& script) {
   std::ifstream in(script);
-  double t = 0;
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty() && line[0] != '#') t = std::stod(line);
-  return t;
+  ScriptInfo info;
+  const std::string seedLine = "# seed ";
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(seedLine, 0) == 0) info.seed = line.substr(seedLine.size());
+    if (!line.empty() && line[0] != '#') info.lastTime = std::stod(line);
+  }
+  return info;
 }
 
 class CompleteRunScript : public ::testing::TestWithParam<Expected> {};
@@ -53,9 +62,10 @@ TEST_P(CompleteRunScript, ReplaysToTheLevelsEnd) {
       fs::temp_directory_path() /
       ("veldmark-complete-" + std::to_string(getpid()) + "-" + std::to_string(e.level));
   fs::remove_all(data);
+  const ScriptInfo info = infoOf(script);
   const std::string cmd = std::string(VELDMARK_BINARY) + " sim --level " + std::to_string(e.level) +
-                          " --fps 60 --seconds " +
-                          std::to_string(static_cast<int>(lastTime(script)) + 120) + " --input " +
+                          " --seed " + info.seed + " --fps 60 --seconds " +
+                          std::to_string(static_cast<int>(info.lastTime) + 120) + " --input " +
                           script.string() + " --json --data-dir " + data.string();
   const vmtest::CommandRun r = vmtest::runCommand(cmd);
   fs::remove_all(data);

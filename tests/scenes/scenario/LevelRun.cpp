@@ -66,6 +66,7 @@ LevelRun::LevelRun(int level, Options options)
       options_(std::move(options)) {
   vmtest::resetGameStatics();
   vm::Debug::clear();
+  vm::Debug::setEcho(false);
   game::LoadingScreen::isTimerMode = options_.timerMode;
   game::LoadingScreen::isFreeMode = !options_.timerMode;
   scenes::registerAll();

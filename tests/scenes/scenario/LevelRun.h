@@ -34,6 +34,11 @@ class LevelRun {
     // Each input as a run-script line, timed so that `sim` at 1/frame fps replays it.
     std::vector<std::string>* script = nullptr;
   };
+  static Options freeMode() {
+    Options o;
+    o.timerMode = false;
+    return o;
+  }
 
   LevelRun(int level, Options options);
   explicit LevelRun(int level) : LevelRun(level, Options{}) {}

@@ -16,10 +16,14 @@
 #include "app/headless/RunRecords.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 #include "game/progress/CryptograpicEncryption.h"
 #include "game/progress/PrefKeys.h"
 #include "game/progress/ScoreManager.h"
+#include "game/progress/cTimer.h"
+#include "game/route/MainGamePlay.h"
 #include "game/route/RunOutcome.h"
+#include "game/speed/SpeedLimit.h"
 #include "game/speed/TriggerCol.h"
 #include "game/station/BabyFunny.h"
 
@@ -30,6 +34,8 @@ using scenario::LevelRun;
 
 constexpr float kFrame = 1.0f / 60;  // the rate `sim` replays the scripts at
 constexpr float kDepartThrottle = 0.3f;
+constexpr std::string_view kSeedLine = "# seed ";
+constexpr std::uint64_t kSeedsTried = 5000;
 
 fs::path scriptOf(int level) {
   return fs::path(VELDMARK_SOURCE_DIR) / "scripts" /
@@ -40,9 +46,9 @@ std::string header(int level) {
   std::ostringstream h;
   h << "# L" << level << " in Timer Mode from its first station to its completion volume, every\n"
     << "# switch point and the work site passed with the lever held, every stop worked. Written\n"
-    << "# by tools/make-run-scripts (seed 1, 60 fps); replay with\n"
-    << "# veldmark sim --level " << level
-    << " --fps 60 --seconds <last time + 30> --input <this>\n";
+    << "# by tools/make-run-scripts at 60 fps, under a seed that draws no child-and-toy event;\n"
+    << "# replay with veldmark sim --level " << level
+    << " --seed <the seed> --fps 60 --seconds <last time + 30> --input <this>\n";
   return h.str();
 }
 
@@ -55,36 +61,48 @@ std::vector<std::string> actionsIn(const fs::path& file) {
   return out;
 }
 
-void driveWholeLevel(LevelRun& run) {
-  for (const auto& station : run.line.stations) {
-    SCOPED_TRACE(station.name);
-    ASSERT_TRUE(scenario::driveToNextStop(run).stopped) << "at chainage " << run.chainage();
-    ASSERT_GT(scenario::tapWhenUsable(run, "DoorOpenButton"), 0);
-    ASSERT_TRUE(run.runUntil(
-        [] { return game::TriggerCol::isYellowCol && !game::BabyFunny::isBabyOut; }, 90))
-        << "the passengers never got aboard";
-    ASSERT_GT(scenario::tapWhenUsable(run, "DoorCloseButton"), 0);
-  }
-  // Away from the last platform at a gentle speed, to the end of the line.
-  ASSERT_TRUE(run.runUntil([&] { return run.usable("Throttle"); }, 20));
-  run.dragThrottle(kDepartThrottle);
-  ASSERT_TRUE(run.runUntil([&] { return !game::runOutcomes(run.engine.events()).empty(); }, 60))
-      << "never reached the completion volume; at " << run.chainage();
+// The seed a script was written under ("# seed N" in its header); 1 without one.
+std::uint64_t seedOf(const fs::path& file) {
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(kSeedLine, 0) == 0) return std::stoull(line.substr(kSeedLine.size()));
+  return 1;
 }
 
-class WholeLevel : public ::testing::TestWithParam<int> {};
+enum class Drive { Completed, ChildEvent, Failed };
 
-TEST_P(WholeLevel, DrivenLawfullyToItsEndSavesTheScoreAndUnlocksTheNext) {
-  const int level = GetParam();
-  std::vector<std::string> script;
-  LevelRun::Options o;
-  o.frame = kFrame;
-  o.script = &script;
-  LevelRun run(level, o);
-  driveWholeLevel(run);
-  if (HasFatalFailure()) return;
+// Every stop worked, then away from the last platform at a gentle speed to the end of the
+// line. In Timer Mode the leg's clock runs on while a player waits for the child of the
+// child-and-toy event to come back, past the allowance: a run where the event is drawn ends
+// there, and the scripts are written under a seed that draws none.
+Drive driveWholeLevel(LevelRun& run) {
+  for (const auto& station : run.line.stations) {
+    SCOPED_TRACE(station.name);
+    if (!scenario::driveToNextStop(run, 200, scenario::DriveStyle::AgainstClock).stopped) {
+      ADD_FAILURE() << "never stopped; at chainage " << run.chainage();
+      return Drive::Failed;
+    }
+    if (game::BabyFunny::babyCount > 0) return Drive::ChildEvent;
+    if (scenario::tapWhenUsable(run, "DoorOpenButton") <= 0 ||
+        !run.runUntil([] { return game::TriggerCol::isYellowCol; }, 60) ||
+        scenario::tapWhenUsable(run, "DoorCloseButton") <= 0) {
+      ADD_FAILURE() << "the stop could not be worked; time up: " << game::cTimer::timeUpReward;
+      return Drive::Failed;
+    }
+  }
+  if (!run.runUntil([&] { return run.usable("Throttle"); }, 20)) return Drive::Failed;
+  run.dragThrottle(kDepartThrottle);
+  if (!run.runUntil([&] { return !game::runOutcomes(run.engine.events()).empty(); }, 60)) {
+    ADD_FAILURE() << "never reached the completion volume; at " << run.chainage();
+    return Drive::Failed;
+  }
+  return Drive::Completed;
+}
 
-  const auto& stops = app::stopRecords(run.engine.events());
+// What a completed run shows, and its inputs against the committed script (or written as it).
+void check(LevelRun& run, int level, const std::vector<std::string>& script, std::uint64_t seed,
+           bool writing) {
+  const auto stops = app::stopRecords(run.engine.events());
   ASSERT_EQ(run.line.stations.size(), stops.size());
   for (size_t k = 0; k + 1 < stops.size(); ++k)
     EXPECT_EQ("Passenger Boarded", stops[k].verdict) << stops[k].station;
@@ -101,9 +119,9 @@ TEST_P(WholeLevel, DrivenLawfullyToItsEndSavesTheScoreAndUnlocksTheNext) {
   const std::vector<std::string> log = vm::Debug::lines();
   EXPECT_EQ(1, std::count(log.begin(), log.end(), "Showing Ad: Interstitial_Android"));
 
-  if (std::getenv("VELDMARK_WRITE_RUN_SCRIPTS")) {
+  if (writing) {
     std::ofstream out(scriptOf(level));
-    out << header(level);
+    out << header(level) << kSeedLine << seed << '\n';
     for (const std::string& line : script) out << line << '\n';
   } else {
     EXPECT_EQ(actionsIn(scriptOf(level)), script)
@@ -119,6 +137,31 @@ TEST_P(WholeLevel, DrivenLawfullyToItsEndSavesTheScoreAndUnlocksTheNext) {
   } else {
     EXPECT_FALSE(run.find("LevelCompletePanel"));
     EXPECT_TRUE(run.find("BadgeBoard"));
+  }
+}
+
+class WholeLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(WholeLevel, DrivenLawfullyToItsEndSavesTheScoreAndUnlocksTheNext) {
+  const int level = GetParam();
+  const bool writing = std::getenv("VELDMARK_WRITE_RUN_SCRIPTS") != nullptr;
+  // Writing, the search starts from the seed given as the variable's value (default 1).
+  std::uint64_t seed =
+      writing ? std::max<std::uint64_t>(
+                    1, std::strtoull(std::getenv("VELDMARK_WRITE_RUN_SCRIPTS"), nullptr, 10))
+              : seedOf(scriptOf(level));
+  for (;; ++seed) {
+    std::vector<std::string> script;
+    LevelRun::Options o;
+    o.seed = seed;
+    o.frame = kFrame;
+    o.script = &script;
+    LevelRun run(level, o);
+    const Drive drive = driveWholeLevel(run);
+    if (drive == Drive::ChildEvent && writing && seed < kSeedsTried) continue;
+    ASSERT_EQ(Drive::Completed, drive) << "seed " << seed;
+    check(run, level, script, seed, writing);
+    return;
   }
 }
 
