@@ -22,10 +22,10 @@ struct Counter : Behaviour {
   void onTriggerEnter(GameObject&) override { ++enters; }
 };
 
-void placeOnLoop(Transform& t, float s) {
+void placeOnLoop(Transform& t, float s, Move move = Move::Teleport) {
   float a = s / kRadius;
   t.setPositionAndRotation({kRadius * (1 - std::cos(a)), 0, kRadius * std::sin(a)},
-                           math::euler(0, a * math::kRad2Deg, 0));
+                           math::euler(0, a * math::kRad2Deg, 0), move);
 }
 
 struct Line {
@@ -76,7 +76,7 @@ struct Line {
   void advance() {
     s += dir * kStepLength;
     if (s > length - 10 || s < 10) dir = -dir;
-    placeOnLoop(rig->transform(), s);
+    placeOnLoop(rig->transform(), s, Move::Driven);
   }
 };
 

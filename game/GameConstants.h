@@ -44,8 +44,13 @@ inline constexpr TriggerKey kLevelEnds[kLevelCount] = {
 inline constexpr const char* kSwitchPointTag = "TrackChange";
 inline constexpr const char* kStationTag = "StationPrefab";
 inline constexpr const char* kUnderStationTag = "UGStationPrefab";
-// The work site's volume, by name.
+// The work site's volume, by name, and the tag that derails there (and at the second danger
+// target); where the work sign goes back to for the next pass; the cut-scene train's triggers.
 inline constexpr const char* kWorkSite = "workinprogress_Mesh";
+inline constexpr const char* kWorkSiteTag = "WIPEnd";
+inline constexpr const char* kWorkSignPose = "WIPSIGNTRACK_POS";
+inline constexpr const char* kMoveRight = "MoveRight";
+inline constexpr const char* kMoveLeft = "MoveLeft";
 
 // Objects the route controller finds by name when it starts.
 inline constexpr const char* kBoards[] = {"StationNameFront", "StationNameMiddle",

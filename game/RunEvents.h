@@ -14,20 +14,25 @@ namespace game {
 // The payload of each kind: `amount`, `text`, `detail` (unused ones stay 0 / empty). New kinds
 // go at the end, with their payload written beside them.
 enum class RunEvent : std::int32_t {
-  StationAhead,  // text: the station named by the last station volume entered
-  Arrival,       // amount: the readout (km/h) when the train met the stop marker
-  DoorsOpened,   // the door-open press at a stop
-  DoorsClosed,   // the door-close press at a stop
-  Verdict,       // text: the reason line of the boarding judgement
-  Judgement,     // amount: the score change; text: gl; detail: sr
-  Panel,         // text: the panel's object name; amount: 1 shown, 0 hidden
-  Failure,       // text: what failed; amount: the run's failure count after it
-  Save,          // text: the preference key; amount: the value, where it is a number
-  Timer,         // text: what the timer did; amount: whole seconds left
-  Ad,            // text: the ad unit or outcome
-  TimeScale,     // amount: the new scale in hundredths
-  Licence,       // text: "punched", "burned" or "renewed"; amount: the holes now shown
-  Continued,     // text: the failure a watched video continued ("time-up", ...)
+  StationAhead,   // text: the station named by the last station volume entered
+  Arrival,        // amount: the readout (km/h) when the train met the stop marker
+  DoorsOpened,    // the door-open press at a stop
+  DoorsClosed,    // the door-close press at a stop
+  Verdict,        // text: the reason line of the boarding judgement
+  Judgement,      // amount: the score change; text: gl; detail: sr
+  Panel,          // text: the panel's object name; amount: 1 shown, 0 hidden
+  Failure,        // text: what failed; amount: the run's failure count after it
+  Save,           // text: the preference key; amount: the value, where it is a number; detail: the
+                  // value, where it is a string
+  Timer,          // text: what the timer did; amount: whole seconds left
+  Ad,             // text: the ad unit or outcome
+  TimeScale,      // amount: the new scale in hundredths
+  Licence,        // text: "punched", "burned" or "renewed"; amount: the holes now shown
+  Continued,      // text: the failure a watched video continued ("time-up", ...)
+  LevelComplete,  // text: the score key written; amount: the score read back; detail: headline
+  Derailed,       // text: the explanation shown
+  Crashed,  // text: the offer shown, "resume" or "game_over"; amount: the run's failure count;
+            // detail: the failure panel's line
 };
 
 void announce(RunEvent kind, int amount = 0, std::string_view text = {},

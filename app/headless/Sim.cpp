@@ -5,6 +5,7 @@
 
 #include "app/headless/FailureRecords.h"
 #include "app/headless/RunRecords.h"
+#include "app/headless/RunResults.h"
 #include "app/headless/ScriptDriver.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
@@ -100,6 +101,13 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
   out["ads"] = adsJson(events);
   out["time_scale"] = timeScaleJson(engine.time());
   out["result"] = resultJson(events);
+  // How the run ended, when it did: the last outcome names the state.
+  out["result"]["outcomes"] = outcomesJson(events);
+  if (!out["result"]["outcomes"].empty()) {
+    nlohmann::ordered_json last = out["result"]["outcomes"].back()["kind"];
+    out["result"]["state"] = std::move(last);
+  }
+  out["saved"] = savedJson(events);
   out["log"] = vm::Debug::lines();
   // Names the components looked up and the scene lacked: empty in a well-built scene.
   out["missing"] = engine.missing().names();

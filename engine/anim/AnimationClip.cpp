@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vm {
 
@@ -14,6 +15,28 @@ void AnimationClip::insert(std::vector<Vec3Key>& keys, float time, const Vec3& v
     it->value = value;
   else
     keys.insert(it, Vec3Key{time, value});
+}
+
+void AnimationClip::insert(std::vector<QuatKey>& keys, float time, const Vec3& eulerDegrees) {
+  auto it = std::lower_bound(keys.begin(), keys.end(), time,
+                             [](const QuatKey& k, float t) { return k.time < t; });
+  if (it != keys.end() && it->time == time)
+    it->value = math::euler(eulerDegrees);
+  else
+    it = keys.insert(it, QuatKey{time, math::euler(eulerDegrees)});
+  // The turns into and out of the new key.
+  const size_t at = static_cast<size_t>(it - keys.begin());
+  for (size_t i = at > 0 ? at - 1 : 0; i <= at; ++i) {
+    QuatKey& k = keys[i];
+    k.angle = 0;
+    if (i + 1 == keys.size()) continue;
+    Quat d = glm::inverse(k.value) * keys[i + 1].value;
+    if (d.w < 0) d = -d;  // the shorter way round
+    const float s = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    if (s < 1e-7f) continue;
+    k.axis = Vec3{d.x, d.y, d.z} / s;
+    k.angle = 2 * std::atan2(s, d.w);
+  }
 }
 
 AnimationClip& AnimationClip::positionKey(float time, const Vec3& localPosition) {
@@ -61,6 +84,18 @@ Vec3 AnimationClip::sample(const std::vector<Vec3Key>& keys, float time) {
   auto lo = hi - 1;
   float f = (time - lo->time) / (hi->time - lo->time);
   return lo->value + (hi->value - lo->value) * f;
+}
+
+Quat AnimationClip::sample(const std::vector<QuatKey>& keys, float time) {
+  if (keys.empty()) return Quat{1, 0, 0, 0};
+  if (time <= keys.front().time) return keys.front().value;
+  if (time >= keys.back().time) return keys.back().value;
+  auto hi = std::upper_bound(keys.begin(), keys.end(), time,
+                             [](float t, const QuatKey& k) { return t < k.time; });
+  auto lo = hi - 1;
+  if (lo->angle == 0) return lo->value;
+  float f = (time - lo->time) / (hi->time - lo->time);
+  return lo->value * glm::angleAxis(lo->angle * f, lo->axis);
 }
 
 }  // namespace vm

@@ -1,6 +1,7 @@
 #pragma once
-// A clip of keyframed local motion with named events. Keys are linearly interpolated and held
-// at the first and last key outside their span. Besides the animated object's own pose, a clip
+// A clip of keyframed local motion with named events. Position keys are linearly interpolated,
+// rotation keys turned the shorter way between them, and both held at the first and last key
+// outside their span. Besides the animated object's own pose, a clip
 // may key the local pose of objects below it, named by their path from it ("Arm/Hand").
 #include <memory>
 #include <string>
@@ -16,6 +17,15 @@ struct Vec3Key {
   Vec3 value;
 };
 
+// A rotation key, turned into a quaternion when added. Between two keys the rotation turns
+// the shorter way, at a steady rate, about the one axis that takes this key to the next.
+struct QuatKey {
+  float time;  // seconds from the clip's start
+  Quat value;
+  Vec3 axis{0, 1, 0};  // of the turn to the next key
+  float angle = 0;     // radians of that turn; 0 on the last key
+};
+
 struct AnimationEventKey {
   float time;  // seconds from the clip's start, within [0, length]
   std::string name;
@@ -25,7 +35,7 @@ struct AnimationEventKey {
 struct ChildChannel {
   std::string path;  // child names from the animated object down, separated by '/'
   std::vector<Vec3Key> position;
-  std::vector<Vec3Key> rotation;  // Euler degrees
+  std::vector<QuatKey> rotation;
 };
 
 class AnimationClip {
@@ -46,7 +56,7 @@ class AnimationClip {
   AnimationClip& event(float time, std::string name);
 
   const std::vector<Vec3Key>& positionKeys() const { return position_; }
-  const std::vector<Vec3Key>& rotationKeys() const { return rotation_; }
+  const std::vector<QuatKey>& rotationKeys() const { return rotation_; }
   const std::vector<AnimationEventKey>& events() const { return events_; }
   const std::vector<ChildChannel>& childChannels() const { return children_; }
   bool hasPosition() const { return !position_.empty(); }
@@ -55,15 +65,17 @@ class AnimationClip {
 
   // At `time` seconds into the clip. Only meaningful when the channel has keys.
   Vec3 samplePosition(float time) const { return sample(position_, time); }
-  Vec3 sampleEulerAngles(float time) const { return sample(rotation_, time); }
+  Quat sampleRotation(float time) const { return sample(rotation_, time); }
   static Vec3 sample(const std::vector<Vec3Key>& keys, float time);
+  static Quat sample(const std::vector<QuatKey>& keys, float time);
 
  private:
   static void insert(std::vector<Vec3Key>& keys, float time, const Vec3& value);
+  static void insert(std::vector<QuatKey>& keys, float time, const Vec3& eulerDegrees);
   ChildChannel& channel(std::string_view path);
 
   std::vector<Vec3Key> position_;
-  std::vector<Vec3Key> rotation_;  // Euler degrees, interpolated per angle
+  std::vector<QuatKey> rotation_;
   std::vector<AnimationEventKey> events_;
   std::vector<ChildChannel> children_;
 };

@@ -218,8 +218,8 @@ void Animator::applyPose() {
   if (!clip || !clip->hasPose()) return;
   double t = clip->loop ? std::fmod(time_, stateLength()) : std::min<double>(time_, clip->length);
   auto at = static_cast<float>(t);
-  if (clip->hasPosition()) transform().setLocalPosition(clip->samplePosition(at));
-  if (clip->hasRotation()) transform().setLocalRotation(math::euler(clip->sampleEulerAngles(at)));
+  if (clip->hasPosition()) pose(transform(), clip->samplePosition(at));
+  if (clip->hasRotation()) pose(transform(), clip->sampleRotation(at), rootRotation_);
   const std::vector<ChildChannel>& channels = clip->childChannels();
   if (channels.empty()) return;
   findChildTargets(*clip);
@@ -227,10 +227,22 @@ void Animator::applyPose() {
     Transform* target = childTargets_[i];
     if (!target) continue;
     const ChildChannel& c = channels[i];
-    if (!c.position.empty()) target->setLocalPosition(AnimationClip::sample(c.position, at));
+    if (!c.position.empty()) pose(*target, AnimationClip::sample(c.position, at));
     if (!c.rotation.empty())
-      target->setLocalRotation(math::euler(AnimationClip::sample(c.rotation, at)));
+      pose(*target, AnimationClip::sample(c.rotation, at), childRotations_[i]);
   }
+}
+
+// A channel whose value has not changed since this animator wrote it is left alone: no write,
+// no dirty subtree.
+void Animator::pose(Transform& t, const Vec3& p) {
+  if (t.localPosition() != p) t.setLocalPosition(p, Move::Driven);
+}
+
+void Animator::pose(Transform& t, const Quat& q, WrittenRotation& last) {
+  if (last.valid && last.sampled == q && t.localRotation() == last.stored) return;
+  t.setLocalRotation(q, Move::Driven);
+  last = {q, t.localRotation(), true};
 }
 
 void Animator::findChildTargets(const AnimationClip& clip) {
@@ -239,6 +251,7 @@ void Animator::findChildTargets(const AnimationClip& clip) {
   targetsOf_ = &clip;
   targetsErasures_ = erasures;
   childTargets_.clear();
+  childRotations_.assign(clip.childChannels().size(), WrittenRotation{});
   for (const ChildChannel& c : clip.childChannels()) {
     Transform* at = &transform();
     std::string_view rest = c.path;

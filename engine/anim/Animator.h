@@ -63,7 +63,15 @@ class Animator : public Component {
   int readyTransition() const;
   int nextExit(double until, double& exitAt) const;
   void collectEvents(double from, double to, std::vector<const AnimationEventKey*>& events);
+  // What a rotation channel last wrote: the sample, and the transform's value after it.
+  struct WrittenRotation {
+    Quat sampled{1, 0, 0, 0};
+    Quat stored{1, 0, 0, 0};
+    bool valid = false;
+  };
   void applyPose();
+  static void pose(Transform& t, const Vec3& p);
+  static void pose(Transform& t, const Quat& q, WrittenRotation& last);
   void findChildTargets(const AnimationClip& clip);
   double stateLength() const;
   bool stateLoops() const;
@@ -79,6 +87,8 @@ class Animator : public Component {
   // The objects the last posed clip keys below this one, by channel; null where missing.
   // Looked up again for another clip or once objects have been freed.
   std::vector<Transform*> childTargets_;
+  std::vector<WrittenRotation> childRotations_;  // by channel
+  WrittenRotation rootRotation_;
   const AnimationClip* targetsOf_ = nullptr;
   std::uint64_t targetsErasures_ = 0;
 };

@@ -9,6 +9,10 @@ void Collider::onAttach() {
   if (Engine* e = gameObject().world().engine()) e->physics().add(*this);
 }
 
+void Collider::reshaped() {
+  if (physics_ && !mover_) physics_->refresh(*this);
+}
+
 void Collider::onDetach() {
   if (physics_) physics_->remove(*this);
 }

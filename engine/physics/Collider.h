@@ -19,6 +19,10 @@ class Collider : public Component {
   Kind kind() const { return kind_; }
   // True while the object carries a Rigidbody.
   bool isMover() const { return mover_; }
+  // A volume's shape fields (center, size, radius) are read when it is placed and whenever its
+  // transform moves. Code that changes them on a volume already in the scene calls this, so
+  // the next step sees the new shape.
+  void reshaped();
 
  protected:
   explicit Collider(Kind kind) : kind_(kind) {}
@@ -32,6 +36,7 @@ class Collider : public Component {
   Physics* physics_ = nullptr;
   std::uint32_t seq_ = 0;   // registration order, the last tie-break
   std::int32_t slot_ = -1;  // index in the physics volume or mover list
+  bool fresh_ = false;      // a volume waiting to be (re)placed
 };
 
 // An oriented box: honours the object's world rotation and lossy scale.

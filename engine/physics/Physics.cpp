@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/Engine.h"
 #include "engine/scene/Behaviour.h"
@@ -13,8 +12,9 @@
 // a uniform grid would need a cell size that suits all of them, and one sorted axis turns into
 // a linear scan wherever the line runs across that axis. The tree adapts to any layout, answers
 // a mover's swept box in O(log n), and a volume moved by code (a station model carried ahead of
-// the train) costs one leaf reinsertion, not a rebuild. Noticing that move is one loop of
-// integer and float compares over the volumes (transform version and shape fields).
+// the train) costs one leaf reinsertion, not a rebuild. Volumes' transforms are watched, so
+// that move reaches the physics on the world's list of moved transforms, and a step visits
+// only what moved.
 //
 // Movers are few (the rig, the passenger groups, the child), so they are tested against each
 // other pairwise, with their relative motion.
@@ -42,28 +42,6 @@ Shape shapeOf(const Collider& c) {
   return Shape::sphere(t.transformPoint(sp.center), sp.radius * k);
 }
 
-bool sameBits(const Vec3& a, const Vec3& b) {
-  return std::memcmp(&a, &b, sizeof(Vec3)) == 0;
-}
-
-// Notices code that reshapes a volume: compares the collider's local shape fields with the
-// copies taken when it was last placed in the tree, bit for bit, and refreshes the copies.
-bool reshaped(const Collider& c, Collider::Kind kind, Vec3& seenCenter, Vec3& seenExtent) {
-  if (kind == Collider::Kind::Box) {
-    const auto& b = static_cast<const BoxCollider&>(c);
-    if (sameBits(b.center, seenCenter) && sameBits(b.size, seenExtent)) return false;
-    seenCenter = b.center;
-    seenExtent = b.size;
-    return true;
-  }
-  const auto& sp = static_cast<const SphereCollider&>(c);
-  Vec3 extent(sp.radius, 0, 0);
-  if (sameBits(sp.center, seenCenter) && sameBits(extent, seenExtent)) return false;
-  seenCenter = sp.center;
-  seenExtent = extent;
-  return true;
-}
-
 bool live(const Collider& c) {
   return c.enabled && !c.isDestroyed() && c.gameObject().activeInHierarchy();
 }
@@ -81,6 +59,8 @@ Physics::Physics(Engine& engine) : engine_(engine) {
   shapes_.reserve(256);
   movers_.reserve(16);
   candidates_.reserve(64);
+  fresh_.reserve(256);
+  moved_.reserve(256);
   events_.reserve(32);
 }
 
@@ -127,24 +107,35 @@ void Physics::reclassify(GameObject& obj) {
   }
 }
 
-void Physics::resetSweep(GameObject& obj) {
-  for (Mover& m : movers_)
-    if (&m.c->gameObject() == &obj) m.hasPrev = false;
+// A teleport of the body or of anything that carries it, since its pose was last taken.
+bool Physics::teleported(const Mover& m) const {
+  for (const Transform* t = &m.c->transform(); t; t = t->parent())
+    if (t->teleportStamp() > teleportsSeen_) return true;
+  return false;
 }
 
 void Physics::addVolume(Collider& c) {
   c.mover_ = false;
   c.slot_ = static_cast<std::int32_t>(volumes_.size());
-  Volume v;
-  v.c = &c;
-  v.t = &c.transform();
-  v.kind = c.kind();
-  volumes_.push_back(v);
+  volumes_.push_back(Volume{&c, -1});
   shapes_.emplace_back();
+  c.transform().watch();
+  refresh(c);
+}
+
+void Physics::refresh(Collider& c) {
+  if (c.fresh_) return;
+  c.fresh_ = true;
+  fresh_.push_back(&c);
 }
 
 void Physics::removeVolume(int slot) {
   Volume& v = volumes_[static_cast<size_t>(slot)];
+  v.c->transform().unwatch();
+  if (v.c->fresh_) {
+    std::erase(fresh_, v.c);
+    v.c->fresh_ = false;
+  }
   if (v.leaf >= 0) tree_.remove(v.leaf);
   if (static_cast<size_t>(slot) + 1 != volumes_.size()) {
     v = volumes_.back();
@@ -162,7 +153,6 @@ void Physics::addMover(Collider& c) {
                          [&](const Mover& m) { return moverBefore(c, *m.c, c.seq_, m.c->seq_); });
   Mover m;
   m.c = &c;
-  m.body = c.gameObject().getComponent<Rigidbody>();
   at = movers_.insert(at, std::move(m));
   for (auto it = at; it != movers_.end(); ++it)
     it->c->slot_ = static_cast<std::int32_t>(it - movers_.begin());
@@ -196,22 +186,28 @@ void Physics::step() {
   sweepMovers();
 }
 
-// One pass of integer and bit compares over the volumes; only a volume that moved or was
-// reshaped is recomputed and reinserted in the tree.
+// Only volumes that were added, reshaped or moved (their transform or an ancestor's) since the
+// last step are visited: each is recomputed and reinserted in the tree.
 void Physics::syncVolumes() {
-  for (size_t i = 0; i < volumes_.size(); ++i) {
-    Volume& v = volumes_[i];
-    unsigned version = v.t->version();
-    bool changed = reshaped(*v.c, v.kind, v.seenCenter, v.seenExtent);
-    if (v.leaf >= 0 && version == v.version && !changed) continue;
-    v.version = version;
-    Shape& shape = shapes_[i];
-    shape = shapeOf(*v.c);
-    if (v.leaf < 0)
-      v.leaf = tree_.insert(shape.bounds(), static_cast<int>(i));
-    else
-      tree_.update(v.leaf, shape.bounds());
+  engine_.world().drainMoved(moved_);
+  for (Transform* t : moved_)
+    for (const auto& comp : t->gameObject().components())
+      if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->physics_ == this && !c->mover_)
+        refresh(*c);
+  for (Collider* c : fresh_) {
+    c->fresh_ = false;
+    place(volumes_[static_cast<size_t>(c->slot_)], static_cast<size_t>(c->slot_));
   }
+  fresh_.clear();
+}
+
+void Physics::place(Volume& v, size_t slot) {
+  Shape& shape = shapes_[slot];
+  shape = shapeOf(*v.c);
+  if (v.leaf < 0)
+    v.leaf = tree_.insert(shape.bounds(), static_cast<int>(slot));
+  else
+    tree_.update(v.leaf, shape.bounds());
 }
 
 void Physics::sweepMovers() {
@@ -231,6 +227,8 @@ void Physics::sweepMovers() {
       m.hasPrev = true;
     }
   }
+  // Handlers below may teleport: those writes count against the next step.
+  teleportsSeen_ = engine_.world().teleports();
   std::sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) {
     if (x.t != y.t) return x.t < y.t;
     if (x.aObject != y.aObject) return x.aObject < y.aObject;
@@ -250,8 +248,7 @@ void Physics::prepare(Mover& m) {
     return;
   }
   m.cur = shapeOf(*m.c);
-  if (!m.hasPrev || (m.body && math::distance(m.cur.center, m.prev.center) > m.body->maxSweep))
-    m.prev = m.cur;
+  if (!m.hasPrev || teleported(m)) m.prev = m.cur;
   m.d = m.cur.center - m.prev.center;
   m.turned = !m.cur.sameFrame(m.prev);
   // A crossing must show in the current orientation's sweep, so its box bounds the candidates.

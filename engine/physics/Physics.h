@@ -2,7 +2,8 @@
 // Trigger detection. Each step sweeps every mover (a collider on an object with a Rigidbody)
 // from its pose at the previous step to its current pose, against the volumes (every other
 // collider) and the other movers, and delivers onTriggerEnter for the pairs that began to
-// touch, in the order they were met along the motion.
+// touch, in the order they were met along the motion. A mover that was teleported since the
+// previous step (see Rigidbody.h) is not swept: it is tested where it landed only.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -27,7 +28,7 @@ class Physics {
 
   // The trigger phase of a frame: syncVolumes(), then sweepMovers().
   void step();
-  // Picks up volumes added, moved or reshaped since the last step.
+  // Picks up volumes added, moved or reshaped since the last step, and only those.
   void syncVolumes();
   // Finds this step's enters and delivers them.
   void sweepMovers();
@@ -53,16 +54,10 @@ class Physics {
   // shapes_, at the same index.
   struct Volume {
     Collider* c = nullptr;
-    const Transform* t = nullptr;
-    unsigned version = 0;
     int leaf = -1;  // not in the tree yet
-    Vec3 seenCenter{0};
-    Vec3 seenExtent{0};
-    Collider::Kind kind = Collider::Kind::Box;
   };
   struct Mover {
     Collider* c = nullptr;
-    const Rigidbody* body = nullptr;
     physics::Shape cur;
     physics::Shape prev;  // the pose at the previous step
     Vec3 d{0};            // centre motion since then
@@ -94,9 +89,11 @@ class Physics {
   void add(Collider& c);
   void remove(Collider& c);
   void reclassify(GameObject& obj);
-  void resetSweep(GameObject& obj);
+  bool teleported(const Mover& m) const;
 
   void addVolume(Collider& c);
+  void refresh(Collider& c);
+  void place(Volume& v, size_t slot);
   void removeVolume(int slot);
   void addMover(Collider& c);
   void removeMover(int slot);
@@ -117,9 +114,12 @@ class Physics {
   std::vector<physics::Shape> shapes_;
   std::vector<Mover> movers_;  // by (object id, registration order)
   std::vector<int> candidates_;
+  std::vector<Collider*> fresh_;  // volumes to (re)place at the next sync
+  std::vector<Transform*> moved_;
   std::vector<Event> events_;
   std::uint32_t nextSeq_ = 1;
   std::uint32_t stamp_ = 0;
+  std::uint64_t teleportsSeen_ = 0;  // the world's teleport count when poses were last taken
 };
 
 }  // namespace vm

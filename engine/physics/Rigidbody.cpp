@@ -5,10 +5,6 @@
 
 namespace vm {
 
-void Rigidbody::resetSweep() {
-  if (physics_) physics_->resetSweep(gameObject());
-}
-
 void Rigidbody::onAttach() {
   Engine* e = gameObject().world().engine();
   if (!e) return;

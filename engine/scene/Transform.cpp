@@ -2,15 +2,34 @@
 
 #include <algorithm>
 
-#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 
 namespace vm {
 
+// Below a dirty transform everything is dirty already (a world pose is brought up to date only
+// after its parent's), and watched ones were listed when they became dirty.
 void Transform::markDirty() {
-  // A dirty subtree has dirty descendants already; still bump versions for watchers.
+  if (dirty_) return;
   dirty_ = true;
-  ++version_;
+  if (watchers_ && movedAt_ < 0) movedAt_ = owner_->world().listMoved(*this);
   for (Transform* c : children_) c->markDirty();
+}
+
+void Transform::watch() {
+  ++watchers_;
+  // Dirty now, it would miss the marks that stop here.
+  if (dirty_ && movedAt_ < 0) movedAt_ = owner_->world().listMoved(*this);
+}
+
+void Transform::unwatch() {
+  if (!watchers_ || --watchers_ > 0 || movedAt_ < 0) return;
+  owner_->world().unlistMoved(movedAt_);
+  movedAt_ = -1;
+}
+
+void Transform::moved(Move move) {
+  markDirty();
+  if (move == Move::Teleport) teleportStamp_ = owner_->world().countTeleport();
 }
 
 void Transform::updateWorld() const {
@@ -55,7 +74,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
       localScale_ = ws;
     }
   }
-  markDirty();
+  moved(Move::Teleport);
   owner_->refreshActiveInHierarchy();
 }
 
@@ -81,19 +100,19 @@ Vec3 Transform::localEulerAngles() const {
   return math::eulerAngles(localRotation_);
 }
 
-void Transform::setLocalPosition(const Vec3& p) {
+void Transform::setLocalPosition(const Vec3& p, Move move) {
   localPosition_ = p;
-  markDirty();
+  moved(move);
 }
 
-void Transform::setLocalRotation(const Quat& q) {
+void Transform::setLocalRotation(const Quat& q, Move move) {
   localRotation_ = glm::normalize(q);
-  markDirty();
+  moved(move);
 }
 
 void Transform::setLocalScale(const Vec3& s) {
   localScale_ = s;
-  markDirty();
+  moved(Move::Teleport);
 }
 
 void Transform::setLocalEulerAngles(const Vec3& deg) {
@@ -119,28 +138,28 @@ Vec3 Transform::eulerAngles() const {
   return math::eulerAngles(rotation());
 }
 
-void Transform::setPosition(const Vec3& p) {
+void Transform::setPosition(const Vec3& p, Move move) {
   if (parent_)
     localPosition_ =
         (glm::inverse(parent_->rotation()) * (p - parent_->position())) / parent_->lossyScale();
   else
     localPosition_ = p;
-  markDirty();
+  moved(move);
 }
 
-void Transform::setRotation(const Quat& q) {
+void Transform::setRotation(const Quat& q, Move move) {
   localRotation_ =
       parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q);
-  markDirty();
+  moved(move);
 }
 
 void Transform::setEulerAngles(const Vec3& deg) {
   setRotation(math::euler(deg));
 }
 
-void Transform::setPositionAndRotation(const Vec3& p, const Quat& q) {
-  setPosition(p);
-  setRotation(q);
+void Transform::setPositionAndRotation(const Vec3& p, const Quat& q, Move move) {
+  setPosition(p, move);
+  setRotation(q, move);
 }
 
 Vec3 Transform::forward() const {
@@ -180,8 +199,8 @@ void Transform::rotateAround(const Vec3& point, const Vec3& axis, float deg) {
   setRotation(r * rotation());
 }
 
-void Transform::lookAt(const Vec3& target, const Vec3& up) {
-  setRotation(math::lookRotation(target - position(), up));
+void Transform::lookAt(const Vec3& target, const Vec3& up, Move move) {
+  setRotation(math::lookRotation(target - position(), up), move);
 }
 
 Vec3 Transform::transformPoint(const Vec3& local) const {

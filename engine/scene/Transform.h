@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,13 @@ namespace vm {
 class GameObject;
 
 enum class Space { Self, World };
+
+// How a pose write reaches the trigger physics. A Teleport (the default: a station model carried
+// ahead, a target put on a pose, an object sent back to its start) is tested for overlap at the
+// new pose only: bodies on this transform or under it enter only what they land in. Driven
+// motion (a step the game makes over time: along a path, toward a mark, walking) is swept from
+// the pose at the last physics step, so nothing passed on the way is missed.
+enum class Move { Teleport, Driven };
 
 // Position, rotation and scale of an object, relative to its parent. World values are
 // cached and recomputed lazily after a change of this transform or any ancestor.
@@ -32,8 +40,8 @@ class Transform {
   Quat localRotation() const { return localRotation_; }
   Vec3 localScale() const { return localScale_; }
   Vec3 localEulerAngles() const;
-  void setLocalPosition(const Vec3& p);
-  void setLocalRotation(const Quat& q);
+  void setLocalPosition(const Vec3& p, Move move = Move::Teleport);
+  void setLocalRotation(const Quat& q, Move move = Move::Teleport);
   void setLocalScale(const Vec3& s);
   void setLocalEulerAngles(const Vec3& deg);
 
@@ -41,10 +49,10 @@ class Transform {
   Quat rotation() const;
   Vec3 lossyScale() const;
   Vec3 eulerAngles() const;
-  void setPosition(const Vec3& p);
-  void setRotation(const Quat& q);
+  void setPosition(const Vec3& p, Move move = Move::Teleport);
+  void setRotation(const Quat& q, Move move = Move::Teleport);
   void setEulerAngles(const Vec3& deg);
-  void setPositionAndRotation(const Vec3& p, const Quat& q);
+  void setPositionAndRotation(const Vec3& p, const Quat& q, Move move = Move::Teleport);
 
   Vec3 forward() const;
   Vec3 right() const;
@@ -54,19 +62,26 @@ class Transform {
   void rotate(const Vec3& eulerDeg, Space space = Space::Self);
   void rotate(const Vec3& axis, float deg, Space space = Space::Self);
   void rotateAround(const Vec3& point, const Vec3& axis, float deg);
-  void lookAt(const Vec3& target, const Vec3& up = Vec3{0, 1, 0});
+  void lookAt(const Vec3& target, const Vec3& up = Vec3{0, 1, 0}, Move move = Move::Teleport);
 
   Vec3 transformPoint(const Vec3& local) const;
   Vec3 inverseTransformPoint(const Vec3& world) const;
   Vec3 transformDirection(const Vec3& local) const;
 
-  // Grows by one whenever this transform's world pose changes (an ancestor's change included).
-  unsigned version() const { return version_; }
+  // A watched transform (a trigger volume's) goes on its world's list of moved ones when its
+  // world pose changes, an ancestor's change included; the watcher drains that list. Counted,
+  // for an object with several volumes.
+  void watch();
+  void unwatch();
+  // The world's teleport count at this transform's last teleport (its own writes and parent
+  // changes; an ancestor's show on the ancestor). Zero before the first.
+  std::uint64_t teleportStamp() const { return teleportStamp_; }
 
  private:
   friend class GameObject;
   friend class World;
   void markDirty();
+  void moved(Move move);
   void updateWorld() const;
 
   GameObject* owner_;
@@ -79,7 +94,9 @@ class Transform {
   mutable Quat worldRotation_{1, 0, 0, 0};
   mutable Vec3 worldScale_{1};
   mutable bool dirty_ = false;
-  unsigned version_ = 0;
+  std::uint16_t watchers_ = 0;
+  std::int32_t movedAt_ = -1;  // index in the world's moved list, -1 while not on it
+  std::uint64_t teleportStamp_ = 0;
 };
 
 }  // namespace vm

@@ -12,6 +12,27 @@ World::World(Engine* engine) : engine_(engine) {
   snapshot_.reserve(1024);
   pending_.reserve(256);
   startBatch_.reserve(256);
+  moved_.reserve(256);
+}
+
+std::int32_t World::listMoved(Transform& t) {
+  moved_.push_back(&t);
+  return static_cast<std::int32_t>(moved_.size() - 1);
+}
+
+void World::unlistMoved(std::int32_t at) {
+  const auto i = static_cast<size_t>(at);
+  if (i + 1 != moved_.size()) {
+    moved_[i] = moved_.back();
+    moved_[i]->movedAt_ = at;
+  }
+  moved_.pop_back();
+}
+
+void World::drainMoved(std::vector<Transform*>& out) {
+  out.swap(moved_);
+  moved_.clear();
+  for (Transform* t : out) t->movedAt_ = -1;
 }
 
 World::~World() {

@@ -37,6 +37,16 @@ class World {
   // Grows each time objects are freed: a holder of pointers to objects it does not own looks
   // them up again when this has moved.
   std::uint64_t erasures() const { return erasures_; }
+  // Teleports made so far (see Move): the physics tells a teleported body by a stamp newer than
+  // the count it last stepped at.
+  std::uint64_t teleports() const { return teleports_; }
+  std::uint64_t countTeleport() { return ++teleports_; }
+  // Watched transforms whose world pose changed since their watcher last drained the list
+  // (see Transform::watch), each once.
+  // Hands the list over in `out` (whose old contents go) and starts a new one.
+  void drainMoved(std::vector<Transform*>& out);
+  std::int32_t listMoved(Transform& t);
+  void unlistMoved(std::int32_t at);
 
   // The scene comes to life: awake() for every active object's behaviours, in creation order.
   void activate();
@@ -70,6 +80,8 @@ class World {
   std::vector<Behaviour*> startBatch_;
   std::uint64_t nextId_ = 1;
   std::uint64_t erasures_ = 0;
+  std::uint64_t teleports_ = 0;
+  std::vector<Transform*> moved_;
   bool live_ = true;
   bool pendingDestroys_ = false;
   std::vector<Component*> destroyedComponents_;

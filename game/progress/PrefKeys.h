@@ -31,6 +31,11 @@ inline constexpr std::string_view kGotoL4 = "gotoL4";
 inline constexpr std::string_view kDNameKey = "DNameKey";
 inline constexpr std::string_view kLBKey = "LBKey";
 
+// The one value each progress key ever holds.
+inline constexpr std::string_view kL1Completed = "L1Completed";
+inline constexpr std::string_view kL2Completed = "L2Completed";
+inline constexpr std::string_view kL3Completed = "L3Completed";
+
 // The level scores by level (L1 .. L4), per mode.
 inline constexpr std::array<std::string_view, 4> kTimerModeScores = {
     kScorePurpleKey, kScoreGreenKey, kScorePurpleDownKey, kScoreGreenDownKey};
@@ -47,9 +52,9 @@ inline constexpr std::array<PrefKey, 13> kRegistry = {{
     {kScoreGreenKeyFM, PrefType::Int, {}, false},
     {kScorePurpleDownKeyFM, PrefType::Int, {}, false},
     {kScoreGreenDownKeyFM, PrefType::Int, {}, false},
-    {kGotoL2, PrefType::String, "L1Completed", false},
-    {kGotoL3, PrefType::String, "L2Completed", false},
-    {kGotoL4, PrefType::String, "L3Completed", false},
+    {kGotoL2, PrefType::String, kL1Completed, false},
+    {kGotoL3, PrefType::String, kL2Completed, false},
+    {kGotoL4, PrefType::String, kL3Completed, false},
     {kDNameKey, PrefType::String, {}, false},
     {kLBKey, PrefType::String, "LBAch", false},
 }};

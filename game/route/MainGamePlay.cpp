@@ -16,6 +16,7 @@
 #include "game/frontend/MainMenu.h"
 #include "game/frontend/MoveCamera.h"
 #include "game/progress/CryptograpicEncryption.h"
+#include "game/progress/LoadingScreen.h"
 #include "game/progress/PrefKeys.h"
 #include "game/progress/cTimer.h"
 #include "game/route/RouteControls.h"
@@ -41,7 +42,8 @@ constexpr float kLeverHigh = 0.8f;    // at or above: held at the other
 constexpr int kOverSpeedReadout = 5;  // at or below it the warning line is blanked
 constexpr int kSelectionScene = 1;
 constexpr int kMenuScene = 0;
-constexpr int kGreenLineUpScene = 3;
+constexpr int kFirstLevelScene = 2;  // L1; L2 to L4 follow
+constexpr int kLastLevelScene = 5;
 
 // A line's own station objects are missing from the other lines' scenes by design.
 vm::GameObject* startLookup(const vm::World& world, const route::Lookup& l) {
@@ -134,11 +136,12 @@ void MainGamePlay::start() {
 }
 
 void MainGamePlay::update() {
-  // The work-zone view and the missed-switch runs (WIPCam, TrackChangeAnim,
-  // NewTrackChangeAnim) join these glides with the track-change work.
+  WIPCam();
   CameraLerp();
   GotoNew();
   GotoNextStation();
+  TrackChangeAnim();
+  NewTrackChangeAnim();
 
   if (sliderA && sliderA->value() > 0) istlerpZero = false;
 
@@ -209,12 +212,22 @@ void MainGamePlay::HPlayBtn() {
   vm::AudioListener::setVolume(1);
 }
 
+// The next line opens once the level just finished has its score in this mode; after the
+// last level, and outside the four level scenes' order, it is the main menu.
 void MainGamePlay::GotoNext() {
-  if (!CryptograpicEncryption::HasKey(prefkeys::kScorePurpleKey)) {
+  const int index = gameObject().world().engine()
+                        ? gameObject().world().engine()->scenes().activeSceneIndex()
+                        : -1;
+  const int level =
+      index >= kFirstLevelScene && index <= kLastLevelScene ? index - kFirstLevelScene + 1 : 1;
+  const auto& scores =
+      LoadingScreen::isFreeMode ? prefkeys::kFreeModeScores : prefkeys::kTimerModeScores;
+  if (index == kLastLevelScene ||
+      !CryptograpicEncryption::HasKey(scores[static_cast<size_t>(level - 1)])) {
     loadScene(kMenuScene);
     return;
   }
-  loadScene(kGreenLineUpScene);
+  loadScene(kFirstLevelScene + level);
   ResetStation();
 }
 

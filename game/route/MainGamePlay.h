@@ -28,8 +28,11 @@ namespace game {
 
 class RandomPassenger;
 namespace route {
+struct CompletionRow;
 struct StationRow;
-}
+struct TrackRow;
+struct WorkRow;
+}  // namespace route
 
 class MainGamePlay : public vm::Behaviour, public RunFlags {
  public:
@@ -265,6 +268,16 @@ class MainGamePlay : public vm::Behaviour, public RunFlags {
   void EnableController();
   void doorOpenBtn();
 
+  // Switch points, the work zone, derailment and the crash; the first three run each frame.
+  void WIPCam();
+  void TrackChangeAnim();
+  void NewTrackChangeAnim();
+  void TrackEndDangerWIP();
+
+  // The failure panel and the interstitial that follows it and every level completion.
+  void ShowGameOver();
+  vm::Routine showADS();
+
   // Station reset and resumption.
   void ResetStation();
   void ResetPassPos();
@@ -299,6 +312,25 @@ class MainGamePlay : public vm::Behaviour, public RunFlags {
   void setChildAnimator(bool on);
   void rebindChildAnimator();
   vm::GameObject* find(std::string_view name) const;
+  void enterFailureVolumes(const vm::GameObject& other);
+  void enterTrackVolumes(const vm::GameObject& other);
+  void enterTrackVolume(const route::TrackRow& row);
+  void enterCompletionVolumes(const vm::GameObject& other);
+  void enterWorkVolumes(const vm::GameObject& other);
+  void enterWorkVolume(const route::WorkRow& row);
+  void resetWorkView(bool rearm);
+  void crashAtPlatform();
+  void freezeAfterFailure();
+  void completeLevel(const route::CompletionRow& row);
+  struct Completion {
+    std::string_view key;  // the score key written
+    std::string_view headline;
+    int saved = 0;  // the score read back from it
+  };
+  Completion writeCompletion(const route::CompletionRow& row);
+  void completeLastLevel(const route::CompletionRow& row);
+  void slideToward(vm::GameObject* target);
+  void setCutSceneCrowd(bool on);
 
   vm::GameObject* workZoneVolume_ = nullptr;  // "workinprogress_Mesh", found at start
 };

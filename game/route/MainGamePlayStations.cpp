@@ -61,22 +61,20 @@ vm::GameObject* MainGamePlay::find(std::string_view name) const {
 
 void MainGamePlay::onTriggerEnter(vm::GameObject& other) {
   if (other.compareTag(constants::kStopMarker)) stopAtMarker(false);
-  // The crash volume "Exploded" and the derailment ends go here.
+  enterFailureVolumes(other);
   enterStations(route::kPurpleUpToTunnel, other);
   if (other.compareTag(constants::kTunnelEntry)) enterTunnel();
   if (other.compareTag(constants::kStopMarkerUnder)) stopAtMarker(true);
   enterStations(route::kPurpleUpUnderground, other);
   if (other.compareTag(constants::kTunnelExit)) leaveTunnel();
   enterStations(route::kPurpleUpAfterTunnel, other);
-  // The signal volumes, then the switch-point and danger-target resets, go here.
+  enterTrackVolumes(other);
   enterStations(route::kPurpleUpLast, other);
-  // The four level ends go here.
+  enterCompletionVolumes(other);
   enterStations(route::kGreenUp, other);
   enterStations(route::kPurpleDown, other);
   enterStations(route::kGreenDown, other);
-  // "CC (7) STL4", then the work-zone and cut-scene volumes, go here.
-  // Past the works the throttle has its full range again (the 15 zone held it to 0.3).
-  if (other.compareTag("AnimTriggerR") && sliderA) sliderA->maxValue = 1;
+  enterWorkVolumes(other);
 }
 
 void MainGamePlay::enterStations(std::span<const route::StationRow> rows,

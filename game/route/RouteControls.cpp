@@ -49,8 +49,8 @@ void setText(vm::GameObject* obj, std::string_view text) {
 void glide(vm::GameObject* obj, const vm::Vec3& target, const vm::Quat& targetRotation, float t) {
   if (!obj) return;
   vm::Transform& tr = obj->transform();
-  tr.setPosition(vm::math::lerp(tr.position(), target, t));
-  tr.setRotation(vm::math::slerp(tr.rotation(), targetRotation, t));
+  tr.setPosition(vm::math::lerp(tr.position(), target, t), vm::Move::Driven);
+  tr.setRotation(vm::math::slerp(tr.rotation(), targetRotation, t), vm::Move::Driven);
 }
 
 void placeUpright(vm::GameObject* obj, const vm::Vec3& position) {

@@ -25,9 +25,9 @@ void setVolume(vm::GameObject* obj, bool on);
 void setMeshVisible(vm::GameObject* obj, bool visible);
 void setText(vm::GameObject* boardOrLabel, std::string_view text);
 // One frame of a glide: `obj` covers the fraction `t` of the way to `target`, in position and
-// orientation.
+// orientation, as driven motion (a body is swept along it).
 void glide(vm::GameObject* obj, const vm::Vec3& target, const vm::Quat& targetRotation, float t);
-// Puts the object at a world position with the local rotation (0, 0, 0).
+// Puts the object at a world position with the local rotation (0, 0, 0): a teleport.
 void placeUpright(vm::GameObject* obj, const vm::Vec3& position);
 
 }  // namespace game::route

@@ -7,7 +7,6 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Color.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
@@ -314,14 +313,13 @@ void SpeedLimit::TrainStart() {
   if (!isTrainCol || !train || !trainPos) return;
   vm::Transform& t = train->transform();
   const float f = std::min(1.0f, vm::Time::deltaTime() * kSecondTrainRate);
-  t.setPosition(vm::math::lerp(t.position(), trainPos->position(), f));
+  t.setPosition(vm::math::lerp(t.position(), trainPos->position(), f), vm::Move::Driven);
 }
 
 void SpeedLimit::secondTrainBack() {
   if (!train || !orignlTrainPos) return;
+  // Put back, not driven back: a teleport, so nothing on the way is met.
   train->transform().setPosition(orignlTrainPos->position());
-  // Put back, not driven back: nothing on the way is met.
-  if (auto* body = train->getComponent<vm::Rigidbody>()) body->resetSweep();
 }
 
 void SpeedLimit::hideBlink() {

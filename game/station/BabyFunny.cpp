@@ -52,11 +52,14 @@ void BabyFunny::update() {
   if (ChildAnimationFlags::isTurnComplete) {
     if (PickTeddyPos) teddypos = PickTeddyPos->transform().position();
     station::approach(BabyP, PickTeddyPos, kRunRate * dt);
-    if (Baby && lookAt_) Baby->transform().lookAt(lookAt_->transform().position());
+    if (Baby && lookAt_)
+      Baby->transform().lookAt(lookAt_->transform().position(), vm::math::kUp, vm::Move::Driven);
   }
   if (ChildAnimationFlags::isEventTriggered) {
     station::approach(BabyP, BabyReturnPos, kRunRate * dt);
-    if (Baby && lookAtReturn_) Baby->transform().lookAt(lookAtReturn_->transform().position());
+    if (Baby && lookAtReturn_)
+      Baby->transform().lookAt(lookAtReturn_->transform().position(), vm::math::kUp,
+                               vm::Move::Driven);
   }
   if (ChildAnimationFlags::isUpCompleted) turnToward(lookAtReturn_);
   if (RunFlags::isUnderground) isfunnyStart = false;
@@ -77,7 +80,8 @@ void BabyFunny::turnToward(vm::GameObject* target) {
   dir.y = 0;
   if (glm::dot(dir, dir) < 1e-12f) return;  // standing on the point: no heading to take
   t.setRotation(
-      vm::math::slerp(t.rotation(), vm::math::lookRotation(dir), speed * vm::Time::deltaTime()));
+      vm::math::slerp(t.rotation(), vm::math::lookRotation(dir), speed * vm::Time::deltaTime()),
+      vm::Move::Driven);
 }
 
 void BabyFunny::resetStatics() {

@@ -8,7 +8,8 @@ namespace game::station {
 void approach(vm::GameObject* obj, const vm::GameObject* target, float fraction) {
   if (!obj || !target) return;
   vm::Transform& t = obj->transform();
-  t.setPosition(vm::math::lerp(t.position(), target->transform().position(), fraction));
+  t.setPosition(vm::math::lerp(t.position(), target->transform().position(), fraction),
+                vm::Move::Driven);
 }
 
 vm::GameObject* findOr(const vm::World& world, std::string_view name, vm::GameObject* current) {

@@ -12,8 +12,8 @@ class World;
 
 namespace game::station {
 
-// Moves `obj` that fraction (capped at 1) of the remaining way to `target`'s world position.
-// Either missing: nothing moves.
+// Moves `obj` that fraction (capped at 1) of the remaining way to `target`'s world position,
+// as driven motion (a walker is swept along it). Either missing: nothing moves.
 void approach(vm::GameObject* obj, const vm::GameObject* target, float fraction);
 
 // The active object of that name, or `current` (what the scene set) when there is none.

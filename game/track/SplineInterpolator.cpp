@@ -144,8 +144,8 @@ void SplineInterpolator::update() {
       mCurrentIdx = 1;
     } else {
       mState = kStoppedState;
-      transform().setPosition(node(n - 2).Point);
-      if (mRotations) transform().setRotation(node(n - 2).Rot);
+      transform().setPosition(node(n - 2).Point, vm::Move::Driven);
+      if (mRotations) transform().setRotation(node(n - 2).Rot, vm::Move::Driven);
       if (mOnEndCallback) mOnEndCallback();
     }
   }
@@ -157,8 +157,8 @@ void SplineInterpolator::update() {
     // frames, and the rig then waits at the segment's end until the index catches up.
     u = std::clamp(u, 0.0f, 1.0f);
     u = MathUtils::Ease(u, node(c).EaseIO.x, node(c).EaseIO.y);
-    transform().setPosition(GetHermiteInternal(c, u));
-    if (mRotations) transform().setRotation(GetSquad(c, u));
+    transform().setPosition(GetHermiteInternal(c, u), vm::Move::Driven);
+    if (mRotations) transform().setRotation(GetSquad(c, u), vm::Move::Driven);
   }
 }
 

@@ -27,7 +27,7 @@ inline constexpr const char* kDangerL1Pos = game::constants::kDangerL1Pos;
 inline constexpr const char* kDerailVolume =
     game::constants::kDerailVolume;  // in front of the target
 inline constexpr const char* kDerailVolumeL1 = "TrackEndDangerL1End";
-inline constexpr const char* kWorkEndTag = "WIPEnd";
+inline constexpr const char* kWorkEndTag = game::constants::kWorkSiteTag;
 
 // Where the crash fire would burn; looked up, not used further.
 inline constexpr const char* kFirePos = game::constants::kFirePos;
@@ -45,7 +45,7 @@ inline constexpr const char* kGreenSignalUnder = "greenSigU";
 // The work zone.
 inline constexpr const char* kWorkSite = game::constants::kWorkSite;
 inline constexpr const char* kWorkSign = "WIP";
-inline constexpr const char* kWorkSignPose = "WIPSIGNTRACK_POS";
+inline constexpr const char* kWorkSignPose = game::constants::kWorkSignPose;
 inline constexpr const char* kWorkView = "WIPcamPos";
 
 // Camera poses on the rig (the line data may place them; these are the defaults).

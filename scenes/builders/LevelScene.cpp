@@ -33,6 +33,7 @@
 #include "scenes/builders/ReturnToSelect.h"
 #include "scenes/builders/RouteWiring.h"
 #include "scenes/builders/ScoreWiring.h"
+#include "scenes/builders/Sidings.h"
 #include "scenes/builders/SoundWiring.h"
 #include "scenes/builders/Sounds.h"
 #include "scenes/builders/SpeedWiring.h"
@@ -391,6 +392,7 @@ void buildLevelScene(vm::World& w, const Line& line) {
   buildLimitSigns(w, line);
   holders(w);
   addTrackScenery(w, lines::trackMarkers(line.track), tunnelOpenings(line));
+  addSidings(w, line);
   lighting(w);
 
   // The components get their scene fields once everything they point at exists.
@@ -399,7 +401,10 @@ void buildLevelScene(vm::World& w, const Line& line) {
   wireScore(w);
   const BoardingParts boarding = wireBoarding(w);
   wireLevelSounds(w, sounds);
-  wireRoute(w, route, {.boarding = boarding.boarding, .closeCountdown = boarding.closeCountdown});
+  wireRoute(w, route,
+            {.boarding = boarding.boarding,
+             .closeCountdown = boarding.closeCountdown,
+             .level = line.level});
   wireTimer(w, timer);
   wireSpeedLimit(w, limits);
   wireAds(w);

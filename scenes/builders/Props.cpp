@@ -50,10 +50,8 @@ vm::BoxCollider& volume(vm::GameObject& o, vm::Vec3 size, bool on) {
   return b;
 }
 
-void mover(vm::GameObject& o, float maxSweep) {
-  auto& body = o.addComponent<vm::Rigidbody>();
-  body.isKinematic = true;
-  body.maxSweep = maxSweep;
+void mover(vm::GameObject& o) {
+  o.addComponent<vm::Rigidbody>().isKinematic = true;
 }
 
 vm::TextMesh& worldText(vm::World& w, const char* name, vm::GameObject& parent, vm::Vec3 local,

@@ -26,11 +26,9 @@ vm::GameObject& block(vm::World& w, const char* name, vm::GameObject* parent, vm
                       vm::Vec3 size, vm::Color c, float yaw = 0);
 // A trigger volume on `o`.
 vm::BoxCollider& volume(vm::GameObject& o, vm::Vec3 size, bool on = true);
-// Further than anyone walks in one frame.
-inline constexpr float kWalkerMaxSweep = 5;
-// Makes `o` a mover: its volumes are swept as it moves, except across a jump longer than
-// `maxSweep` metres in one step (a figure carried along when its station model is moved on).
-void mover(vm::GameObject& o, float maxSweep = kWalkerMaxSweep);
+// Makes `o` a mover: its volumes are swept as it is driven, and tested where it lands when it,
+// or the station model that carries it, is put somewhere.
+void mover(vm::GameObject& o);
 vm::TextMesh& worldText(vm::World& w, const char* name, vm::GameObject& parent, vm::Vec3 local,
                         std::string_view text, vm::Color c, float yaw = 0);
 

@@ -102,9 +102,6 @@ void trackFields(const Finder& f, game::MainGamePlay& r) {
   r.greenSigU = f.obj(level::kGreenSignalUnder);
   r.Train1 = f.obj(train::kModel);
   r.Train2 = f.obj(train::kCutScene);
-  // Every line has a work zone and switch points, and most derailments are a missed switch:
-  // the failure panel says so.
-  r.iswip = false;
   r.WIP = f.obj(level::kWorkSign);
 }
 
@@ -116,10 +113,16 @@ void wireRoute(vm::World& w, game::MainGamePlay& r, const RouteWiringParts& part
   panelFields(f, r);
   cameraFields(f, r);
   trackFields(f, r);
+  r.iswip = parts.level == kWorkSiteExplainedLevel;
 
   game::MainGamePlay* route = &r;
   if (auto* hint = f.get<vm::Button>(hud::kWorkZoneHint))
     hint->onClick.addListener([route] { route->CTHands(); });
+  // The other panels' retry and home buttons do what the failure panel's do.
+  for (const char* retry : {panels::kRetryButton, panels::kLevelCompleteRetry})
+    if (auto* b = f.get<vm::Button>(retry)) b->onClick.addListener([route] { route->restart(); });
+  if (auto* b = f.get<vm::Button>(panels::kLevelCompleteHome))
+    b->onClick.addListener([route] { route->HPlayBtn(); });
   game::bindRouteControls(r, {.throttle = r.sliderA,
                               .lever = r.scrollbar,
                               .doorOpen = f.get<vm::Button>(hud::kDoorOpenButton),

@@ -16,7 +16,13 @@ namespace scenes {
 struct RouteWiringParts {
   game::passengerMovement* boarding = nullptr;  // takes the door-close press
   game::DoorCloseTimer* closeCountdown = nullptr;
+  // The level (1 to 4): it chooses the derailment explanation.
+  int level = 0;
 };
+
+// The level whose derailments are explained by the works' speed limit (its first switch point
+// ends at the works' own dead end); on the others the panel says the switch was missed.
+inline constexpr int kWorkSiteExplainedLevel = 1;
 
 void wireRoute(vm::World& world, game::MainGamePlay& route, const RouteWiringParts& parts);
 

@@ -209,11 +209,9 @@ void tunnel(vm::World& w, vm::GameObject& seg, float len, const vm::Vec3& along,
          right);
 }
 
-}  // namespace
-
-void addTrackScenery(vm::World& w, const std::vector<TrackPoint>& points,
-                     const std::vector<TunnelOpening>& openings) {
-  vm::GameObject& root = w.create("PermanentWay");
+// Ballast, rails and sleepers from marker to marker.
+void permanentWay(vm::World& w, vm::GameObject& root, const std::vector<TrackPoint>& points,
+                  const std::vector<TunnelOpening>* openings) {
   for (size_t i = 0; i + 1 < points.size(); ++i) {
     const vm::Vec3 a = points[i].position, b = points[i + 1].position;
     const vm::Vec3 d = b - a;
@@ -226,8 +224,21 @@ void addTrackScenery(vm::World& w, const std::vector<TrackPoint>& points,
     props::block(w, "RailL", &seg, {-kGauge / 2, 0.25f, 0}, {0.08f, 0.15f, len}, kRail);
     props::block(w, "RailR", &seg, {kGauge / 2, 0.25f, 0}, {0.08f, 0.15f, len}, kRail);
     sleepers(w, seg, len);
-    if (underground(points, seg.transform().position())) tunnel(w, seg, len, d / len, openings);
+    if (openings && underground(points, seg.transform().position()))
+      tunnel(w, seg, len, d / len, *openings);
   }
+}
+
+}  // namespace
+
+void addSidingScenery(vm::World& w, const char* name, const std::vector<TrackPoint>& points) {
+  permanentWay(w, w.create(name), points, nullptr);
+}
+
+void addTrackScenery(vm::World& w, const std::vector<TrackPoint>& points,
+                     const std::vector<TunnelOpening>& openings) {
+  vm::GameObject& root = w.create("PermanentWay");
+  permanentWay(w, root, points, &openings);
   // The ground under the whole line.
   if (points.empty()) return;
   vm::Vec3 lo = points.front().position, hi = lo;

@@ -26,5 +26,7 @@ struct TunnelOpening {
 
 void addTrackScenery(vm::World& world, const std::vector<TrackPoint>& points,
                      const std::vector<TunnelOpening>& openings = {});
+// The permanent way alone (no ground, no line side), for a siding off the main track.
+void addSidingScenery(vm::World& world, const char* name, const std::vector<TrackPoint>& points);
 
 }  // namespace scenes

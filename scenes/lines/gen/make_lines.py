@@ -35,6 +35,9 @@ LIMIT5_BACK = 6.0
 CHECK_BACK = 4.0
 FREE_FROM = 20.0           # after the departure
 FREE_TO = 70.0             # before the stop
+END_RUN = 50.0             # the line ends at its last platform: the rig meets the end volume
+                           # this far past the last stop marker, leaving the platform
+BUFFER_RUN = 70.0          # and the track stops at a buffer stop this far past that
 
 
 def wrap(a):
@@ -384,9 +387,8 @@ def make_line(level, rows, route_name, down, gaps, centre, stops, head, start_po
     gap_room = abs(stops[prev_stop] - stops[route[idx - 1 if up else idx + 1]]) - 30
     d1 = min(d1, gap_room)
     start_c = rig_stop[0] - d1
-    d_end = end_leg_length(rows[-1]["allowance"])
-    end_rig = rig_stop[-1] + d_end
-    track_to = end_rig + 300
+    end_rig = rig_stop[-1] + END_RUN
+    track_to = end_rig + BUFFER_RUN
     # Rounded as written, so that every pose below lies exactly on the written track.
     segs = [(k, r3(length), r3(t)) for k, length, t in merge(clip(own, start_c, track_to))]
     spos, syaw = walk(full_pos, full_yaw, own, start_c)

@@ -204,12 +204,15 @@ TEST_F(WindowRun, EveryPlayerSceneShowsItsWorldAndControls) {
 // Far along L1, played at fixed frames up to its first underground stop: the station view
 // shows the train and the people on the platform, not the inside of a tunnel wall.
 TEST_F(WindowRun, TheUndergroundStationViewShowsTheTrainAndItsPassengers) {
-  std::ifstream in(fs::path(VELDMARK_SOURCE_DIR) / "scripts/l1-six-stops.run");
+  std::ifstream in(fs::path(VELDMARK_SOURCE_DIR) / "scripts/l1-complete.run");
   const std::string script((std::istreambuf_iterator<char>(in)), {});
   ASSERT_FALSE(script.empty());
-  // Free Mode: the script waits 30 s at every platform.
-  const Png png =
-      shoot("L1", 1280, 720, script, " --mode free --fast-forward 492 --screenshot-after 494");
+  // Under the seed the script was written for; the doors at Glenvarro Park open at 380.5 s.
+  const std::string::size_type at = script.find("# seed ");
+  ASSERT_NE(std::string::npos, at);
+  const std::string seed = script.substr(at + 7, script.find('\n', at) - at - 7);
+  const Png png = shoot("L1", 1280, 720, script,
+                        " --seed " + seed + " --fast-forward 386 --screenshot-after 388");
   if (png.px.empty()) return;
   // Between the HUD's columns: the train's side, the platform and the figures on it.
   const vm::Rect view{330, 300, 520, 120};

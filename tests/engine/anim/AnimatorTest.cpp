@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -334,4 +335,47 @@ TEST(AnimatorChildren, ClipsPoseObjectsBelowByPathAndFollowDestroyedOnes) {
   GameObject& newLeg = e.world().create("Leg", &body.transform());
   e.step(0.25f);                                                     // back at the loop's start
   EXPECT_NEAR(newLeg.transform().localEulerAngles().x, 340, 1e-3f);  // -20, read back
+}
+
+TEST(AnimationClipRotation, TurnsTheShorterWayAtASteadyRateBetweenKeys) {
+  struct Case {
+    const char* what;
+    Vec3 from, to;  // Euler degrees
+  };
+  const Case cases[] = {
+      {"one axis", {0, 0, 0}, {0, 90, 0}},
+      {"three axes", {10, 20, 30}, {-40, 80, 5}},
+      {"through 180", {0, 170, 0}, {0, 190, 0}},
+      {"back the short way", {0, 0, 0}, {0, 270, 0}},  // a quarter turn to the left
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AnimationClip clip("turn", 1.0f);
+    clip.rotationKey(1, c.to).rotationKey(0, c.from);  // added out of order
+    const Quat a = math::euler(c.from), b = math::euler(c.to);
+    for (float t : {-1.0f, 0.0f, 0.25f, 0.5f, 0.9f, 1.0f, 2.0f}) {
+      const Quat want = glm::slerp(a, glm::dot(a, b) < 0 ? -b : b, std::clamp(t, 0.0f, 1.0f));
+      EXPECT_NEAR(std::fabs(glm::dot(clip.sampleRotation(t), want)), 1, 1e-5f) << "at " << t;
+    }
+  }
+}
+
+TEST(AnimatorChildren, AChannelAtRestIsPutBackAfterCodeMovesItsObject) {
+  Engine e;
+  GameObject& body = e.world().create("Body");
+  GameObject& head = e.world().create("Head", &body.transform());
+  auto stand = std::make_shared<AnimationClip>("stand", 1.0f, true);
+  stand->childRotationKey("Head", 0, {15, 0, 0}).childPositionKey("Head", 0, {0, 2, 0});
+  auto c = std::make_shared<AnimatorController>();
+  c->addState("Stand", stand);
+  body.addComponent<Animator>(c);
+  e.world().activate();
+  e.step(0.1f);
+  EXPECT_NEAR(head.transform().localEulerAngles().x, 15, 1e-3f);
+  head.transform().setLocalEulerAngles({0, 40, 0});
+  head.transform().setLocalPosition({1, 1, 1});
+  e.step(0.1f);
+  EXPECT_NEAR(head.transform().localEulerAngles().x, 15, 1e-3f);
+  EXPECT_NEAR(head.transform().localEulerAngles().y, 0, 1e-3f);
+  expectVec(head.transform().localPosition(), {0, 2, 0});
 }

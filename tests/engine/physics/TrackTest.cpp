@@ -154,30 +154,52 @@ void buildTrack(World& w) {
 
 enum class MoverShape { Box, Sphere };
 
-std::vector<std::string> drive(MoverShape shape, float speed, float frame) {
+struct TrackRun {
   Engine engine;
-  World& w = engine.world();
-  buildTrack(w);
-  auto& rig = w.create("rig");
-  if (shape == MoverShape::Box) {
-    auto& b = rig.addComponent<BoxCollider>();
-    b.size = {2.6f, 3.5f, 4};
-    b.center = {0, 0, 1};  // the detector sits towards the front
-  } else {
-    rig.addComponent<SphereCollider>().radius = 1.2f;
-  }
-  rig.addComponent<Rigidbody>();
+  GameObject* rig = nullptr;
   std::vector<std::string> entered;
-  rig.addComponent<Log>().out = &entered;
-  const float end = trackLength() + 20;
-  for (long k = 0;; ++k) {
-    float s = speed * frame * static_cast<float>(k);
-    PathPose p = poseAt(s);
-    rig.transform().setPositionAndRotation(p.position, headingRotation(p.heading));
-    engine.step(frame);
-    if (s > end) break;
+
+  explicit TrackRun(MoverShape shape) {
+    World& w = engine.world();
+    buildTrack(w);
+    rig = &w.create("rig");
+    if (shape == MoverShape::Box) {
+      auto& b = rig->addComponent<BoxCollider>();
+      b.size = {2.6f, 3.5f, 4};
+      b.center = {0, 0, 1};  // the detector sits towards the front
+    } else {
+      rig->addComponent<SphereCollider>().radius = 1.2f;
+    }
+    rig->addComponent<Rigidbody>();
+    rig->addComponent<Log>().out = &entered;
   }
-  return entered;
+  // Puts the rig at chainage `s` and steps one frame.
+  void at(float s, Move move, float frame) {
+    PathPose p = poseAt(s);
+    rig->transform().setPositionAndRotation(p.position, headingRotation(p.heading), move);
+    engine.step(frame);
+  }
+  // Driven from `from` to `to` at `speed`, one step a frame, ending on `to`.
+  void drive(float from, float to, float speed, float frame) {
+    for (long k = 0;; ++k) {
+      float s = from + speed * frame * static_cast<float>(k);
+      at(std::min(s, to), Move::Driven, frame);
+      if (s >= to) break;
+    }
+  }
+};
+
+std::vector<std::string> drive(MoverShape shape, float speed, float frame) {
+  TrackRun run(shape);
+  run.drive(0, trackLength() + 20, speed, frame);
+  return run.entered;
+}
+
+// The volume centred at chainage `at`.
+std::string volumeAt(float at) {
+  for (size_t i = 0; i < kVolumes.size(); ++i)
+    if (kVolumes[i].at == at) return nameOf(i);
+  return "none";
 }
 
 }  // namespace
@@ -206,6 +228,29 @@ TEST(TrackSweep, EveryFrameLengthEntersWhatOneMillisecondFramesEnter) {
                      << frame * 1000 << " ms frames, " << speed * frame << " m per frame");
         EXPECT_EQ(drive(shape, speed, frame), ref);
       }
+    }
+  }
+}
+
+TEST(TrackSweep, ATeleportEntersOnlyWhereItLandsAtEveryFrameLength) {
+  // Chainages 5 to 320 hold more than twenty volumes; the rig lands inside the 10 m zone at
+  // 320 alone, and drives on over the wall at 336.
+  size_t skipped = 0;
+  for (const VolumeLayout& v : kVolumes) skipped += nearFace(v) > 5 && v.at < 315;
+  ASSERT_GE(skipped, 10u);
+  const std::vector<std::string> expected = {volumeAt(320), volumeAt(336)};
+  const float frames[] = {0.001f, 0.002f, 0.0167f, 0.05f, 0.1f, 0.2f, 0.333f};
+  for (MoverShape shape : {MoverShape::Box, MoverShape::Sphere}) {
+    for (float frame : frames) {
+      SCOPED_TRACE(testing::Message() << (shape == MoverShape::Box ? "box" : "sphere") << ", "
+                                      << frame * 1000 << " ms frames");
+      TrackRun run(shape);
+      run.drive(0, 5, 27.78f, frame);
+      run.at(320, Move::Teleport, frame);
+      EXPECT_EQ(run.entered, std::vector<std::string>{volumeAt(320)});
+      run.at(320, Move::Driven, frame);  // standing where it landed: no second enter
+      run.drive(320, 345, 27.78f, frame);
+      EXPECT_EQ(run.entered, expected);
     }
   }
 }

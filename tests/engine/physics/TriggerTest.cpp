@@ -52,8 +52,9 @@ class Triggers : public ::testing::Test {
     return o;
   }
   void frame() { engine.step(0.02f); }
+  // One frame of driven motion to `at`.
   void moveTo(GameObject& o, Vec3 at) {
-    o.transform().setPosition(at);
+    o.transform().setPosition(at, Move::Driven);
     frame();
   }
   // What `name` was told this far, and clears the log.
@@ -125,7 +126,7 @@ TEST(ThinVolumes, JumpedInOneLongFrameAreEntered) {
     rig.addComponent<Rigidbody>();
     rig.addComponent<Probe>();
     e.step(0.333f);
-    rig.transform().setPosition({0, 0, 100});  // 100 m in one frame
+    rig.transform().setPosition({0, 0, 100}, Move::Driven);  // 100 m in one frame
     e.step(0.333f);
     EXPECT_EQ(gLog, Names{"rig<thin"});
   }
@@ -205,6 +206,9 @@ TEST_F(Triggers, VolumeMovedOrGrownOntoTheMoverEnters) {
   EXPECT_EQ(told("rig"), Names{"stop"});
   gLog.clear();
   markerBox.size = {1, 1, 62};  // resized by code until it reaches the rig
+  frame();
+  EXPECT_TRUE(gLog.empty());  // unannounced, the old shape stands
+  markerBox.reshaped();
   frame();
   EXPECT_EQ(told("rig"), Names{"marker"});
 }
@@ -286,41 +290,61 @@ TEST_F(Triggers, MoversEnterEachOtherOncePerEnter) {
   frame();
   // One behind the other, the one in front pulling away: they never meet, though the one
   // behind passes the place where the other started.
-  up.transform().setPosition({0, 0, 20});
-  down.transform().setPosition({0, 0, 40});
+  up.transform().setPosition({0, 0, 20}, Move::Driven);
+  down.transform().setPosition({0, 0, 40}, Move::Driven);
   frame();
   EXPECT_TRUE(gLog.empty());
   // Head on, they pass through each other within one frame: the relative motion catches it.
-  up.transform().setPosition({0, 0, 60});
-  down.transform().setPosition({0, 0, 0});
+  up.transform().setPosition({0, 0, 60}, Move::Driven);
+  down.transform().setPosition({0, 0, 0}, Move::Driven);
   frame();
   EXPECT_EQ(take(), (Names{"up<down", "down<up"}));
   // Closing in until they overlap: one enter, then nothing while they travel together.
-  down.transform().setPosition({0, 0, 58});
+  down.transform().setPosition({0, 0, 58}, Move::Driven);
   frame();
   EXPECT_EQ(take(), (Names{"up<down", "down<up"}));
-  up.transform().setPosition({0, 0, 80});
-  down.transform().setPosition({0, 0, 79});
+  up.transform().setPosition({0, 0, 80}, Move::Driven);
+  down.transform().setPosition({0, 0, 79}, Move::Driven);
   frame();
   EXPECT_TRUE(gLog.empty());
 }
 
-TEST_F(Triggers, FirstStepOrResetSweepDoesNotSweepButEntersOverlaps) {
+TEST_F(Triggers, FirstStepOrTeleportDoesNotSweepButEntersOverlaps) {
   wall("between", 10);
-  auto& zone = wall("landing", 20, 4);
+  wall("landing", 20, 4);
   auto& rig = mover("rig", {0, 0, 0});
-  rig.transform().setPosition({0, 0, 20});  // before its first step
+  rig.transform().setPosition({0, 0, 20}, Move::Driven);  // before its first step
   frame();
   EXPECT_EQ(told("rig"), Names{"landing"});
   gLog.clear();
   rig.transform().setPosition({0, 0, -20});
-  rig.getComponent<Rigidbody>()->resetSweep();
   frame();
   EXPECT_TRUE(gLog.empty());
-  // Without the reset, the same jump crosses both.
+  // Driven, the same jump crosses both.
   moveTo(rig, {0, 0, 30});
   EXPECT_EQ(told("rig"), (Names{"between", "landing"}));
-  (void)zone;
+  gLog.clear();
+  // A teleport followed by driven motion in the same frame is still a teleport, and so is a
+  // driven move of a body whose carrier was put somewhere.
+  rig.transform().setPosition({0, 0, -20});
+  rig.transform().setPosition({0, 0, 20}, Move::Driven);
+  frame();
+  EXPECT_EQ(told("rig"), Names{"landing"});
+  gLog.clear();
+  rig.transform().setPosition({0, 0, 100});  // out of the way
+  auto& carrier = place("carrier", {0, 0, -20});
+  auto& rider = mover("rider", {0, 0, -20});
+  rider.transform().setParent(&carrier.transform());
+  frame();
+  carrier.transform().setPosition({0, 0, 20});
+  rider.transform().setLocalPosition({0, 0, 1}, Move::Driven);
+  frame();
+  EXPECT_EQ(told("rider"), Names{"landing"});
+  gLog.clear();
+  // Carried by driven motion, the rider is swept.
+  carrier.transform().setPosition({0, 0, -20}, Move::Driven);
+  frame();
+  EXPECT_EQ(told("rider"), Names{"between"});
 }
 
 TEST_F(Triggers, RolesFollowTheRigidbodyAndTheTriggerFlags) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/Engine.h"
 #include "support/VecExpect.h"
 
@@ -57,11 +59,30 @@ TEST(Transform, RotateAndRotateAround) {
   expectVec(o.transform().forward(), {0, -1, 0});
 }
 
-TEST(Transform, VersionGrowsWhenAnAncestorMoves) {
+// Writes that stop at an already dirty subtree must still leave every world pose right, and
+// every watched transform listed once.
+TEST(Transform, RepeatedWritesKeepDescendantsAndTheMovedListRight) {
   Engine e;
   auto& p = e.world().create("p");
   auto& c = e.world().create("c", &p.transform());
-  unsigned v = c.transform().version();
+  auto& g = e.world().create("g", &c.transform());
+  g.transform().setLocalPosition({0, 0, 1});
+  g.transform().watch();
+  std::vector<Transform*> moved;
+  e.world().drainMoved(moved);
   p.transform().setPosition({1, 0, 0});
-  EXPECT_GT(c.transform().version(), v);
+  p.transform().setPosition({2, 0, 0});  // the subtree is dirty already
+  expectVec(g.transform().position(), {2, 0, 1});
+  c.transform().setLocalPosition({0, 1, 0});  // c was brought up to date through g
+  p.transform().setPosition({3, 0, 0});
+  expectVec(c.transform().position(), {3, 1, 0});
+  p.transform().setPosition({4, 0, 0});
+  expectVec(g.transform().position(), {4, 1, 1});
+  e.world().drainMoved(moved);
+  EXPECT_EQ(moved, std::vector<Transform*>{&g.transform()});
+  // Moved again, then no longer watched: off the list at once.
+  p.transform().setPosition({5, 0, 0});
+  g.transform().unwatch();
+  e.world().drainMoved(moved);
+  EXPECT_TRUE(moved.empty());
 }

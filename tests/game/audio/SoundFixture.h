@@ -90,7 +90,8 @@ class SoundScene {
   float enter(vm::GameObject& v) {
     clock->enteredAt = -1;
     while (rig->transform().position().z < v.transform().position().z + 2) {
-      rig->transform().setPosition(rig->transform().position() + vm::Vec3{0, 0, kStep});
+      rig->transform().setPosition(rig->transform().position() + vm::Vec3{0, 0, kStep},
+                                   vm::Move::Driven);
       step();
     }
     return clock->enteredAt;

@@ -203,6 +203,22 @@ TEST(RouteControlsTest, NextLevelNeedsTheSavedPurpleLineScore) {
   }
 }
 
+// In Free Mode the finished level's own Free Mode score opens the next one.
+TEST(RouteControlsTest, NextLevelInFreeModeNeedsTheFreeModeScore) {
+  for (std::string_view key :
+       {game::prefkeys::kScorePurpleKey, game::prefkeys::kScorePurpleKeyFM}) {
+    SCOPED_TRACE(key);
+    RouteScene::Options free;
+    free.withTimerMode = false;
+    RouteScene s(free);
+    game::CryptograpicEncryption::SetInt(key, 900);
+    s.route->GotoNext();
+    s.step();
+    EXPECT_EQ(key == game::prefkeys::kScorePurpleKeyFM ? 3 : 0,
+              s.engine.scenes().activeSceneIndex());
+  }
+}
+
 TEST(RouteControlsTest, HomeGoesToTheMenuWithItsSplashAndFullTime) {
   RouteScene s;
   vm::Time::setTimeScale(0);

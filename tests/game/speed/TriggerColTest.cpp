@@ -25,7 +25,7 @@ void walkInto(const char* tag) {
   game::MainGamePlay::isAnimOutside = true;
   game::MainGamePlay::isAnimUnder = true;
   for (int i = 0; i < 10; ++i) {
-    group.transform().setPosition({0, 0, static_cast<float>(i)});
+    group.transform().setPosition({0, 0, static_cast<float>(i)}, vm::Move::Driven);
     engine.step(0.1f);
   }
 }

@@ -212,7 +212,8 @@ class StationWalk : public Prefabs {
   void walk(const char* o, const char* target, int frames = 120) {
     for (int i = 0; i < frames; ++i) {
       vm::Transform& t = get(o).transform();
-      t.setPosition(vm::math::lerp(t.position(), get(target).transform().position(), 0.1f));
+      t.setPosition(vm::math::lerp(t.position(), get(target).transform().position(), 0.1f),
+                    vm::Move::Driven);
       engine.step(1.0f / 60);
     }
   }

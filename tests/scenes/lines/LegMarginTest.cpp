@@ -128,7 +128,7 @@ LegRun drive(const Leg& leg) {
   return run;
 }
 
-TEST(LegMargins, EveryTimedLegLeavesTenToFortyPercent) {
+TEST(LegMargins, EveryTimedLegLeavesTenToFortyPercentAndTheRunOutFits) {
   std::printf("%-4s %-45s %9s %8s %7s\n", "line", "leg", "allowance", "needs", "margin");
   bool ok = true;
   for (int level = 1; level <= 4; ++level) {
@@ -141,7 +141,9 @@ TEST(LegMargins, EveryTimedLegLeavesTenToFortyPercent) {
       std::printf("%-4s %-45s %9.0f %8.1f %6.1f%%\n", line.id.c_str(), leg.what.c_str(),
                   leg.allowance, needs, margin * 100);
       EXPECT_TRUE(run.lawful) << line.id << " " << leg.what;
-      if (margin < 0.10f || margin > 0.40f) {
+      // The line ends just past its last platform: that run-out only has to fit.
+      const bool fits = leg.toStation ? margin >= 0.10f && margin <= 0.40f : margin >= 0.10f;
+      if (!fits) {
         ok = false;
         ADD_FAILURE() << line.id << " " << leg.what << ": margin " << margin * 100 << " %";
       }

@@ -110,8 +110,9 @@ TEST_P(BuiltinLine, VolumesLieOnTheTrackInChainageOrder) {
       EXPECT_LE(line.volumes[i - 1].chainage, line.volumes[i].chainage);
     }
   }
-  // The track runs on past the level end, so the rig never runs out of markers there.
-  EXPECT_GT(line.track.length() - line.end.chainage, 100);
+  // The track runs on past the level end to its buffer stop, so the rig meets the end volume
+  // with track to spare.
+  EXPECT_GT(line.track.length() - line.end.chainage, 50);
 }
 
 TEST_P(BuiltinLine, SwitchPointsLeadToDeadEndsWhereTheirTargetStands) {

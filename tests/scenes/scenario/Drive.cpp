@@ -33,6 +33,12 @@ float entry(float c) {
   return c - 1 - kRigHalfLength;
 }
 
+// Where the rig stands once its box has left that volume: a volume armed again while the
+// train still overlaps it is entered there and then.
+float exit(float c) {
+  return c + 1 + kRigHalfLength;
+}
+
 struct Cap {
   float from, to;  // rig chainages
   float speed;     // highest speed fraction allowed
@@ -76,8 +82,9 @@ struct LeverWindow {
 
 std::vector<LeverWindow> leverWindowsOf(const scenes::lines::Line& line) {
   std::vector<LeverWindow> w;
-  for (const auto& s : line.switches) w.push_back({entry(s.chainage) - 25, entry(s.chainage) + 10});
-  for (const auto& z : line.work) w.push_back({entry(z.workSite) - 25, entry(z.workSite) + 10});
+  for (const auto& s : line.switches) w.push_back({entry(s.chainage) - 25, exit(s.chainage) + 2});
+  // The work site's box is 6 m long.
+  for (const auto& z : line.work) w.push_back({entry(z.workSite) - 27, exit(z.workSite) + 4});
   return w;
 }
 
@@ -105,7 +112,7 @@ DriveResult driveToNextStop(LevelRun& run, float budgetSeconds, DriveStyle style
   DriveResult result;
   const std::vector<Cap> caps = capsOf(run.line, run.chainage());
   const std::vector<LeverWindow> windows = leverWindowsOf(run.line);
-  const int frames = static_cast<int>(std::lround(budgetSeconds / kFrame));
+  const int frames = static_cast<int>(std::lround(budgetSeconds / run.frame()));
   bool moving = false;  // has left the stop it stood at
   for (int f = 0; f < frames; ++f) {
     if (moving && game::GameManagerAD::isTrainStopped) {

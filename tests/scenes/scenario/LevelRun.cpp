@@ -1,6 +1,7 @@
 #include "LevelRun.h"
 
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 #include "engine/input/Input.h"
@@ -50,6 +51,15 @@ vm::EngineConfig configFor(const vmtest::ScratchDir& dir, std::uint64_t seed) {
 
 }  // namespace
 
+// The action is taken in the frame about to be stepped: `sim` takes it in the first frame that
+// starts at or after its time, so the time is written a quarter frame early.
+void LevelRun::note(const std::string& action) {
+  if (!options_.script) return;
+  char t[32];
+  std::snprintf(t, sizeof t, "%.4f ", (static_cast<double>(frames_) - 0.25) * options_.frame);
+  options_.script->push_back(t + action);
+}
+
 LevelRun::LevelRun(int level, Options options)
     : engine(configFor(scratch, options.seed)),
       line(scenes::lines::loadBuiltinLine(level)),
@@ -71,18 +81,19 @@ LevelRun::~LevelRun() {
 
 void LevelRun::step(int frames) {
   for (int i = 0; i < frames; ++i) {
-    engine.step(kFrame);
+    engine.step(options_.frame);
+    ++frames_;
     if (options_.afterFrame) options_.afterFrame();
     for (const auto& w : watchers) w();
   }
 }
 
 void LevelRun::run(float seconds) {
-  step(static_cast<int>(std::lround(seconds / kFrame)));
+  step(static_cast<int>(std::lround(seconds / options_.frame)));
 }
 
 bool LevelRun::runUntil(const std::function<bool()>& done, float seconds) {
-  const int frames = static_cast<int>(std::lround(seconds / kFrame));
+  const int frames = static_cast<int>(std::lround(seconds / options_.frame));
   for (int i = 0; i < frames; ++i) {
     if (done()) return true;
     step();
@@ -98,7 +109,15 @@ vm::GameObject* LevelRun::findAny(const std::string& name) const {
   return engine.world().findAny(name);
 }
 
+// Round-trips the float.
+std::string number(float v) {
+  char out[32];
+  std::snprintf(out, sizeof out, "%.9g", static_cast<double>(v));
+  return out;
+}
+
 void LevelRun::dragThrottle(float v) {
+  note("throttle " + number(v));
   auto* slider = find(scenes::names::kThrottle)->getComponent<vm::Slider>();
   vm::InputState& in = engine.input();
   in.pointerDown(vm::ui::pointOnSlider(*slider, slider->value()));
@@ -108,6 +127,7 @@ void LevelRun::dragThrottle(float v) {
 }
 
 void LevelRun::holdLever(float v) {
+  note("lever " + number(v));
   auto* bar = find(scenes::names::kSwitchLever)->getComponent<vm::Scrollbar>();
   vm::InputState& in = engine.input();
   if (!leverHeld_) in.pointerDown(vm::ui::pointOnScrollbar(*bar, bar->value()));
@@ -119,6 +139,7 @@ void LevelRun::holdLever(float v) {
 
 void LevelRun::releaseLever() {
   if (!leverHeld_) return;
+  note("lever release");
   engine.input().pointerUp(leverPoint_);
   leverHeld_ = false;
   step();
@@ -127,6 +148,7 @@ void LevelRun::releaseLever() {
 void LevelRun::tap(const std::string& name) {
   vm::GameObject* o = find(name);
   if (!o) throw std::logic_error("no active object named " + name);
+  note("tap " + name);
   const vm::Vec2 p = vm::ui::screenPointOf(*o->getComponent<vm::RectTransform>());
   engine.input().pointerDown(p);
   engine.input().pointerUp(p);
@@ -136,6 +158,8 @@ void LevelRun::tap(const std::string& name) {
 void LevelRun::press(const std::string& name) {
   vm::GameObject* o = find(name);
   if (!o) throw std::logic_error("no active object named " + name);
+  note("press " + name);
+  pressName_ = name;
   pressPoint_ = vm::ui::screenPointOf(*o->getComponent<vm::RectTransform>());
   engine.input().pointerDown(pressPoint_);
   pressing_ = true;
@@ -144,6 +168,7 @@ void LevelRun::press(const std::string& name) {
 
 void LevelRun::release() {
   if (!pressing_) return;
+  note("release " + pressName_);
   engine.input().pointerUp(pressPoint_);
   pressing_ = false;
   step();

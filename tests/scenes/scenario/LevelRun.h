@@ -30,6 +30,9 @@ class LevelRun {
     std::function<void(vm::Engine&)> beforeLoad;
     // Runs after every frame (a sound player's update, say).
     std::function<void()> afterFrame;
+    float frame = kFrame;  // seconds per frame
+    // Each input as a run-script line, timed so that `sim` at 1/frame fps replays it.
+    std::vector<std::string>* script = nullptr;
   };
   static Options freeMode() {
     Options o;
@@ -69,6 +72,7 @@ class LevelRun {
   // The rig's place along the line's own track, metres.
   float chainage() const;
   double gameTime() const { return engine.time().time; }
+  float frame() const { return options_.frame; }
   const std::vector<vm::AudioRecord>& sounds() const { return engine.audio().records(); }
 
   // Called after every frame, in the order added: tests note what they watch for as it happens.
@@ -79,10 +83,14 @@ class LevelRun {
   scenes::lines::Line line;
 
  private:
+  void note(const std::string& action);
+
   Options options_;
+  long frames_ = 0;  // stepped so far
   vm::Vec2 leverPoint_{0};
   bool leverHeld_ = false;
   vm::Vec2 pressPoint_{0};
+  std::string pressName_;
   bool pressing_ = false;
 };
 

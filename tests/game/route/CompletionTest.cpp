@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "TrackFailureFixture.h"
+#include "app/headless/RunResults.h"
+#include "engine/Engine.h"
+#include "engine/prefs/PrefsStore.h"
+#include "game/progress/CryptograpicEncryption.h"
+#include "game/route/RunOutcome.h"
+
+namespace {
+
+using game::CryptograpicEncryption;
+using game::MainGamePlay;
+using namespace routefixture;
+
+struct Panels {
+  vm::GameObject* l1End = nullptr;
+  vm::GameObject* l4End = nullptr;
+  vm::GameObject* complete = nullptr;
+  vm::GameObject* leaderBoard = nullptr;
+  vm::Text* headline = nullptr;
+  vm::Text* score = nullptr;
+};
+
+RouteScene::Options withPanels(Panels& p, bool timerMode) {
+  RouteScene::Options o;
+  o.withTimerMode = timerMode;
+  o.beforeCreation = [&p](RouteScene& s) {
+    vm::World& w = s.engine.world();
+    p.l1End = &trackVolume(w, "Level1EndVolume", "Level1End", {300, 0, 0});
+    p.l4End = &trackVolume(w, "EEEEEEEEEEE (5) L4 Completed", nullptr, {300, 0, 10});
+    p.complete = &w.create("LevelComplete", &s.canvas->transform());
+    p.complete->setActive(false);
+    p.headline = &w.create("Headline", &p.complete->transform()).addComponent<vm::Text>();
+    p.score = &w.create("Score", &p.complete->transform()).addComponent<vm::Text>();
+    p.leaderBoard = &w.create("LeaderBoard", &s.canvas->transform());
+    p.leaderBoard->setActive(false);
+    game::MainGamePlay& r = *s.route;
+    r.L1 = p.complete;
+    r.completeText = p.headline;
+    r.TotalScorePurple = p.score;
+    r.LeaderBoard = p.leaderBoard;
+    s.engine.services().analytics().initialize();
+  };
+  return o;
+}
+
+// What the store file holds for `key`, read by a store of its own, and whether its digest
+// companions still match it.
+std::optional<int> savedInt(RouteScene& s, const std::string& key) {
+  vm::PrefsStore file(s.engine.services().prefs().path());
+  if (!file.hasKey(key)) return std::nullopt;
+  const int v = file.getInt(key);
+  const int index = file.getInt(key + "_used_key");
+  const std::string digest = CryptograpicEncryption::digestText("int", index, std::to_string(v));
+  if (file.getString(key + "_encryption_check") != digest) return std::nullopt;
+  return v;
+}
+
+struct CompletionCase {
+  const char* name;
+  bool timerMode;
+  bool greenUpSaved;  // a Green-line-up score from an earlier run
+  const char* headline;
+  const char* keyWritten;
+  const char* keyUntouched;
+};
+
+class LevelOneEnd : public ::testing::TestWithParam<CompletionCase> {};
+
+TEST_P(LevelOneEnd, SavesTheScoreUnderItsModesKeyAndShowsTheHeadline) {
+  const CompletionCase& c = GetParam();
+  Panels p;
+  RouteScene s(withPanels(p, c.timerMode));
+  if (c.greenUpSaved) CryptograpicEncryption::SetInt("ScoreGreenKey", 900);
+  game::ScoreManager::score = 1234;
+  s.route->onTriggerEnter(*p.l1End);
+
+  EXPECT_EQ(c.headline, p.headline->text);
+  EXPECT_EQ("1234", p.score->text);
+  EXPECT_TRUE(p.complete->activeSelf());
+  EXPECT_FALSE(s.stationPanel->activeSelf());
+  EXPECT_FALSE(s.lastStationPanel->activeSelf());
+  EXPECT_TRUE(s.timer->stop);
+  EXPECT_FALSE(RouteScene::clicks(s.throttle));
+  EXPECT_FALSE(RouteScene::clicks(s.pauseButton));
+  EXPECT_EQ(1234, savedInt(s, c.keyWritten));
+  EXPECT_FALSE(CryptograpicEncryption::HasKey(c.keyUntouched));
+  EXPECT_EQ(c.timerMode, game::LoadingScreen::Level2Unlocked);
+  EXPECT_EQ(c.timerMode, CryptograpicEncryption::GetString("gotoL2") == "L1Completed");
+  EXPECT_NE(std::string::npos, analyticsFile(s).find("Game Level L1Completed"));
+  ASSERT_EQ(1u, game::runOutcomes(s.engine.events()).size());
+  EXPECT_EQ(c.keyWritten, game::runOutcomes(s.engine.events())[0].key);
+  EXPECT_EQ(1234, app::savedJson(s.engine.events())[c.keyWritten]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, LevelOneEnd,
+                         ::testing::Values(CompletionCase{"FirstTimer", true, false,
+                                                          "GREEN LINE UP UNLOCKED",
+                                                          "ScorePurpleKey", "ScorePurpleKeyFM"},
+                                           CompletionCase{"TimerAgain", true, true, "NICE DRIVING!",
+                                                          "ScorePurpleKey", "ScorePurpleKeyFM"},
+                                           CompletionCase{"Free", false, false, "NICE DRIVING!",
+                                                          "ScorePurpleKeyFM", "ScorePurpleKey"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LevelEnd, ALowerScoreOverwritesAHigherOne) {
+  Panels p;
+  RouteScene s(withPanels(p, true));
+  CryptograpicEncryption::SetInt("ScorePurpleKey", 5000);
+  game::ScoreManager::score = 300;
+  s.route->onTriggerEnter(*p.l1End);
+  EXPECT_EQ(300, savedInt(s, "ScorePurpleKey"));
+  EXPECT_EQ("300", p.score->text);
+}
+
+TEST(LevelEnd, TheLastLevelInTimerModeShowsTheLeaderboardNotThePanel) {
+  for (bool timerMode : {true, false}) {
+    Panels p;
+    RouteScene s(withPanels(p, timerMode));
+    game::ScoreManager::score = 777;
+    s.route->onTriggerEnter(*p.l4End);
+    EXPECT_EQ(timerMode, p.leaderBoard->activeSelf());
+    EXPECT_EQ(!timerMode, p.complete->activeSelf());
+    EXPECT_EQ("EXCELENT!", p.headline->text);
+    EXPECT_EQ(777, savedInt(s, timerMode ? "ScoreGreenDownKey" : "ScoreGreenDownKeyFM"));
+    EXPECT_NE(std::string::npos, analyticsFile(s).find("Game Level L4Completed"));
+  }
+}
+
+TEST(LevelEnd, ShowGameOverReportsTheFailureAndShowsThePanel) {
+  Panels p;
+  RouteScene s(withPanels(p, true));
+  s.route->ShowGameOver();
+  EXPECT_TRUE(s.failurePanel->activeSelf());
+  EXPECT_NE(std::string::npos, analyticsFile(s).find("Game Level Failed"));
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// Failures in a real level scene, played through the HUD: a crash at a platform resumed with
+// a watched video, the fourth failure of a run, and the work zone of the Purple line up with
+// its slow motion, its cut-scene and a work site run into with the lever at rest.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Drive.h"
+#include "LevelRun.h"
+#include "app/headless/RunRecords.h"
+#include "engine/anim/Animator.h"
+#include "engine/platform/Log.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/route/MainGamePlay.h"
+#include "game/route/RunOutcome.h"
+#include "game/services/VexaAdvertisement.h"
+#include "game/track/GameManagerAD.h"
+
+namespace {
+
+using game::MainGamePlay;
+using scenario::LevelRun;
+
+std::string text(const LevelRun& run, const char* name) {
+  vm::GameObject* o = run.findAny(name);
+  auto* t = o ? o->getComponent<vm::Text>() : nullptr;
+  return t ? t->text : "";
+}
+
+bool shown(const LevelRun& run, const char* name) {
+  vm::GameObject* o = run.findAny(name);
+  return o && o->activeInHierarchy();
+}
+
+// From the scene start at 30 km/h into the first platform, its check volume above 5 km/h.
+void crashIntoTheFirstPlatform(LevelRun& run) {
+  ASSERT_TRUE(run.runUntil([&] { return run.usable("Throttle"); }, 30));
+  run.dragThrottle(0.3f);
+  ASSERT_TRUE(run.runUntil([] { return MainGamePlay::Explode; }, 60)) << run.chainage();
+}
+
+TEST(CrashAtAPlatform, AWatchedVideoResumesPastTheCrashedStation) {
+  LevelRun run(1);
+  crashIntoTheFirstPlatform(run);
+  ASSERT_TRUE(game::VexaAdvertisement::rewardedReady()) << "the scene loaded a video";
+  EXPECT_TRUE(shown(run, "SaveMePanel"));
+  EXPECT_FALSE(shown(run, "GameOverPanel"));
+  EXPECT_TRUE(shown(run, "BrokenGlass"));
+  EXPECT_EQ(1, MainGamePlay::rewardCounter);
+  ASSERT_EQ(1u, game::runOutcomes(run.engine.events()).size());
+  EXPECT_EQ("resume", game::runOutcomes(run.engine.events())[0].offer);
+
+  // The speed is held at 0 behind the panel.
+  run.run(2);
+  EXPECT_EQ(0, scenario::readout(run));
+
+  ASSERT_GT(scenario::tapWhenUsable(run, "WatchVideoButton"), 0);
+  ASSERT_TRUE(run.runUntil([] { return !MainGamePlay::explodedReward; }, 60))
+      << "the video never finished";
+  EXPECT_FALSE(MainGamePlay::Explode);
+  EXPECT_FALSE(shown(run, "BrokenGlass"));
+  EXPECT_FALSE(shown(run, "EndPointSVR")) << "the crashed station's stop stays down";
+  EXPECT_FLOAT_EQ(1, vm::Time::timeScale());
+
+  // Driving on, the train passes the crashed platform and stops at the next one.
+  ASSERT_TRUE(run.usable("Throttle"));
+  run.dragThrottle(0.2f);
+  const float crashedStop = run.line.stations[0].stopChainage;
+  ASSERT_TRUE(run.runUntil([&] { return run.chainage() > crashedStop + 10; }, 30));
+  const scenario::DriveResult next = scenario::driveToNextStop(run);
+  ASSERT_TRUE(next.stopped) << run.chainage();
+  ASSERT_EQ(1u, app::stopRecords(run.engine.events()).size());
+  EXPECT_EQ("Corrindel Town", app::stopRecords(run.engine.events())[0].station);
+}
+
+TEST(CrashAtAPlatform, TheFourthFailureOfARunSaysGameOverWithAVideoReady) {
+  LevelRun run(1);
+  MainGamePlay::rewardCounter = 3;  // three failures earlier in this run
+  crashIntoTheFirstPlatform(run);
+  ASSERT_TRUE(game::VexaAdvertisement::rewardedReady());
+  EXPECT_FALSE(shown(run, "SaveMePanel"));
+  EXPECT_TRUE(shown(run, "GameOverPanel"));
+  EXPECT_EQ("Game Over!!!, Retry", text(run, "GameOverMessage"));
+  EXPECT_EQ("game_over", game::runOutcomes(run.engine.events())[0].offer);
+}
+
+// Through the first two stops as a player makes them, to the leg with the works.
+void toTheWorksLeg(LevelRun& run) {
+  for (int k = 0; k < 2; ++k) {
+    ASSERT_TRUE(scenario::driveToNextStop(run).stopped);
+    ASSERT_GT(scenario::tapWhenUsable(run, "DoorOpenButton"), 0);
+    run.run(8);
+    ASSERT_GT(scenario::tapWhenUsable(run, "DoorCloseButton"), 0);
+  }
+}
+
+// The clips the cut-scene train plays, in order.
+std::vector<std::string>& watchClips(LevelRun& run, std::vector<std::string>& clips) {
+  auto* cutScene = run.findAny("Train2")->getComponent<vm::Animator>();
+  run.watchers.push_back([cutScene, &clips] {
+    const std::string& state = cutScene->currentStateName();
+    if (clips.empty() || clips.back() != state) clips.push_back(state);
+  });
+  return clips;
+}
+
+TEST(WorkZone, PassedWithTheLeverHeldTheCutScenePlaysBothClips) {
+  LevelRun run(1);
+  toTheWorksLeg(run);
+  std::vector<std::string> clips;
+  watchClips(run, clips);
+  ASSERT_TRUE(scenario::driveToNextStop(run).stopped) << run.chainage();
+  EXPECT_EQ((std::vector<std::string>{"Parked", "MoveRight", "MoveLeft"}), clips);
+  EXPECT_FALSE(MainGamePlay::Explode);
+  EXPECT_FLOAT_EQ(1, vm::Time::timeScale());
+}
+
+TEST(WorkZone, SlowMotionUntilTheHintIsClosedAndAnArmedWorkSiteDerails) {
+  LevelRun run(1);
+  toTheWorksLeg(run);
+  std::vector<std::string> clips;
+  watchClips(run, clips);
+  // On to the works at a walking pace, the lever left at rest.
+  ASSERT_TRUE(run.runUntil([&] { return run.usable("Throttle"); }, 20));
+  run.dragThrottle(0.14f);
+  ASSERT_TRUE(run.runUntil([&] { return shown(run, "WorkZoneHint"); }, 120)) << run.chainage();
+  EXPECT_FLOAT_EQ(0.2f, vm::Time::timeScale()) << "slow motion until the hint is closed";
+  run.run(2);
+  EXPECT_FLOAT_EQ(0.2f, vm::Time::timeScale());
+  run.tap("WorkZoneHint");
+  EXPECT_FLOAT_EQ(1, vm::Time::timeScale());
+
+  ASSERT_TRUE(run.runUntil([] { return MainGamePlay::Explode; }, 120)) << run.chainage();
+  EXPECT_EQ((std::vector<std::string>{"Parked", "MoveRight"}), clips) << "derailed between them";
+  EXPECT_EQ("Train Derailed, Max Speed Should be  15 KMPH", text(run, "DerailExplanation"));
+  EXPECT_TRUE(shown(run, "GameOverPanel"));
+  EXPECT_FLOAT_EQ(0, vm::Time::timeScale());
+  EXPECT_EQ(0, MainGamePlay::rewardCounter);
+  ASSERT_EQ(1u, game::runOutcomes(run.engine.events()).size());
+  EXPECT_EQ(game::RunResult::Derailed, game::runOutcomes(run.engine.events())[0].kind);
+  // Game time stands still: the failure panel's interstitial never comes.
+  run.run(3);
+  const std::vector<std::string> log = vm::Debug::lines();
+  EXPECT_EQ(0, std::count(log.begin(), log.end(), "Showing Ad: Interstitial_Android"));
+}
+
+}  // namespace
