@@ -3,6 +3,8 @@
 // the main menu and the selection scene. Components, run scripts, tests and the autopilot find
 // these objects by name; each name and text is written here once. The driving controls
 // ("Throttle", "StopButton", "SwitchLever", "HornButton", ...) are in Names.h.
+#include "game/frontend/MainMenu.h"
+#include "game/frontend/MenuTexts.h"
 
 namespace scenes::hud {
 
@@ -191,10 +193,10 @@ inline constexpr const char* kGameTitle = "GameTitle";
 inline constexpr const char* kGreeting = "Greeting";
 inline constexpr const char* kDriverWord = "DriverWord";
 inline constexpr const char* kPlayButton = "PlayButton";
-inline constexpr const char* kInfoBtn = "InfoBtn";
-inline constexpr const char* kAboutBtn = "AboutBtn";
-inline constexpr const char* kUserBtn = "UserBtn";
-inline constexpr const char* kAchievementsBtn = "AchievementsBtn";
+inline constexpr const char* kInfoBtn = game::MainMenu::kInfoBtnName;
+inline constexpr const char* kAboutBtn = game::MainMenu::kAboutBtnName;
+inline constexpr const char* kUserBtn = game::MainMenu::kUserBtnName;
+inline constexpr const char* kAchievementsBtn = game::MainMenu::kAchievementsBtnName;
 
 // Settings: the button and its highlighted twin, and the bar with its two slide positions.
 inline constexpr const char* kSettingsButton = "SettingsButton";
@@ -340,11 +342,11 @@ inline constexpr const char* kMoreGames = "More";
 inline constexpr const char* kClose = "Close";
 inline constexpr const char* kSubmit = "Submit";
 inline constexpr const char* kDriver = "Driver:";
-inline constexpr const char* kNoName = "N/A";
-inline constexpr const char* kSetName = "Set Driver Name to get Started!!";
-inline constexpr const char* kEnterName = "Enter Name";
-inline constexpr const char* kYourName = "Your Name:";
-inline constexpr const char* kNameHintFirst = "You can change Name anytime from Settings.";
+inline constexpr const char* kNoName = game::menu_texts::kNoName.data();
+inline constexpr const char* kSetName = game::menu_texts::kSetName.data();
+inline constexpr const char* kEnterName = game::menu_texts::kEnterName.data();
+inline constexpr const char* kYourName = game::menu_texts::kYourName.data();
+inline constexpr const char* kNameHintFirst = game::menu_texts::kHintFirst.data();
 inline constexpr const char* kNamePlaceholder = "Type your name";
 inline constexpr const char* kQuitQuestion = "Quit the game?";
 inline constexpr const char* kYes = "Yes";
@@ -372,8 +374,8 @@ inline constexpr const char* kLineTitles[] = {"Purple Line Up", "Green Line Up",
                                               "Green Line Down"};
 inline constexpr const char* kChooseLine = "Choose a line";
 inline constexpr const char* kChooseMode = "Choose a mode";
-inline constexpr const char* kTimerMode = "Timer Mode";
-inline constexpr const char* kFreeMode = "Free Mode";
+inline constexpr const char* kTimerMode = game::menu_texts::kTimerMode.data();
+inline constexpr const char* kFreeMode = game::menu_texts::kFreeMode.data();
 inline constexpr const char* kBack = "Back";
 inline constexpr const char* kModes = "Modes";
 inline constexpr const char* kLoading = "Loading...";

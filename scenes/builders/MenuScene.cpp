@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "scenes/builders/HudNames.h"
 #include "scenes/builders/LevelHud.h"
+#include "scenes/builders/MenuWiring.h"
 #include "scenes/builders/Panels.h"
 #include "scenes/builders/SelectScene.h"
 #include "scenes/builders/SoundWiring.h"
@@ -133,7 +134,7 @@ void exitPanel(vm::World& w, vm::GameObject& c) {
 
 }  // namespace
 
-void buildMenuScene(vm::World& w) {
+void buildMenuLayout(vm::World& w) {
   vm::GameObject& c = canvas(w, kCanvas);
   splash(w, c);
 
@@ -156,6 +157,11 @@ void buildMenuScene(vm::World& w) {
   buildVideoAdsHolder(w);
   w.create(panels::kVexaAdvertisement);
   addStartVolumes(buildSounds(w, menuSoundClips()), menuSoundClips());
+}
+
+void buildMenuScene(vm::World& w) {
+  buildMenuLayout(w);
+  wireMenu(w);
 }
 
 void registerMenuScenes() {
