@@ -14,6 +14,8 @@ inline constexpr const char* kPauseButton = "PauseButton";
 inline constexpr const char* kSwitchLeverHandle = "SwitchLeverHandle";
 inline constexpr const char* kThrottleHome = "AccBarPos";     // where the throttle rises to
 inline constexpr const char* kThrottleHand = "ThrottleHand";  // points at the throttle at "GO!"
+inline constexpr const char* kHideGoEvent = "hideGo";         // fired by the hand's clip at its end
+inline constexpr float kHandHintSeconds = 4;
 // In-game and menu sound toggles (one of the two is shown).
 inline constexpr const char* kMuteButton = "MuteButton";
 inline constexpr const char* kUnMuteButton = "UnMuteButton";

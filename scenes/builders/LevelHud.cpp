@@ -92,11 +92,13 @@ namespace {
 
 using namespace ui;
 
-// A nudge toward the throttle, over and over.
+// Points at the throttle for a few seconds after "GO!", then ends the message.
 std::shared_ptr<const vm::AnimatorController> handHintController() {
   static const auto c = [] {
     auto g = std::make_shared<vm::AnimatorController>();
-    g->addState("Point", std::make_shared<vm::AnimationClip>("Point", 0.8f, true));
+    auto clip = std::make_shared<vm::AnimationClip>("Point", hud::kHandHintSeconds, false);
+    clip->event(hud::kHandHintSeconds, hud::kHideGoEvent);
+    g->addState("Point", clip);
     return g;
   }();
   return c;
@@ -194,9 +196,12 @@ void timer(vm::World& w, vm::GameObject& c) {
            .gameObject());
 }
 
-// The start signal and the five countdown steps of the opening show, centre screen.
+// The start signal and the five countdown steps of the opening show, centre screen. The signal
+// stands beside its message line and comes and goes with it.
 void startSignal(vm::World& w, vm::GameObject& c) {
-  vm::GameObject& signal = node(w, hud::kStartSignal, c, kCentre, {260, 60}, {80, 220});
+  vm::GameObject& message =
+      label(w, hud::kSignalMessage, c, kCentre, {0, -10}, {800, 60}, "", 44).gameObject();
+  vm::GameObject& signal = node(w, hud::kStartSignal, message, kCentre, {260, 70}, {80, 220});
   image(signal, {0.05f, 0.05f, 0.05f, 0.9f}, false);
   // Red stands lit as the scene loads; the show lights yellow, then green.
   image(node(w, hud::kSignalRed, signal, kTop, {0, -10}, {60, 60}), vm::Color::red(), false);
@@ -206,7 +211,7 @@ void startSignal(vm::World& w, vm::GameObject& c) {
   vm::GameObject& green = node(w, hud::kSignalGreen, signal, kBottom, {0, 10}, {60, 60});
   image(green, vm::Color::green(), false);
   hide(green);
-  hide(label(w, hud::kSignalMessage, c, kCentre, {0, -10}, {800, 60}, "", 44).gameObject());
+  hide(message);
 
   for (int i = 0; i < 5; ++i)
     hide(label(w, hud::kCountdownSteps[i], c, kCentre, {0, 0}, {300, 200}, hud::kCountdownDigits[i],

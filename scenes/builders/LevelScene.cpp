@@ -23,6 +23,7 @@
 #include "scenes/builders/LevelHud.h"
 #include "scenes/builders/LevelNames.h"
 #include "scenes/builders/Names.h"
+#include "scenes/builders/OpeningWiring.h"
 #include "scenes/builders/Panels.h"
 #include "scenes/builders/Passengers.h"
 #include "scenes/builders/Props.h"
@@ -392,6 +393,7 @@ void buildLevelScene(vm::World& w, const Line& line) {
   const BoardingParts boarding = wireBoarding(w);
   wireLevelSounds(w, sounds);
   wireRoute(w, route, {.boarding = boarding.boarding, .closeCountdown = boarding.closeCountdown});
+  wireOpeningShow(w, *rig.camera);
 }
 
 void buildLineErrorScene(vm::World& w, const std::string& message) {

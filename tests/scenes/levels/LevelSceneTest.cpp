@@ -554,7 +554,8 @@ TEST_F(Level, InALoadedLevelATapOnEachDrivingControlReachesIt) {
   for (const LevelTable& t : levelTables()) {
     SCOPED_TRACE("L" + std::to_string(t.level));
     load(t.level);
-    engine.step(1.0f / 60);
+    // Past the opening show, which holds the HUD's touches back until the green signal.
+    for (int i = 0; i < 18 * 60; ++i) engine.step(1.0f / 60);
     for (const char* n :
          {"Throttle", "StopButton", "SwitchLever", "HornButton", "CameraButton", "PauseButton"}) {
       auto* s = w.findAny(n)->getComponent<vm::Selectable>();
