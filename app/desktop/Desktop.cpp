@@ -141,6 +141,7 @@ class Session {
         renderer_(textures_),
         painter_(gui_, textures_) {
     engine_.audio().setRecording(false);
+    applyPlayOptions(engine_, o.play);
     engine_.services().platform().setClipboardHook(
         [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
   }

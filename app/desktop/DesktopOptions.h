@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "app/headless/PlayOptions.h"
+
 namespace app {
 
 struct DesktopOptions {
@@ -26,6 +28,7 @@ struct DesktopOptions {
   double fastForward = 0;
   // Measuring mode: draw this many frames as fast as possible, print the frame figures, exit.
   std::optional<int> benchFrames;
+  PlayOptions play;
 };
 
 // The desktop options, on the top-level command.
@@ -55,6 +58,7 @@ inline void addDesktopOptions(CLI::App& cli, DesktopOptions& o) {
                  "Draw this many frames unthrottled, print frame times and draw counts, exit")
       ->check(CLI::Range(1, 1000000))
       ->excludes(after);
+  addPlayOptions(cli, o.play);
 }
 
 }  // namespace app

@@ -37,6 +37,7 @@ int runCli(int argc, char** argv) {
   simCmd->add_flag("--json", sim.json, "Print a JSON summary when the run ends");
   simCmd->add_option("--data-dir", dataDir, "Where saved data lives");
   simCmd->add_option("--settings", sim.settingsFile, "Settings file of the saved-data digest");
+  addPlayOptions(*simCmd, sim.play);
 
   std::vector<std::string> lineFiles;
   auto* checkCmd = cli.add_subcommand("check-lines", "Check line files (none: the built-in lines)");

@@ -56,6 +56,7 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
   // Each run records its own score changes and stops.
   game::ScoreManager::resetStatics();
   game::StopLog::resetStatics();
+  applyPlayOptions(engine, o.play);
   engine.scenes().loadNow(scene);
 
   const long frames = std::lround(o.seconds * o.fps);
@@ -67,6 +68,7 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
 
   nlohmann::ordered_json out;
   out["scene"] = scene;
+  out["mode"] = o.play.mode;
   out["frames"] = frames;
   out["game_time"] = engine.time().time;
   auto* speedo = engine.world().find(scenes::names::kSpeedometer);

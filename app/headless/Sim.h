@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "app/headless/PlayOptions.h"
+
 namespace app {
 
 struct SimOptions {
@@ -19,6 +21,7 @@ struct SimOptions {
   bool json = false;
   std::filesystem::path dataDir;       // empty: the user's data directory
   std::filesystem::path settingsFile;  // digest settings; empty: the data directory's file
+  PlayOptions play;
 };
 
 // Runs the scene and returns the summary, recorded as the run happened. Throws

@@ -130,9 +130,13 @@ void AdService::load(const std::string& unitId, ILoadListener* listener) {
   } else {
     // A load asked for while the service starts waits for it.
     p.due = std::max(now_ + kLoadSeconds, init_ == Init::Pending ? initDue_ : 0.0f);
-    if (loadFailure_) {
-      p.code = static_cast<int>(loadFailure_->error);
-      p.message = loadFailure_->message;
+    ++loadRequests_;
+    const bool unfilled = availability_ == AdAvailability::None ||
+                          (availability_ == AdAvailability::Flaky && loadRequests_ % 2 == 0);
+    if (loadFailure_ || unfilled) {
+      const LoadFailure failure = loadFailure_.value_or(LoadFailure{});
+      p.code = static_cast<int>(failure.error);
+      p.message = failure.message;
     } else {
       p.kind = Kind::LoadDone;
     }

@@ -72,6 +72,10 @@ struct LoadFailure {
   std::string message = "no ad to fill the unit";
 };
 
+// How often loads fill: always, never, or every other one (the first fills, the second fails,
+// ...). A configuration of the service, for the front ends and for runs that test failures.
+enum class AdAvailability { Ready, None, Flaky };
+
 struct InitFailure {
   InitializationError error = InitializationError::INTERNAL_ERROR;
   std::string message = "the ad service could not start";
@@ -124,6 +128,8 @@ class AdService {
   void setScriptedClick(bool click) { scriptedClick_ = click; }  // a click halfway through
   void setScriptedLoadFailure(std::optional<LoadFailure> f) { loadFailure_ = std::move(f); }
   void setScriptedInitFailure(std::optional<InitFailure> f) { initFailure_ = std::move(f); }
+  void setAvailability(AdAvailability a) { availability_ = a; }
+  AdAvailability availability() const { return availability_; }
   void setVideoSeconds(float s) { videoSeconds_ = s; }
   float videoSeconds() const { return videoSeconds_; }
 
@@ -179,6 +185,8 @@ class AdService {
   bool scriptedClick_ = false;
   std::optional<LoadFailure> loadFailure_;
   std::optional<InitFailure> initFailure_;
+  AdAvailability availability_ = AdAvailability::Ready;
+  std::uint64_t loadRequests_ = 0;  // loads of units that could fill, for the flaky setting
   float videoSeconds_;
   std::vector<AdRecord> history_;
 };

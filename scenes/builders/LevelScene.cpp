@@ -15,6 +15,7 @@
 #include "game/progress/cTimer.h"
 #include "game/route/GroupPoses.h"
 #include "game/route/MainGamePlay.h"
+#include "scenes/builders/AdWiring.h"
 #include "scenes/builders/BoardingWiring.h"
 #include "scenes/builders/CrowdWiring.h"
 #include "scenes/builders/DoorWiring.h"
@@ -394,6 +395,7 @@ void buildLevelScene(vm::World& w, const Line& line) {
   wireLevelSounds(w, sounds);
   wireRoute(w, route, {.boarding = boarding.boarding, .closeCountdown = boarding.closeCountdown});
   wireOpeningShow(w, *rig.camera);
+  wireAds(w);
 }
 
 void buildLineErrorScene(vm::World& w, const std::string& message) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "scenes/builders/AdWiring.h"
 #include "scenes/builders/HudNames.h"
 #include "scenes/builders/LevelHud.h"
 #include "scenes/builders/MenuWiring.h"
@@ -156,6 +157,7 @@ void buildMenuLayout(vm::World& w) {
   buildAchievementHolder(w);
   buildVideoAdsHolder(w);
   w.create(panels::kVexaAdvertisement);
+  addAdComponents(w);
   addStartVolumes(buildSounds(w, menuSoundClips()), menuSoundClips());
 }
 

@@ -13,6 +13,8 @@
 #include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
 #include "game/route/StopLog.h"
+#include "game/services/VexaAdvertisement.h"
+#include "game/services/VideoAds.h"
 #include "game/speed/SpeedLimit.h"
 #include "game/speed/TriggerCol.h"
 #include "game/station/AnimationEventTrigger.h"
@@ -49,6 +51,8 @@ inline void resetGameStatics() {
   game::AudioManagerSt::resetStatics();
   game::AudioManagerTr::resetStatics();
   game::ProgressSettings::resetStatics();
+  game::VexaAdvertisement::resetStatics();
+  game::VideoAds::resetStatics();
 }
 
 }  // namespace vmtest

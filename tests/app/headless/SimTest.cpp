@@ -138,6 +138,7 @@ TEST(SimRunner, SummaryThroughTheBinary) {
   ASSERT_EQ(r.code, 0) << r.out;
   auto j = nlohmann::json::parse(r.out);
   EXPECT_EQ(j["scene"], "test-track");
+  EXPECT_EQ(j["mode"], "timer");
   EXPECT_EQ(j["frames"], 600);
   EXPECT_NEAR(j["game_time"].get<double>(), 10.0, 1e-3);
   EXPECT_EQ(j["readout"], "39");
@@ -160,6 +161,8 @@ TEST(SimRunner, BadArgumentsGiveOneLineAndExitCode2) {
        "no active object named 'Ghost'"},
       {"sim --seconds 1 --settings /nonexistent.json",
        "settings file '/nonexistent.json' not found"},
+      {"sim --seconds 1 --mode fast", "--mode"},
+      {"sim --seconds 1 --ads sometimes", "--ads"},
       {"fly", "fly"},
   };
   for (const auto& c : cases) {

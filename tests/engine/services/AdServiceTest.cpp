@@ -190,6 +190,30 @@ TEST_F(AdServiceTest, RequestsThatCannotBeServedFailOnTheNextFrame) {
   EXPECT_FALSE(ads().isLoaded(kRewarded));
 }
 
+TEST_F(AdServiceTest, AvailabilityDecidesWhichLoadsFill) {
+  ads().initialize("111111111111", true, &rec);
+  frames(5);
+  rec.events.clear();
+  // Flaky: every second load fails, counted over both units.
+  ads().setAvailability(AdAvailability::Flaky);
+  for (const char* unit :
+       {"Interstitial_Android", "Rewarded_Android", "Rewarded_Android", "Interstitial_Android"}) {
+    ads().load(unit, &rec);
+    frames(5);
+  }
+  ads().setAvailability(AdAvailability::None);
+  ads().load(kRewarded, &rec);
+  frames(5);
+  EXPECT_THAT(
+      rec.events,
+      ElementsAre("1.0 loaded Interstitial_Android", "1.5 load-failed Rewarded_Android NO_FILL",
+                  "2.0 loaded Rewarded_Android", "2.5 load-failed Interstitial_Android NO_FILL",
+                  "3.0 load-failed Rewarded_Android NO_FILL"));
+  // A failed load leaves an earlier fill in place.
+  EXPECT_TRUE(ads().isLoaded("Interstitial_Android"));
+  EXPECT_TRUE(ads().isLoaded(kRewarded));
+}
+
 TEST_F(AdServiceTest, LoadsAskedForDuringStartupWaitForItAndListenersAreNotifiedInOrder) {
   ads().initialize("111111111111", true, &rec);
   ads().load("Interstitial_Android", &rec);

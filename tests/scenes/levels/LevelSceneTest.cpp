@@ -50,12 +50,14 @@ class Level : public ::testing::Test {
     for (vm::Transform* t : track->transform().children()) markers.push_back(&t->gameObject());
   }
   // Sound sources are named after their fields, and some of those are station names too:
-  // they are found only under "Sounds", so they are left out here.
+  // they are found only under "Sounds", so they are left out here. So is an object on its way
+  // out (a scene's own ad-service holder, once the first one survives the load).
   std::vector<vm::GameObject*> named(const std::string& name) const {
     std::vector<vm::GameObject*> out;
     const vm::GameObject* sounds = w.findAny("Sounds");
     for (const auto& o : w.objects())
-      if (o->name() == name && !(sounds && o->transform().isChildOf(sounds->transform())))
+      if (o->name() == name && !o->isDestroyed() &&
+          !(sounds && o->transform().isChildOf(sounds->transform())))
         out.push_back(o.get());
     return out;
   }

@@ -1,0 +1,91 @@
+#include "scenes/builders/AdWiring.h"
+
+#include "engine/Engine.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/progress/cTimer.h"
+#include "game/route/MainGamePlay.h"
+#include "game/services/VexaAdvertisement.h"
+#include "game/services/VideoAds.h"
+#include "game/speed/SpeedLimit.h"
+#include "scenes/builders/HudNames.h"
+#include "scenes/builders/Names.h"
+
+namespace scenes {
+
+namespace {
+
+using namespace panels;
+
+vm::Button* buttonOf(const vm::World& w, const char* name) {
+  vm::GameObject* o = w.findAny(name);
+  return o ? o->getComponent<vm::Button>() : nullptr;
+}
+
+void onClick(const vm::World& w, const char* name, std::function<void()> action) {
+  if (vm::Button* b = buttonOf(w, name)) b->onClick.addListener(std::move(action));
+}
+
+vm::Text* textOf(const vm::World& w, const char* name) {
+  vm::GameObject* o = w.findAny(name);
+  return o ? o->getComponent<vm::Text>() : nullptr;
+}
+
+// The panel of the failure that waits for its rewarded continuation.
+vm::GameObject* waitingFailurePanel(const vm::World& w) {
+  if (game::cTimer::timeUpReward) return w.findAny(kTimeUpPanel);
+  if (game::SpeedLimit::rewardPunched) return w.findAny(kBurnedPanel);
+  if (game::MainGamePlay::explodedReward) return w.findAny(kGameOverPanel);
+  return nullptr;
+}
+
+bool videoWillPlay() {
+  return vm::Application::internetReachability() != vm::NetworkReachability::NotReachable &&
+         game::VexaAdvertisement::rewardedReady();
+}
+
+}  // namespace
+
+void addAdComponents(vm::World& w) {
+  if (vm::GameObject* o = w.findAny(kVexaAdvertisement)) o->addComponent<game::VexaAdvertisement>();
+  if (vm::GameObject* o = w.findAny(kVideoAdsObj)) o->addComponent<game::VideoAds>();
+}
+
+void wireAds(vm::World& w) {
+  addAdComponents(w);
+  vm::GameObject* holder = w.findAny(kVideoAdsObj);
+  auto* ads = holder ? holder->getComponent<game::VideoAds>() : nullptr;
+  if (!ads) return;
+  ads->MainCam = w.findWithTag(names::kMainCameraTag);
+  ads->TrainCam = w.findAny(names::kTrainCamera);
+  ads->rewardText = textOf(w, kSaveMeMessage);
+  ads->IntBtn = w.findAny(kRetryButton);
+  ads->rewardsBtn = w.findAny(kWatchVideoButton);
+  ads->rewardTextEx = textOf(w, kGameOverMessage);
+  ads->IntBtnEx = w.findAny(kGameOverRetry);
+  ads->rewardsBtnEx = w.findAny(kGameOverWatchVideo);
+
+  const vm::World* world = &w;
+  vm::GameObject* offer = w.findAny(kSaveMePanel);
+  onClick(w, kWatchVideoButton, [ads, offer, world] {
+    if (videoWillPlay()) {
+      if (offer) offer->setActive(false);
+      if (vm::GameObject* panel = waitingFailurePanel(*world)) panel->setActive(true);
+    }
+    ads->ShowVideo();
+  });
+  for (const char* watch : {kGameOverWatchVideo, kTimeUpWatchVideo, kBurnedWatchVideo})
+    onClick(w, watch, [ads] { ads->ShowVideo(); });
+
+  vm::GameObject* rig = w.findAny(names::kTrainCamera);
+  auto* route = rig ? rig->getComponent<game::MainGamePlay>() : nullptr;
+  if (!route) return;
+  for (const char* retry : {kRetryButton, kTimeUpRetry, kBurnedRetry})
+    onClick(w, retry, [route] { route->restart(); });
+  for (const char* home : {kTimeUpHome, kBurnedHome})
+    onClick(w, home, [route] { route->HPlayBtn(); });
+}
+
+}  // namespace scenes
