@@ -3,6 +3,7 @@
 // the main menu and the selection scene. Components, run scripts, tests and the autopilot find
 // these objects by name; each name and text is written here once. The driving controls
 // ("Throttle", "StopButton", "SwitchLever", "HornButton", ...) are in Names.h.
+#include "game/frontend/Buttons.h"
 #include "game/frontend/MainMenu.h"
 #include "game/frontend/MenuTexts.h"
 
@@ -97,6 +98,13 @@ inline constexpr const char* kTouchFlash = "TouchFlash";
 inline constexpr const char* kBrokenGlass = "BrokenGlass";
 inline constexpr const char* kErrorMsg = "errorMsg";
 inline constexpr const char* kFpsCounter = "FpsCounter";
+// The tools tray: its show and hide buttons, its backing and its two time-scale buttons; the
+// frame counter comes and goes with it.
+inline constexpr const char* kToolsButton = "ToolsButton";
+inline constexpr const char* kToolsHideButton = "ToolsHideButton";
+inline constexpr const char* kToolsTray = "ToolsTray";
+inline constexpr const char* kSlowMotionButton = "SlowMotionButton";
+inline constexpr const char* kNormalSpeedButton = "NormalSpeedButton";
 
 }  // namespace scenes::hud
 
@@ -157,7 +165,7 @@ inline constexpr const char* kLineErrorBack = "LineErrorBackButton";
 
 // Holders of the badge, video-ad and ad-service components (no widgets of their own).
 inline constexpr const char* kAchievementScript = "AchievementScript";
-inline constexpr const char* kVideoAdsObj = "videoAdsObj";
+inline constexpr const char* kVideoAdsObj = game::Buttons::kVideoAdsObjName;
 inline constexpr const char* kVexaAdvertisement = "VexaAdvertisement";
 
 }  // namespace scenes::panels
@@ -293,9 +301,13 @@ inline constexpr const char* kRev = "REV";
 inline constexpr const char* kStartLimit = "60";  // the sign before the first zone
 inline constexpr const char* kNoTime = "--:--";
 inline constexpr const char* kNoScore = "0";
-inline constexpr const char* kKeepEye = "Keep Eye on Max Speed Limit";
+inline constexpr const char* kKeepEye = game::Buttons::kKeepEye;
 inline constexpr const char* kOneSpace = " ";  // a blanked line keeps its height
 inline constexpr const char* kHorn = "Horn";
+inline constexpr const char* kTools = "Tools";
+inline constexpr const char* kHideTools = "Hide";
+inline constexpr const char* kSlowMotion = "Slow";
+inline constexpr const char* kNormalSpeed = "1x";
 inline constexpr const char* kOpenDoors = "Open Doors";
 inline constexpr const char* kCloseDoors = "Close Doors";
 inline constexpr const char* kPause = "II";

@@ -290,7 +290,7 @@ void licence(vm::World& w, vm::GameObject& c) {
 void overlays(vm::World& w, vm::GameObject& c) {
   for (auto [name, colour] :
        {std::pair{hud::kBrokenGlass, pal::kGlass}, std::pair{hud::kCameraFlash, pal::kFlash},
-        std::pair{hud::kTouchFlash, pal::kFlash}}) {
+        std::pair{hud::kTouchFlash, pal::kTouchFlash}}) {
     vm::GameObject& o = fill(w, name, c);
     image(o, colour, false);
     hide(o);

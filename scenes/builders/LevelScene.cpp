@@ -21,6 +21,7 @@
 #include "scenes/builders/DoorWiring.h"
 #include "scenes/builders/Hud.h"
 #include "scenes/builders/HudNames.h"
+#include "scenes/builders/LevelFrontend.h"
 #include "scenes/builders/LevelHud.h"
 #include "scenes/builders/LevelNames.h"
 #include "scenes/builders/Names.h"
@@ -359,6 +360,7 @@ void buildLevelScene(vm::World& w, const Line& line) {
   vm::GameObject& track = lines::buildTrackMarkers(w, line, names::kTrackRoot);
   Hud hud = buildHud(w);
   buildLevelHud(w, hud);
+  buildToolsTray(w, *hud.canvas);
   buildLevelPanels(w, hud);
 
   TrainRigSettings s;
@@ -395,6 +397,7 @@ void buildLevelScene(vm::World& w, const Line& line) {
   wireLevelSounds(w, sounds);
   wireRoute(w, route, {.boarding = boarding.boarding, .closeCountdown = boarding.closeCountdown});
   wireOpeningShow(w, *rig.camera);
+  wireLevelFrontend(w, line.level);
   wireAds(w);
 }
 

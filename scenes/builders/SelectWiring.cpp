@@ -4,6 +4,7 @@
 
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/frontend/BackBtn.h"
 #include "game/frontend/LockMark.h"
 #include "game/progress/LoadingScreen.h"
 #include "scenes/builders/Finder.h"
@@ -35,6 +36,9 @@ void wireSelect(vm::World& w) {
   for (int i = 1; i < 4; ++i)
     if (vm::GameObject* b = f.obj(kLevelButtons[i]))
       b->addComponent<game::LockMark>().lock = f.obj(kLevelLocks[i - 1]);
+
+  // The back key leads home from here.
+  holder->addComponent<game::BackBtn>();
 
   game::LoadingScreen* l = &s;
   f.onClick(kTimerModeButton, [l] { l->timerMode(); });
