@@ -218,6 +218,7 @@ inline constexpr const char* kShareButton = "ShareButton";
 inline constexpr const char* kShareIosButton = "ShareIosButton";
 inline constexpr const char* kRateButton = "RateButton";
 inline constexpr const char* kMoreGamesButton = "MoreGamesButton";
+inline constexpr const char* kShareNotice = "ShareNotice";  // says what a share or link did
 
 inline constexpr const char* kInfoPanel = "InfoPanel";
 inline constexpr const char* kInfoTitle = "InfoTitle";

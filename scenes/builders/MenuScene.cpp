@@ -59,6 +59,7 @@ void menuProper(vm::World& w, vm::GameObject& m) {
   menuButton(w, kAboutBtn, m, kBottomLeft, {200, 30}, {150, 80}, texts::kAbout, pal::kButton);
   menuButton(w, kAchievementsBtn, m, kBottomRight, {-30, 30}, {180, 80}, texts::kBadges,
              pal::kPurple);
+  hidden(label(w, kShareNotice, m, {0.5f, 0}, {0, 45}, {600, 50}, "", 24, pal::kGold).gameObject());
 }
 
 // The settings button (and its highlighted twin) and the bar it slides: open below the

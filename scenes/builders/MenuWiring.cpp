@@ -3,6 +3,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/frontend/MainMenu.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/ShareAndRate.h"
 #include "scenes/builders/BadgeWiring.h"
 #include "scenes/builders/Finder.h"
 #include "scenes/builders/HudNames.h"
@@ -70,6 +72,16 @@ void wireMenu(vm::World& w) {
   vm::GameObject* holder = f.obj(kCanvas);
   if (!holder) return;
   auto& m = holder->addComponent<game::MainMenu>();
+  holder->addComponent<game::AnalyticsManager>();
+  auto& share = holder->addComponent<game::ShareAndRate>();
+  share.click = soundSource(w, "click");
+  share.notice = f.get<vm::Text>(kShareNotice);
+  game::ShareAndRate* sr = &share;
+  f.onClick(kShareButton, [sr] { sr->OnAndroidTextSharingClick(); });
+  f.onClick(kShareIosButton, [sr] { sr->OniOSTextSharingClick(); });
+  f.onClick(kRateButton, [sr] { sr->RateUs(); });
+  f.onClick(kMoreGamesButton, [sr] { sr->MoreGames(); });
+
   fields(f, m);
   // The board closes itself before the menu hears of it.
   wireBadgeBoard(w, BadgeBoardAt::Menu);
