@@ -15,6 +15,7 @@
 #include "game/progress/cTimer.h"
 #include "game/route/GroupPoses.h"
 #include "game/route/MainGamePlay.h"
+#include "game/route/StaticReset.h"
 #include "scenes/builders/AdWiring.h"
 #include "scenes/builders/BoardingWiring.h"
 #include "scenes/builders/CrowdWiring.h"
@@ -338,8 +339,7 @@ void workZone(vm::World& w, const Line& line) {
 }
 
 void holders(vm::World& w) {
-  for (const char* n :
-       {station::kLooks, level::kScoreManager, level::kStaticReset, panels::kVexaAdvertisement})
+  for (const char* n : {station::kLooks, level::kScoreManager, panels::kVexaAdvertisement})
     w.create(n);
 }
 
@@ -357,6 +357,8 @@ void lighting(vm::World& w) {
 }  // namespace
 
 void buildLevelScene(vm::World& w, const Line& line) {
+  // First of all, so that its clearing comes before every other component wakes.
+  w.create(level::kStaticReset).addComponent<game::StaticReset>();
   vm::GameObject& track = lines::buildTrackMarkers(w, line, names::kTrackRoot);
   Hud hud = buildHud(w);
   buildLevelHud(w, hud);

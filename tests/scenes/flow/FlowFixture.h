@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/builders/Registry.h"
@@ -86,6 +87,14 @@ class Flow : public ::testing::Test {
     engine.input().keyDown(vm::Key::Back);
     seconds(s);
     engine.input().keyUp(vm::Key::Back);
+    engine.step(kFrame);
+  }
+  // Presses the throttle, drags it to `v` and lets go.
+  void throttle(float v) {
+    auto* t = obj("Throttle")->getComponent<vm::Slider>();
+    engine.input().pointerDown(vm::ui::pointOnSlider(*t, t->value()));
+    engine.input().pointerMove(vm::ui::pointOnSlider(*t, v));
+    engine.input().pointerUp(vm::ui::pointOnSlider(*t, v));
     engine.step(kFrame);
   }
   int scene() const { return engine.scenes().activeSceneIndex(); }
