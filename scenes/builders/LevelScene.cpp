@@ -17,6 +17,7 @@
 #include "game/route/MainGamePlay.h"
 #include "game/route/StaticReset.h"
 #include "scenes/builders/AdWiring.h"
+#include "scenes/builders/Birds.h"
 #include "scenes/builders/BoardingWiring.h"
 #include "scenes/builders/CrowdWiring.h"
 #include "scenes/builders/DoorWiring.h"
@@ -389,6 +390,7 @@ void buildLevelScene(vm::World& w, const Line& line) {
   workZone(w, line);
   holders(w);
   addTrackScenery(w, lines::trackMarkers(line.track), tunnelOpenings(line));
+  buildBirds(w, line);
   lighting(w);
 
   // The components get their scene fields once everything they point at exists.
