@@ -11,7 +11,8 @@ namespace scenes {
 namespace {
 
 // Pictures in the board's order: Veteran and Rookie, Perfectionist and Master, Legendary, none.
-constexpr const char* kPictures[] = {"BadgeBronze", "BadgeSilver", "BadgeGold", "BadgeNone"};
+constexpr const char* kPictures[] = {"BadgeBronze", "BadgeSilver", "BadgeGold",
+                                     badges::kNoBadgeSprite};
 
 }  // namespace
 

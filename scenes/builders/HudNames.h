@@ -16,6 +16,7 @@ inline constexpr const char* kSwitchLeverHandle = "SwitchLeverHandle";
 inline constexpr const char* kThrottleHome = "AccBarPos";     // where the throttle rises to
 inline constexpr const char* kThrottleHand = "ThrottleHand";  // points at the throttle at "GO!"
 inline constexpr const char* kHideGoEvent = "hideGo";         // fired by the hand's clip at its end
+inline constexpr const char* kHandSprite = "HandPoint";
 inline constexpr float kHandHintSeconds = 4;
 // In-game and menu sound toggles (one of the two is shown).
 inline constexpr const char* kMuteButton = "MuteButton";
@@ -182,6 +183,7 @@ inline constexpr const char* kLineScores[] = {"PurpleUpScore", "GreenUpScore", "
 inline constexpr const char* kTotalWord = "TotalWord";
 inline constexpr const char* kTotalScore = "TotalScore";
 inline constexpr const char* kContainer = "BadgeContainer";
+inline constexpr const char* kNoBadgeSprite = "BadgeNone";  // the picture before any badge
 inline constexpr const char* kBadgeName = "BadgeName";
 inline constexpr const char* kMessage = "BadgeMessage";
 // Lowest first.

@@ -201,14 +201,15 @@ void timer(vm::World& w, vm::GameObject& c) {
 void startSignal(vm::World& w, vm::GameObject& c) {
   vm::GameObject& message =
       label(w, hud::kSignalMessage, c, kCentre, {0, -10}, {800, 60}, "", 44).gameObject();
-  vm::GameObject& signal = node(w, hud::kStartSignal, message, kCentre, {260, 70}, {80, 220});
+  // Left of the message, clear of the station panel above and the brake below.
+  vm::GameObject& signal = node(w, hud::kStartSignal, message, kCentre, {-330, 60}, {64, 170});
   image(signal, {0.05f, 0.05f, 0.05f, 0.9f}, false);
   // Red stands lit as the scene loads; the show lights yellow, then green.
-  image(node(w, hud::kSignalRed, signal, kTop, {0, -10}, {60, 60}), vm::Color::red(), false);
-  vm::GameObject& yellow = node(w, hud::kSignalYellow, signal, kCentre, {0, 0}, {60, 60});
+  image(node(w, hud::kSignalRed, signal, kTop, {0, -6}, {48, 48}), vm::Color::red(), false);
+  vm::GameObject& yellow = node(w, hud::kSignalYellow, signal, kCentre, {0, 0}, {48, 48});
   image(yellow, vm::Color::yellow(), false);
   hide(yellow);
-  vm::GameObject& green = node(w, hud::kSignalGreen, signal, kBottom, {0, 10}, {60, 60});
+  vm::GameObject& green = node(w, hud::kSignalGreen, signal, kBottom, {0, 6}, {48, 48});
   image(green, vm::Color::green(), false);
   hide(green);
   hide(message);
@@ -308,7 +309,7 @@ void buildLevelHud(vm::World& w, const Hud& h) {
     // A hand beside the throttle, with a graph the show switches on once the signal is green.
     vm::GameObject& hand = node(w, hud::kThrottleHand, c, t.anchorMin,
                                 t.anchoredPosition + vm::Vec2{-t.sizeDelta.x - 20, 140}, {70, 70});
-    image(hand, {1, 0.85f, 0.7f, 0.9f}, false);
+    image(hand, vm::Color::white(), false).sprite = hud::kHandSprite;
     hand.addComponent<vm::Animator>(handHintController());
   }
   clickGroupsOnDrivingControls(h);

@@ -46,8 +46,8 @@ TEST_F(BadgeBoard, EachThresholdEarnsItsBadgeFromExactlyItsTotal) {
   constexpr Case kCases[] = {
       {0, "Veteran Badge", 1, 1, "BadgeBronze"},
       {22000, "Veteran Badge", 1, 1, "BadgeBronze"},
-      {22001, "No Badge", 0, 0, ""},
-      {23599, "No Badge", 0, 0, ""},
+      {22001, "No Badge", 0, 0, "BadgeNone"},
+      {23599, "No Badge", 0, 0, "BadgeNone"},
       {23600, "Rookie Badge", 2, 1, "BadgeBronze"},
       {24999, "Rookie Badge", 2, 1, "BadgeBronze"},
       {25000, "Perfectionist Badge", 3, 2, "BadgeSilver"},
