@@ -214,7 +214,7 @@ void MainGamePlay::ResumeFromStation() {
 
   SpeedLimit::isLimit5 = false;
   setFreeLook(true);
-  // The speed-limit colours come back with the speed-limit component.
+  if (auto* limits = gameObject().getComponent<SpeedLimit>()) limits->ResetColor();
 
   // The crashed station's marker stays down: the train drives on to the next station.
   if (isUnderground) {

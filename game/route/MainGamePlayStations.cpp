@@ -74,6 +74,8 @@ void MainGamePlay::onTriggerEnter(vm::GameObject& other) {
   enterStations(route::kPurpleDown, other);
   enterStations(route::kGreenDown, other);
   // "CC (7) STL4", then the work-zone and cut-scene volumes, go here.
+  // Past the works the throttle has its full range again (the 15 zone held it to 0.3).
+  if (other.compareTag("AnimTriggerR") && sliderA) sliderA->maxValue = 1;
 }
 
 void MainGamePlay::enterStations(std::span<const route::StationRow> rows,

@@ -5,9 +5,11 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
 #include "game/route/RouteControls.h"
 #include "game/services/VexaAdvertisement.h"
+#include "game/speed/SpeedLimit.h"
 
 namespace game {
 
@@ -67,6 +69,11 @@ void VideoAds::ShowVideo() {
 void VideoAds::OnAdFinished() {
   if (errorMsg)
     if (auto* text = errorMsg->getComponent<vm::Text>()) text->setText("");
+  if (cTimer::timeUpReward) {
+    if (MainCam)
+      if (auto* timer = MainCam->getComponent<cTimer>()) timer->AddTime();
+    cTimer::timeUpReward = false;
+  }
   if (MainGamePlay::explodedReward) {
     vm::Debug::log("ResumeFromStation Rewarded");
     if (TrainCam)
@@ -74,6 +81,11 @@ void VideoAds::OnAdFinished() {
     MainGamePlay::explodedReward = false;
   } else {
     vm::Debug::log("ResumeFromStation Not Rewarded");
+  }
+  if (SpeedLimit::rewardPunched) {
+    if (TrainCam)
+      if (auto* limits = TrainCam->getComponent<SpeedLimit>()) limits->ResumePunched();
+    SpeedLimit::rewardPunched = false;
   }
 }
 

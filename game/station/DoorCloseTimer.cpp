@@ -1,11 +1,8 @@
 #include "game/station/DoorCloseTimer.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
+#include "game/progress/ClockFace.h"
 
 namespace game {
 
@@ -32,9 +29,9 @@ void DoorCloseTimer::startTimer(float from) {
 void DoorCloseTimer::countdownStep() {
   if (stop) return;
   cdtimeLeft -= vm::Time::deltaTime();
-  minutes = std::floor(cdtimeLeft / 60);
-  // Capped so that the rounded display never reads 60 seconds.
-  seconds = std::min(std::fmod(cdtimeLeft, 60.0f), 59.0f);
+  const clock::Reading face = clock::read(cdtimeLeft);
+  minutes = face.minutes;
+  seconds = face.seconds;
   if (minutes < 0) {
     stop = true;
     minutes = 0;
@@ -44,12 +41,7 @@ void DoorCloseTimer::countdownStep() {
 
 vm::Routine DoorCloseTimer::display() {
   while (!stop) {
-    if (cdTimerText) {
-      // Minutes as a plain whole number, seconds as two digits; halves round away from 0.
-      char buf[32];
-      std::snprintf(buf, sizeof buf, "%ld:%02ld", std::lround(minutes), std::lround(seconds));
-      cdTimerText->setText(buf);
-    }
+    if (cdTimerText) cdTimerText->setText(clock::text(minutes, seconds));
     co_await vm::waitForSeconds(kDisplayInterval);
   }
 }

@@ -12,26 +12,13 @@
 #include "game/speed/SpeedLimit.h"
 #include "scenes/builders/HudNames.h"
 #include "scenes/builders/Names.h"
+#include "scenes/builders/SceneLookup.h"
 
 namespace scenes {
 
 namespace {
 
 using namespace panels;
-
-vm::Button* buttonOf(const vm::World& w, const char* name) {
-  vm::GameObject* o = w.findAny(name);
-  return o ? o->getComponent<vm::Button>() : nullptr;
-}
-
-void onClick(const vm::World& w, const char* name, std::function<void()> action) {
-  if (vm::Button* b = buttonOf(w, name)) b->onClick.addListener(std::move(action));
-}
-
-vm::Text* textOf(const vm::World& w, const char* name) {
-  vm::GameObject* o = w.findAny(name);
-  return o ? o->getComponent<vm::Text>() : nullptr;
-}
 
 // The panel of the failure that waits for its rewarded continuation.
 vm::GameObject* waitingFailurePanel(const vm::World& w) {
@@ -60,10 +47,10 @@ void wireAds(vm::World& w) {
   if (!ads) return;
   ads->MainCam = w.findWithTag(names::kMainCameraTag);
   ads->TrainCam = w.findAny(names::kTrainCamera);
-  ads->rewardText = textOf(w, kSaveMeMessage);
+  ads->rewardText = componentOf<vm::Text>(w, kSaveMeMessage);
   ads->IntBtn = w.findAny(kRetryButton);
   ads->rewardsBtn = w.findAny(kWatchVideoButton);
-  ads->rewardTextEx = textOf(w, kGameOverMessage);
+  ads->rewardTextEx = componentOf<vm::Text>(w, kGameOverMessage);
   ads->IntBtnEx = w.findAny(kGameOverRetry);
   ads->rewardsBtnEx = w.findAny(kGameOverWatchVideo);
 

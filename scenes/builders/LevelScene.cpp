@@ -16,6 +16,7 @@
 #include "game/route/GroupPoses.h"
 #include "game/route/MainGamePlay.h"
 #include "game/route/StaticReset.h"
+#include "game/speed/SpeedLimit.h"
 #include "scenes/builders/AdWiring.h"
 #include "scenes/builders/Birds.h"
 #include "scenes/builders/BoardingWiring.h"
@@ -36,8 +37,10 @@
 #include "scenes/builders/ScoreWiring.h"
 #include "scenes/builders/SoundWiring.h"
 #include "scenes/builders/Sounds.h"
+#include "scenes/builders/SpeedWiring.h"
 #include "scenes/builders/StationModel.h"
 #include "scenes/builders/StationNames.h"
+#include "scenes/builders/TimerWiring.h"
 #include "scenes/builders/TrackMarkers.h"
 #include "scenes/builders/TrackPath.h"
 #include "scenes/builders/TrackScenery.h"
@@ -372,10 +375,11 @@ void buildLevelScene(vm::World& w, const Line& line) {
   s.autoClose = false;
   s.wrapMode = game::eWrapMode::ONCE;
   TrainRig rig = buildTrainRig(w, s, hud);
-  rig.camera->addComponent<game::cTimer>();
+  auto& timer = rig.camera->addComponent<game::cTimer>();
   // Sound controller before route controller, the order their tests give them on the rig.
   auto& sounds = rig.rig->addComponent<game::SoundController>();
   auto& route = rig.rig->addComponent<game::MainGamePlay>();
+  auto& limits = rig.rig->addComponent<game::SpeedLimit>();
   const TrainModel train = buildTrainModel(w, *rig.rig);
   rigPoses(w, *rig.rig, line);
   alightingGroup(w, *rig.rig);
@@ -400,6 +404,8 @@ void buildLevelScene(vm::World& w, const Line& line) {
   const BoardingParts boarding = wireBoarding(w);
   wireLevelSounds(w, sounds);
   wireRoute(w, route, {.boarding = boarding.boarding, .closeCountdown = boarding.closeCountdown});
+  wireTimer(w, timer);
+  wireSpeedLimit(w, limits);
   wireOpeningShow(w, *rig.camera);
   wireLevelFrontend(w, line.level);
   wireAds(w);

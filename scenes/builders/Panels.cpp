@@ -78,7 +78,9 @@ void saveMePanel(vm::World& w, vm::GameObject& c) {
   hidden(p);
 }
 
-// Time up and licence burned share a shape: a message, watch video, retry, home.
+// Time up and licence burned share a shape: a message, watch video, retry, home. Their watch
+// buttons start hidden: the video is offered on the continue panel, and a failure past the
+// limit on continues shows these panels with the retry button only.
 void offerPanel(vm::World& w, vm::GameObject& c, const char* name, const char* title,
                 std::string_view titleText, const char* messageName, const char* watch,
                 const char* retry, const char* home) {
@@ -88,6 +90,7 @@ void offerPanel(vm::World& w, vm::GameObject& c, const char* name, const char* t
             {{watch, texts::kWatchVideo, pal::kGold},
              {retry, texts::kRetry, pal::kButton},
              {home, texts::kHome, pal::kNeutral}});
+  if (vm::GameObject* b = w.findAny(watch)) hidden(*b);
   hidden(p);
 }
 

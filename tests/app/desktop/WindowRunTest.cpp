@@ -207,7 +207,9 @@ TEST_F(WindowRun, TheUndergroundStationViewShowsTheTrainAndItsPassengers) {
   std::ifstream in(fs::path(VELDMARK_SOURCE_DIR) / "scripts/l1-six-stops.run");
   const std::string script((std::istreambuf_iterator<char>(in)), {});
   ASSERT_FALSE(script.empty());
-  const Png png = shoot("L1", 1280, 720, script, " --fast-forward 460.5 --screenshot-after 462.5");
+  // Free Mode: the script waits 30 s at every platform.
+  const Png png =
+      shoot("L1", 1280, 720, script, " --mode free --fast-forward 502 --screenshot-after 504");
   if (png.px.empty()) return;
   // Between the HUD's columns: the train's side, the platform and the figures on it.
   const vm::Rect view{330, 300, 520, 120};

@@ -48,7 +48,8 @@ TEST(RouteStart, PreparesTheControlsAndStartsTheFirstLeg) {
   EXPECT_FLOAT_EQ(0.5f, s.lever->value());
   EXPECT_EQ("0", s.speedo->text);
   EXPECT_FALSE(s.timer->stop);
-  EXPECT_FLOAT_EQ(90, game::cTimer::timeLeft);
+  // Started from 90 in this frame: one step at once, then the frame's own.
+  EXPECT_FLOAT_EQ(90 - 2 * vm::Time::deltaTime(), game::cTimer::timeLeft);
 }
 
 // Creation clears the previous run's state, but not every flag: those the scene reset or the

@@ -217,7 +217,8 @@ TEST(ResumeFromStation, ContinuesPastTheCrashedStation) {
     EXPECT_FALSE(s.stopMarker->activeSelf());
     EXPECT_NEAR(0, vm::math::distance(at(s.camera), at(s.departureView)), 1e-4);
     EXPECT_EQ(!timerMode, s.timer->stop);
-    EXPECT_FLOAT_EQ(timerMode ? 70.0f : 12.0f, game::cTimer::timeLeft);
+    // Restarted from 70 with one step at once.
+    EXPECT_FLOAT_EQ(timerMode ? 70.0f - vm::Time::deltaTime() : 12.0f, game::cTimer::timeLeft);
 
     // The marker of the crashed station stays down until the next station volume.
     s.step(3);

@@ -75,7 +75,8 @@ TEST(Boarding, GroupReachesTheLineThenTheCloseSequenceRunsOnItsDelays) {
   EXPECT_TRUE(p.timer->stop);
   p.run(0.2f);  // 10 s after the press: the leg restarts with the new allowance
   EXPECT_FALSE(p.timer->stop);
-  EXPECT_FLOAT_EQ(77, game::cTimer::timeLeft);
+  // Started in this frame: one step at once, then the frame's own.
+  EXPECT_FLOAT_EQ(77 - 2 * vm::Time::deltaTime(), game::cTimer::timeLeft);
   EXPECT_NEAR(10.05f, vm::Time::time() - pressedAt, 0.11f);
   EXPECT_EQ(1u, game::ScoreJournal::judgements.size());  // one verdict per press
 }

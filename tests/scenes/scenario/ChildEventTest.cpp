@@ -44,7 +44,8 @@ std::vector<std::string> outfit(const LevelRun& run) {
 
 class ChildEvent : public ::testing::Test {
  protected:
-  ChildEvent() : run(1) {
+  // Free Mode: waiting out the child's incident outlasts a leg's allowance.
+  ChildEvent() : run(1, LevelRun::freeMode()) {
     scenario::forceChildDraws(
         run, {{"Corrindel Town", 3}, {"Dunvasse", 7}, {"Elmarch", 4}, {"F.N. Road", 3}});
     run.watchers.push_back([this] {

@@ -103,7 +103,9 @@ struct Named {
 };
 
 TEST(FirstStops, PurpleLineUpFromBrellowValeToDunvasse) {
-  LevelRun run(1);
+  // Free Mode: the careful driver keeps 60 km/h on the open line and waits for the boarders,
+  // slower than the legs' allowances (the timed run has its own scenario).
+  LevelRun run(1, LevelRun::freeMode());
   // As if this scene had had its two child-and-toy events already: the station resets draw
   // but arm nothing, so every verdict here is the adults' (the event has tests of its own).
   game::BabyFunny::babyCount = 2;

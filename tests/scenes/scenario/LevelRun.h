@@ -31,6 +31,11 @@ class LevelRun {
     // Runs after every frame (a sound player's update, say).
     std::function<void()> afterFrame;
   };
+  static Options freeMode() {
+    Options o;
+    o.timerMode = false;
+    return o;
+  }
 
   LevelRun(int level, Options options);
   explicit LevelRun(int level) : LevelRun(level, Options{}) {}

@@ -75,7 +75,7 @@ void expectApproachRate(LevelRun& run, const char* group, const char* target, fl
 }
 
 TEST(UndergroundStop, TunnelStationsBoardsGroupsAndNoChildDraw) {
-  LevelRun run(1);
+  LevelRun run(1, LevelRun::freeMode());  // the careful driver is slower than the allowances
   // The child-and-toy event armed at F.N. Road, the last stop above ground, and nowhere before.
   scenario::forceChildDraws(
       run, {{"Corrindel Town", 1}, {"Dunvasse", 2}, {"Elmarch", 4}, {"F.N. Road", 7}});
@@ -183,7 +183,7 @@ std::vector<std::string> heardIn(const LevelRun& run, double t) {
 
 // Entering the tunnel swaps the train's loop for the tunnel's; leaving it swaps them back.
 TEST(UndergroundStop, TunnelEntryAndExitSwapTheAmbienceLoops) {
-  LevelRun run(1);
+  LevelRun run(1, LevelRun::freeMode());  // the careful driver is slower than the allowances
   struct Crossing {
     double at = -1;
     std::vector<std::string> heard;

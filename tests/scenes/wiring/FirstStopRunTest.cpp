@@ -46,7 +46,7 @@ TEST(FirstStopRun, DrivesL1ToItsFirstStationWorksTheDoorsAndDeparts) {
       fs::temp_directory_path() / ("veldmark-first-stop-" + std::to_string(getpid()));
   fs::create_directories(data);
   const std::string script = std::string(VELDMARK_SOURCE_DIR) + "/scripts/l1-first-stop.run";
-  const vmtest::CommandRun r = runSim("--level 1 --fps 60 --seconds 90 --input " + script +
+  const vmtest::CommandRun r = runSim("--level 1 --fps 60 --seconds 100 --input " + script +
                                       " --json --data-dir " + data.string());
   fs::remove_all(data);
   ASSERT_EQ(r.code, 0) << r.out;
@@ -77,11 +77,19 @@ TEST(FirstStopRun, DrivesL1ToItsFirstStationWorksTheDoorsAndDeparts) {
   // No crash on the way.
   EXPECT_LT(firstPlayOfList(sounds, "GameOverSounds"), 0);
 
-  ASSERT_EQ(j["judgements"].size(), 1u) << j["judgements"].dump();
-  EXPECT_EQ(j["judgements"][0]["amount"], 100);
-  EXPECT_EQ(j["judgements"][0]["sr"], "Passenger Boarded");
-  EXPECT_GT(j["judgements"][0]["time"].get<double>(), closed);
-  EXPECT_EQ(j["score"], 100);
+  // The first 60 stretch kept, the station reached, the boarding, and the next 60 stretch.
+  const auto& judged = j["judgements"];
+  ASSERT_EQ(judged.size(), 4u) << judged.dump();
+  const char* reasons[] = {"60 Speed Limit", "Reached Station on Time", "Passenger Boarded",
+                           "60 Speed Limit"};
+  const int amounts[] = {100, 200, 100, 100};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(judged[i]["sr"], reasons[i]) << i;
+    EXPECT_EQ(judged[i]["amount"], amounts[i]) << i;
+  }
+  EXPECT_NEAR(judged[1]["time"].get<double>(), arrived, 0.1);
+  EXPECT_GT(judged[2]["time"].get<double>(), closed);
+  EXPECT_EQ(j["score"], 500);
 
   // Away again: moving at the end of the run.
   EXPECT_GT(std::stoi(j["readout"].get<std::string>()), 0);
