@@ -342,6 +342,17 @@ void workZone(vm::World& w, const Line& line) {
   buildTrainShell(w, "SecondTrainBody", second);
 }
 
+// The door-close countdown runs from the open press until the boarders are in: the doors'
+// opening, then the boarding group's approach (its fixed fraction of the way a second) from
+// its home until its front meets the trigger that counts it in. The clock rounds, so it comes
+// to 0:00 half a second before its end: that is when the doors may close.
+float boardingCountdown(const Line& line) {
+  constexpr float kDoorsOpening = 4, kBoardRate = 0.15f, kFrontReach = 0.75f, kRounding = 0.5f;
+  const float meets = line.boardingTrigger + kFrontReach;
+  if (line.boardingDistance <= meets) return kDoorsOpening + kRounding;
+  return kDoorsOpening + std::log(line.boardingDistance / meets) / kBoardRate + kRounding;
+}
+
 void holders(vm::World& w) {
   for (const char* n : {station::kLooks, level::kScoreManager, panels::kVexaAdvertisement})
     w.create(n);
@@ -403,7 +414,10 @@ void buildLevelScene(vm::World& w, const Line& line) {
   wireScore(w);
   const BoardingParts boarding = wireBoarding(w);
   wireLevelSounds(w, sounds);
-  wireRoute(w, route, {.boarding = boarding.boarding, .closeCountdown = boarding.closeCountdown});
+  wireRoute(w, route,
+            {.boarding = boarding.boarding,
+             .closeCountdown = boarding.closeCountdown,
+             .closeCountdownSeconds = boardingCountdown(line)});
   wireTimer(w, timer);
   wireSpeedLimit(w, limits);
   wireOpeningShow(w, *rig.camera);

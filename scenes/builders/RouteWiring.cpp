@@ -128,7 +128,8 @@ void wireRoute(vm::World& w, game::MainGamePlay& r, const RouteWiringParts& part
                               .home = f.get<vm::Button>(panels::kGameOverHome),
                               .nextLevel = f.get<vm::Button>(panels::kNextLevelButton),
                               .boarding = parts.boarding,
-                              .closeCountdown = parts.closeCountdown});
+                              .closeCountdown = parts.closeCountdown,
+                              .closeCountdownSeconds = parts.closeCountdownSeconds});
 }
 
 }  // namespace scenes

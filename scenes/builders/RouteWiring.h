@@ -16,6 +16,7 @@ namespace scenes {
 struct RouteWiringParts {
   game::passengerMovement* boarding = nullptr;  // takes the door-close press
   game::DoorCloseTimer* closeCountdown = nullptr;
+  float closeCountdownSeconds = 5;  // from the open press until the boarders are in
 };
 
 void wireRoute(vm::World& world, game::MainGamePlay& route, const RouteWiringParts& parts);

@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "game/track/GameManagerAD.h"
 #include "scenes/builders/Registry.h"
 #include "support/GameStatics.h"
 
@@ -96,6 +97,17 @@ class Flow : public ::testing::Test {
     engine.input().pointerMove(vm::ui::pointOnSlider(*t, v));
     engine.input().pointerUp(vm::ui::pointOnSlider(*t, v));
     engine.step(kFrame);
+  }
+  // On L1 from its start to the first station's stop marker, as the first-stop script drives.
+  bool driveToFirstStop() {
+    seconds(17.6f);
+    throttle(1);
+    seconds(9);
+    throttle(0.5f);
+    seconds(3);
+    throttle(0.05f);
+    for (int i = 0; i < 60 * 60 && !game::GameManagerAD::isTrainStopped; ++i) frames(1);
+    return game::GameManagerAD::isTrainStopped;
   }
   int scene() const { return engine.scenes().activeSceneIndex(); }
 

@@ -25,15 +25,7 @@ TEST_F(Flow, ASecondLoadOfALevelStartsLikeTheFirstWhateverTheRunLeftBehind) {
   frames(1);
   const std::vector<bool> first = flagValues();
 
-  // To the first station and standing at its marker.
-  seconds(17.6f);
-  throttle(1);
-  seconds(9);
-  throttle(0.5f);
-  seconds(3);
-  throttle(0.05f);
-  for (int i = 0; i < 60 * 60 && !game::GameManagerAD::isTrainStopped; ++i) frames(1);
-  ASSERT_TRUE(game::GameManagerAD::isTrainStopped) << "the train never stopped";
+  ASSERT_TRUE(driveToFirstStop()) << "the train never stopped";
   ASSERT_TRUE(tap("PauseButton"));
   seconds(0.6f);
   // Whatever a crash or a burned licence would leave, and a muted menu.
