@@ -339,7 +339,7 @@ void workZone(vm::World& w, const Line& line) {
   at(w, "SecondTrainStart", r, poseOf(z.secondTrainStart));
   at(w, "SecondTrainTarget", r, poseOf(z.secondTrainTarget));
   vm::GameObject& second = at(w, "SecondTrain", r, poseOf(z.secondTrainStart));
-  buildTrainShell(w, "SecondTrainBody", second);
+  buildTrainShell(w, "SecondTrainBody", second, lineStripe(line.level));
 }
 
 // The door-close countdown runs from the open press until the boarders are in: the doors'
@@ -391,7 +391,7 @@ void buildLevelScene(vm::World& w, const Line& line) {
   auto& sounds = rig.rig->addComponent<game::SoundController>();
   auto& route = rig.rig->addComponent<game::MainGamePlay>();
   auto& limits = rig.rig->addComponent<game::SpeedLimit>();
-  const TrainModel train = buildTrainModel(w, *rig.rig);
+  const TrainModel train = buildTrainModel(w, *rig.rig, lineStripe(line.level));
   rigPoses(w, *rig.rig, line);
   alightingGroup(w, *rig.rig);
 

@@ -18,6 +18,8 @@
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -619,6 +621,31 @@ TEST_F(Level, MovingTheStationModelToTheNextStationEntersNothing) {
         h->names.clear();
       }
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every train of a line wears that line's colour: purple up and down the Purple line, green on
+// the Green line.
+TEST_F(Level, EveryTrainCarriesTheStripeOfItsLine) {
+  for (const LevelTable& t : levelTables()) {
+    SCOPED_TRACE("L" + std::to_string(t.level));
+    load(t.level);
+    const bool green = t.level == 2 || t.level == 4;
+    int stripes = 0;
+    for (const auto& o : w.objects()) {
+      if (o->name() != "TrainStripe") continue;
+      ++stripes;
+      const vm::Color c = o->getComponent<vm::MeshRenderer>()->material->color;
+      if (green)
+        EXPECT_TRUE(c.g > c.r && c.g > c.b) << "a purple stripe on the Green line";
+      else
+        EXPECT_TRUE(c.b > c.g && c.r > c.g) << "a green stripe on the Purple line";
+    }
+    EXPECT_GE(stripes, 3);  // the train, the cut-scene train and the second train
   }
 }
 
