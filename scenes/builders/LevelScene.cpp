@@ -307,8 +307,9 @@ void hiddenObjects(vm::World& w, const Line& line) {
     const std::string name = level::kHiddenPrefix + std::to_string(i);
     float chainage = 5.0f * static_cast<float>(i);
     for (const lines::Station& s : line.stations)
-      for (const std::string& h : s.hidden)
-        if (h == name) chainage = s.volumeChainage;
+      for (std::size_t k = 0; k < s.hidden.size(); ++k)
+        // Crowds that one station sends away stand a few metres apart, not in one another.
+        if (s.hidden[k] == name) chainage = s.volumeChainage + 6.0f * static_cast<float>(k);
     WorldPose p = onTrack(line, "", chainage);
     const float yaw = p.yaw * vm::math::kDeg2Rad;
     p.position += vm::Vec3{-std::cos(yaw), 0, std::sin(yaw)} * 7.0f;  // left of the track

@@ -650,3 +650,26 @@ TEST_F(Level, EveryTrainCarriesTheStripeOfItsLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The crowds beside the line stand apart: two of them in one place would be people standing
+// inside one another.
+TEST_F(Level, NoTwoTracksideCrowdsStandInOnePlace) {
+  for (const LevelTable& t : levelTables()) {
+    SCOPED_TRACE("L" + std::to_string(t.level));
+    load(t.level);
+    std::vector<const vm::GameObject*> crowds;
+    for (int i = 0; i < 14; ++i)
+      if (const vm::GameObject* o = w.findAny("PA" + std::to_string(i))) crowds.push_back(o);
+    ASSERT_EQ(crowds.size(), 14u);
+    for (size_t i = 0; i < crowds.size(); ++i)
+      for (size_t j = i + 1; j < crowds.size(); ++j)
+        EXPECT_GT(vm::math::distance(crowds[i]->transform().position(),
+                                     crowds[j]->transform().position()),
+                  3.0f)
+            << crowds[i]->name() << " and " << crowds[j]->name();
+  }
+}
+
+}  // namespace
