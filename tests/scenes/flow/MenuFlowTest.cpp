@@ -125,6 +125,28 @@ TEST_F(MenuFlow, TheSettingsBarSlidesOpenAndShutAndTheSoundButtonsSwap) {
   EXPECT_NEAR(at("SettingsBar").x, at("SettingsBarClosedPos").x, 1);
 }
 
+TEST_F(MenuFlow, TheNameAndTheSoundSwitchSurviveARestart) {
+  toMenu();
+  enterName("Mara");
+  ASSERT_TRUE(tap("SubmitNameButton"));
+  tap("SettingsButton");
+  seconds(1);
+  ASSERT_TRUE(tap("MuteButton"));
+
+  // A new process on the same data: class statics start afresh.
+  vmtest::resetGameStatics();
+  {
+    vm::Engine again(config(dir));
+    again.scenes().loadNow("menu");
+    again.step(kFrame);
+    EXPECT_FALSE(game::MainMenu::isSound);
+    EXPECT_TRUE(again.world().findAny("UnMuteButton")->activeSelf());
+    EXPECT_EQ(again.world().findAny("Greeting")->getComponent<vm::Text>()->text,
+              "Hey! Mara, Lets Get Started!!");
+  }
+  engine.makeCurrent();
+}
+
 TEST_F(MenuFlow, TheBackKeyAsksToQuitAndAnOpenPanelClosesFirst) {
   game::CryptograpicEncryption::SetString("DNameKey", "Ilse");
   toMenu();
