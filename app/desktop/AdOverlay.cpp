@@ -89,7 +89,9 @@ void AdOverlay::draw(const vm::AdService& ads, const Gui& gui, ImDrawList& list,
 
   const float left = remaining(ads, now);
   const Layout l = layout(width, height);
-  const std::string close = left > 0 ? "Skip  " + std::to_string(int(std::ceil(left))) : "Close  X";
+  const std::string close =
+      left > 0 ? std::string(vm::kSkipControl) + "  " + std::to_string(int(std::ceil(left)))
+               : "Close  X";
   list.AddRectFilled({l.closeMin.x, l.closeMin.y}, {l.closeMax.x, l.closeMax.y},
                      IM_COL32(30, 30, 30, 230), 8 * k);
   list.AddRect({l.closeMin.x, l.closeMin.y}, {l.closeMax.x, l.closeMax.y},

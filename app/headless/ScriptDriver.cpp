@@ -2,6 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/services/AdService.h"
+#include "engine/services/Services.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Scrollbar.h"
@@ -68,6 +70,12 @@ void ScriptDriver::run(vm::Engine& engine, const ScriptAction& a) {
       in.pointerUp(centreOf(widget(a.text)));
       break;
     case ActionKind::Tap: {
+      // A video on screen takes the tap on its skip control.
+      vm::AdService& ads = engine.services().ads();
+      if (a.text == vm::kSkipControl && ads.showing()) {
+        ads.finishShow(vm::ShowCompletionState::SKIPPED);
+        break;
+      }
       vm::Vec2 p = centreOf(widget(a.text));
       in.pointerDown(p);
       in.pointerUp(p);

@@ -16,6 +16,9 @@
 namespace vm {
 
 enum class ShowCompletionState { COMPLETED, SKIPPED, UNKNOWN };
+
+// The control that leaves a video early, as the desktop labels it and run scripts tap it.
+inline constexpr const char* kSkipControl = "Skip";
 enum class InitializationError { UNKNOWN, INTERNAL_ERROR, INVALID_ARGUMENT, AD_BLOCKER_DETECTED };
 enum class LoadError { UNKNOWN, INITIALIZE_FAILED, INTERNAL_ERROR, INVALID_ARGUMENT, NO_FILL };
 enum class ShowError {

@@ -1,18 +1,21 @@
 #pragma once
+// The main menu's shared statics (MainMenu derives from MainMenuFlags): the audio components,
+// the level scenes' reset and the buttons that return home include this header only.
 
 namespace game {
 
-// The main menu's statics, read by the audio components and the buttons that return home.
-struct MainMenuFlags {
-  // Set by the menu's and the announcer's sound buttons; set again by the driving scenes' reset.
-  static inline bool isSound = true;
-  // Set by the play button and every button that returns home; never cleared in a process.
-  static inline bool isSplash = false;
+// The values, each with its starting value. Beside each: who sets it; who clears it.
+struct MainMenuFlagValues {
+  bool isSound = true;    // the unmute buttons, the scene reset, a launch; the mute buttons
+  bool isSplash = false;  // the play button and every button home; (never cleared)
+};
 
-  static void resetStatics() {
-    isSound = true;
-    isSplash = false;
-  }
+struct MainMenuFlags {
+  static inline MainMenuFlagValues mainMenuFlags{};
+  static inline bool& isSound = mainMenuFlags.isSound;    // sound is wanted
+  static inline bool& isSplash = mainMenuFlags.isSplash;  // the splash has been shown
+
+  static void resetStatics() { mainMenuFlags = {}; }
 };
 
 }  // namespace game

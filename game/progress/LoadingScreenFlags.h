@@ -1,25 +1,27 @@
 #pragma once
+// The selection's shared statics (LoadingScreen derives from LoadingScreenFlags): the mode the
+// whole game reads, and the unlock marks level completion leaves. They outlive scene loads.
 
 namespace game {
 
-// The mode the whole game reads, and the unlock marks that level completion leaves. They keep
-// their values across scene loads.
-struct LoadingScreenFlags {
-  // Set by the mode buttons (and --mode); cleared by the main menu's play button.
-  static inline bool isFreeMode = false;
-  static inline bool isTimerMode = false;
-  // Set by level completion in Timer Mode; nothing reads them (the buttons follow the keys).
-  static inline bool Level2Unlocked = false;
-  static inline bool Level3Unlocked = false;
-  static inline bool Level4Unlocked = false;
+// The values, each with its starting value. Beside each: who sets it; who clears it.
+struct LoadingScreenFlagValues {
+  bool isFreeMode = false;      // the mode choice, --mode; the other mode, the menu's play button
+  bool isTimerMode = false;     // the mode choice, --mode; the other mode, the menu's play button
+  bool Level2Unlocked = false;  // level completion; (never cleared)
+  bool Level3Unlocked = false;  // level completion; (never cleared)
+  bool Level4Unlocked = false;  // level completion; (never cleared)
+};
 
-  static void resetStatics() {
-    isFreeMode = false;
-    isTimerMode = false;
-    Level2Unlocked = false;
-    Level3Unlocked = false;
-    Level4Unlocked = false;
-  }
+struct LoadingScreenFlags {
+  static inline LoadingScreenFlagValues loadingScreenFlags{};
+  static inline bool& isFreeMode = loadingScreenFlags.isFreeMode;    // Free Mode chosen
+  static inline bool& isTimerMode = loadingScreenFlags.isTimerMode;  // Timer Mode chosen
+  static inline bool& Level2Unlocked = loadingScreenFlags.Level2Unlocked;
+  static inline bool& Level3Unlocked = loadingScreenFlags.Level3Unlocked;
+  static inline bool& Level4Unlocked = loadingScreenFlags.Level4Unlocked;
+
+  static void resetStatics() { loadingScreenFlags = {}; }
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/Lookup.h"
 #include "game/audio/SoundController.h"
 #include "game/progress/ClockFace.h"
 #include "game/progress/LoadingScreen.h"
@@ -42,10 +43,10 @@ void cTimer::awake() {
 
 void cTimer::start() {
   vm::World& world = gameObject().world();
-  TrainCam = world.find("TrainCamera");
+  TrainCam = lookUp(world, "TrainCamera");
   sctlr = TrainCam ? TrainCam->getComponent<SoundController>() : nullptr;
-  videoAdsObj = world.find("videoAdsObj");
-  VexaAdvertisementgO = world.find(VexaAdvertisement::kObjectName);
+  videoAdsObj = lookUp(world, "videoAdsObj");
+  VexaAdvertisementgO = lookUp(world, VexaAdvertisement::kObjectName);
 }
 
 void cTimer::update() {
@@ -116,18 +117,22 @@ void cTimer::TimeUP() {
   }
   auto* ads =
       VexaAdvertisementgO ? VexaAdvertisementgO->getComponent<VexaAdvertisement>() : nullptr;
-  if (MainGamePlay::rewardCounter > reward::kMostContinues) {
-    route::show(TU, true);
-    if (rewardText) rewardText->setText(reward::kLimitReached);
-    route::show(InterstitialBtn, true);
-  } else if (ads && ads->isReady) {
-    route::show(SaveMe, true);
-    route::show(TU, false);
-    route::show(InterstitialBtn, false);
-  } else {
-    route::show(TU, true);
-    route::show(RewardBtn, false);
-    route::show(InterstitialBtn, true);
+  switch (reward::offerFor(MainGamePlay::rewardCounter, ads && ads->isReady)) {
+    case reward::Offer::LimitReached:
+      route::show(TU, true);
+      if (rewardText) rewardText->setText(reward::kLimitReached);
+      route::show(InterstitialBtn, true);
+      break;
+    case reward::Offer::Video:
+      route::show(SaveMe, true);
+      route::show(TU, false);
+      route::show(InterstitialBtn, false);
+      break;
+    case reward::Offer::Retry:
+      route::show(TU, true);
+      route::show(RewardBtn, false);
+      route::show(InterstitialBtn, true);
+      break;
   }
   SplineInterpolator::isLerpZero = true;
 }
@@ -164,7 +169,7 @@ void cTimer::InitilizeRewardedVideo() {
 }
 
 cTimer* cTimer::onMainCamera(const vm::World& world) {
-  vm::GameObject* main = world.findWithTag(vm::Camera::kMainCameraTag);
+  vm::GameObject* main = lookUpTag(world, vm::Camera::kMainCameraTag);
   return main ? main->getComponent<cTimer>() : nullptr;
 }
 

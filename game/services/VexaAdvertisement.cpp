@@ -5,6 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/Services.h"
+#include "game/Lookup.h"
 #include "game/services/VideoAds.h"
 
 namespace game {
@@ -77,24 +78,30 @@ void VexaAdvertisement::InitializeAds() {
   service().initialize(_gameId, _testMode, this);
 }
 
+void VexaAdvertisement::requestLoad(const char* what, const std::string& unit) {
+  vm::Debug::log(what + unit);
+  service().load(unit, this);
+}
+
+void VexaAdvertisement::requestShow(const std::string& unit) {
+  vm::Debug::log("Showing Ad: " + unit);
+  service().show(unit, this);
+}
+
 void VexaAdvertisement::InterstitialLoadAd() {
-  vm::Debug::log("Interstitial Loading Ad: " + Interstitial_adId);
-  service().load(Interstitial_adId, this);
+  requestLoad("Interstitial Loading Ad: ", Interstitial_adId);
 }
 
 void VexaAdvertisement::RewardedLoadAd() {
-  vm::Debug::log("Rewarded Loading Ad: " + Rewarded_adId);
-  service().load(Rewarded_adId, this);
+  requestLoad("Rewarded Loading Ad: ", Rewarded_adId);
 }
 
 void VexaAdvertisement::InterstitialShowAd() {
-  vm::Debug::log("Showing Ad: " + Interstitial_adId);
-  service().show(Interstitial_adId, this);
+  requestShow(Interstitial_adId);
 }
 
 void VexaAdvertisement::RewardedShowAd() {
-  vm::Debug::log("Showing Ad: " + Rewarded_adId);
-  service().show(Rewarded_adId, this);
+  requestShow(Rewarded_adId);
 }
 
 vm::AdType VexaAdvertisement::typeOf(const std::string& unit) const {
@@ -164,7 +171,7 @@ void VexaAdvertisement::OnVexaAdsShowComplete(const std::string& adUnitId,
   if (isRewarded(adUnitId) && showCompletionState == vm::ShowCompletionState::COMPLETED) {
     vm::Debug::log("Vexa Ads Rewarded Ad Completed");
     isReady = false;
-    if (vm::GameObject* holder = vm::Engine::current().world().find(kVideoAdsObject))
+    if (vm::GameObject* holder = lookUp(vm::Engine::current().world(), kVideoAdsObject))
       if (auto* ads = holder->getComponent<VideoAds>()) ads->OnAdFinished();
     report(vm::AdAction::RewardReceived, vm::AdType::RewardedVideo, adUnitId);
     RewardedLoadAd();

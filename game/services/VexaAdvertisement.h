@@ -90,6 +90,9 @@ class VexaAdvertisement : public vm::Behaviour,
   }
 
   bool isRewarded(const std::string& unit) const { return unit == Rewarded_adId; }
+  // Logs `what` followed by the unit id, then asks the service.
+  void requestLoad(const char* what, const std::string& unit);
+  void requestShow(const std::string& unit);
   // Clears the loaded flag of the unit: the rewarded one, else the interstitial.
   void clearFlag(const std::string& unit);
   // Rewarded video for the rewarded unit, else interstitial.

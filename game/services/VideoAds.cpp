@@ -5,6 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/Lookup.h"
 #include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
 #include "game/route/RouteControls.h"
@@ -31,8 +32,8 @@ void VideoAds::awake() {
 
 void VideoAds::start() {
   vm::World& world = gameObject().world();
-  errorMsg = world.find("errorMsg");
-  VexaAdvertisementgO = world.find(VexaAdvertisement::kObjectName);
+  errorMsg = lookUp(world, "errorMsg");
+  VexaAdvertisementgO = lookUp(world, VexaAdvertisement::kObjectName);
   startCoroutine(loadAds());
 }
 

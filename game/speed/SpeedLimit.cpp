@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/Lookup.h"
 #include "game/audio/SoundController.h"
 #include "game/progress/LicenceHoles.h"
 #include "game/progress/ScoreManager.h"
@@ -29,6 +30,7 @@ namespace game {
 namespace {
 
 constexpr const char* kOverSpeedText = "Over Speed";
+constexpr const char* kTrackChanged = "Track Changed on Time";
 constexpr const char* kBlank = " ";
 constexpr const char* kPauseGroup = "Pause";
 constexpr float kSecondTrainRate = 0.2f;  // fraction of the way per second
@@ -108,9 +110,9 @@ void SpeedLimit::awake() {
 
 void SpeedLimit::start() {
   vm::World& world = gameObject().world();
-  if (vm::GameObject* o = world.find(ScoreManager::kObjectName))
+  if (vm::GameObject* o = lookUp(world, ScoreManager::kObjectName))
     SM = o->getComponent<ScoreManager>();
-  if (vm::GameObject* o = world.find("TrainCamera")) sc = o->getComponent<SoundController>();
+  if (vm::GameObject* o = lookUp(world, "TrainCamera")) sc = o->getComponent<SoundController>();
   route::show(StopBtnBlink, false);
 }
 
@@ -133,7 +135,7 @@ void SpeedLimit::onTriggerEnter(vm::GameObject& other) {
     if (other.name() != t.name) continue;
     switch (t.what) {
       case Checkpoint::TrackChanged:
-        gain(ScoreManager::pos100, "Track Changed on Time");
+        gain(ScoreManager::pos100, kTrackChanged);
         break;
       case Checkpoint::SecondTrainStarts:
         isTrainCol = true;
@@ -153,12 +155,15 @@ void SpeedLimit::limit30Start() {
   setLimit(30);
 }
 
+bool SpeedLimit::kept(int limit, std::string_view reason) {
+  if (readout() > limit) return false;
+  gain(ScoreManager::pos100, reason);
+  return true;
+}
+
 void SpeedLimit::limit30End() {
   isLimit30 = false;
-  if (readout() <= 30)
-    gain(ScoreManager::pos100, "30 Speed Limit");
-  else
-    speedCamera();
+  if (!kept(30, "30 Speed Limit")) speedCamera();
 }
 
 void SpeedLimit::limit60Start() {
@@ -180,18 +185,12 @@ void SpeedLimit::limit5Start() {
 
 void SpeedLimit::limit60End() {
   isLimit60 = true;
-  if (readout() <= 60)
-    gain(ScoreManager::pos100, "60 Speed Limit");
-  else
-    loss("60 Speed Limit Crossed");
+  if (!kept(60, "60 Speed Limit")) loss("60 Speed Limit Crossed");
 }
 
 void SpeedLimit::limit15End() {
   isLimit15 = false;
-  if (readout() <= 15)
-    gain(ScoreManager::pos100, "Track Changed on Time");
-  else
-    loss("15 Speed Limit Crossed");
+  if (!kept(15, kTrackChanged)) loss("15 Speed Limit Crossed");
 }
 
 void SpeedLimit::platformCheck() {
@@ -244,23 +243,17 @@ void SpeedLimit::BurnedCards() {
   route::show(Flash, false);
   if (sc) sc->GameOverSn();
   vm::World& world = gameObject().world();
-  route::setClicks(world.find(kPauseGroup), false);
+  route::setClicks(lookUp(world, kPauseGroup), false);
 
   rewardPunched = true;
   MainGamePlay::rewardCounter += 1;
-  bool retryShown = true;
-  if (MainGamePlay::rewardCounter > reward::kMostContinues) {
-    route::show(GOBurned, true);
-    if (rewardTxt) rewardTxt->setText(reward::kLimitReached);
-  } else if (VexaAdvertisement::rewardedReady()) {
-    route::show(SaveMe, true);
-    route::show(GOBurned, false);
-    retryShown = false;
-  } else {
-    route::show(GOBurned, true);
-  }
+  const reward::Offer offer =
+      reward::offerFor(MainGamePlay::rewardCounter, VexaAdvertisement::rewardedReady());
+  route::show(GOBurned, offer != reward::Offer::Video);
+  if (offer == reward::Offer::Video) route::show(SaveMe, true);
+  if (offer == reward::Offer::LimitReached && rewardTxt) rewardTxt->setText(reward::kLimitReached);
   route::show(rewardBtn, false);
-  route::show(intrestlBtn, retryShown);
+  route::show(intrestlBtn, offer != reward::Offer::Video);
   SplineInterpolator::isLerpZero = true;
 }
 
@@ -269,7 +262,7 @@ void SpeedLimit::ResumePunched() {
   route::show(GOBurned, false);
   burn = 0;
   LicenceHoles{{r1, r2, r3, r4, r5}}.clear();
-  route::setClicks(gameObject().world().find(kPauseGroup), true);
+  route::setClicks(lookUp(gameObject().world(), kPauseGroup), true);
   SplineInterpolator::isLerpZero = false;
 }
 

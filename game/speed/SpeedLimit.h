@@ -90,6 +90,8 @@ class SpeedLimit : public vm::Behaviour, public SpeedLimitFlags {
   void setLimit(int limit);
   void gain(int amount, std::string_view reason);
   void loss(std::string_view reason);
+  // At or below `limit`: the gain for keeping it, and true.
+  bool kept(int limit, std::string_view reason);
   void speedCamera();
   void checkZone(int limit);
   void secondTrainBack();

@@ -1,12 +1,18 @@
 #pragma once
+// The opening show's shared static (StartCameraAnim derives from StartCameraAnimFlags).
 
 namespace game {
 
-struct StartCameraAnimFlags {
-  // The opening show's camera glide runs: set at 6 s of the show, cleared when it hands over.
-  static inline bool camAnimlerp = false;
+// The values, each with its starting value. Beside each: who sets it; who clears it.
+struct StartCameraAnimFlagValues {
+  bool camAnimlerp = false;  // the show at 6 s; the show at its hand-over
+};
 
-  static void resetStatics() { camAnimlerp = false; }
+struct StartCameraAnimFlags {
+  static inline StartCameraAnimFlagValues startCameraAnimFlags{};
+  static inline bool& camAnimlerp = startCameraAnimFlags.camAnimlerp;  // the camera glide runs
+
+  static void resetStatics() { startCameraAnimFlags = {}; }
 };
 
 }  // namespace game

@@ -20,12 +20,19 @@ namespace {
 
 using namespace panels;
 
-// The panel of the failure that waits for its rewarded continuation.
-vm::GameObject* waitingFailurePanel(const vm::World& w) {
-  if (game::cTimer::timeUpReward) return w.findAny(kTimeUpPanel);
-  if (game::SpeedLimit::rewardPunched) return w.findAny(kBurnedPanel);
-  if (game::MainGamePlay::explodedReward) return w.findAny(kGameOverPanel);
-  return nullptr;
+// The panel of the failure that waits for its rewarded continuation, and its retry button.
+struct FailurePanel {
+  vm::GameObject* panel = nullptr;
+  vm::GameObject* retry = nullptr;
+};
+FailurePanel waitingFailurePanel(const vm::World& w) {
+  auto of = [&w](const char* panel, const char* retry) {
+    return FailurePanel{w.findAny(panel), w.findAny(retry)};
+  };
+  if (game::cTimer::timeUpReward) return of(kTimeUpPanel, kTimeUpRetry);
+  if (game::SpeedLimit::rewardPunched) return of(kBurnedPanel, kBurnedRetry);
+  if (game::MainGamePlay::explodedReward) return of(kGameOverPanel, kGameOverRetry);
+  return {};
 }
 
 bool videoWillPlay() {
@@ -59,7 +66,9 @@ void wireAds(vm::World& w) {
   onClick(w, kWatchVideoButton, [ads, offer, world] {
     if (videoWillPlay()) {
       if (offer) offer->setActive(false);
-      if (vm::GameObject* panel = waitingFailurePanel(*world)) panel->setActive(true);
+      const FailurePanel failure = waitingFailurePanel(*world);
+      for (vm::GameObject* o : {failure.panel, failure.retry})
+        if (o) o->setActive(true);
     }
     ads->ShowVideo();
   });

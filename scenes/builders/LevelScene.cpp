@@ -17,6 +17,7 @@
 #include "game/route/MainGamePlay.h"
 #include "game/route/StaticReset.h"
 #include "game/speed/SpeedLimit.h"
+#include "game/speed/StartCameraAnim.h"
 #include "scenes/builders/AdWiring.h"
 #include "scenes/builders/Birds.h"
 #include "scenes/builders/BoardingWiring.h"
@@ -27,6 +28,7 @@
 #include "scenes/builders/LevelFrontend.h"
 #include "scenes/builders/LevelHud.h"
 #include "scenes/builders/LevelNames.h"
+#include "scenes/builders/LimitSigns.h"
 #include "scenes/builders/Names.h"
 #include "scenes/builders/OpeningWiring.h"
 #include "scenes/builders/Panels.h"
@@ -388,6 +390,7 @@ void buildLevelScene(vm::World& w, const Line& line) {
   s.wrapMode = game::eWrapMode::ONCE;
   TrainRig rig = buildTrainRig(w, s, hud);
   auto& timer = rig.camera->addComponent<game::cTimer>();
+  auto& show = rig.camera->addComponent<game::StartCameraAnim>();
   // Sound controller before route controller, the order their tests give them on the rig.
   auto& sounds = rig.rig->addComponent<game::SoundController>();
   auto& route = rig.rig->addComponent<game::MainGamePlay>();
@@ -404,6 +407,7 @@ void buildLevelScene(vm::World& w, const Line& line) {
   signalHeads(w, line);
   hiddenObjects(w, line);
   workZone(w, line);
+  buildLimitSigns(w, line);
   holders(w);
   addTrackScenery(w, lines::trackMarkers(line.track), tunnelOpenings(line));
   buildBirds(w, line);
@@ -421,7 +425,7 @@ void buildLevelScene(vm::World& w, const Line& line) {
              .closeCountdownSeconds = boardingCountdown(line)});
   wireTimer(w, timer);
   wireSpeedLimit(w, limits);
-  wireOpeningShow(w, *rig.camera);
+  wireOpeningShow(w, show);
   wireLevelFrontend(w, line.level);
   wireAds(w);
 }

@@ -20,9 +20,9 @@ constexpr float kBelowScreen = 600;  // how far down the throttle waits for its 
 
 }  // namespace
 
-void wireOpeningShow(vm::World& w, vm::GameObject& camera) {
+void wireOpeningShow(vm::World& w, game::StartCameraAnim& s) {
   const Finder f{w};
-  auto& s = camera.addComponent<game::StartCameraAnim>();
+  vm::GameObject& camera = s.gameObject();
   s.camAnim1 = f.obj(level::kShowShots[0]);
   s.camAnim2 = f.obj(level::kShowShots[1]);
   s.camAnim3 = f.obj(level::kShowShots[2]);

@@ -4,8 +4,14 @@
 // it holds back; the pointing hand's animation ends the "GO!" message.
 #include "engine/scene/World.h"
 
+namespace game {
+class StartCameraAnim;
+}
+
 namespace scenes {
 
-void wireOpeningShow(vm::World& world, vm::GameObject& camera);
+// `show` sits on the driving camera, created before the route controller so that it starts
+// first: the leg timer the controller starts then runs through the show.
+void wireOpeningShow(vm::World& world, game::StartCameraAnim& show);
 
 }  // namespace scenes

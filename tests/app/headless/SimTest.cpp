@@ -172,3 +172,61 @@ TEST(SimRunner, BadArgumentsGiveOneLineAndExitCode2) {
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << c.args << "\n" << r.out;
   }
 }
+
+namespace {
+
+// L1 dawdled to its time-up, the offer's video watched: to its end, or skipped by the script.
+nlohmann::json timeUpVideo(const TempDir& dir, const std::string& ending) {
+  auto script = dir.write("video.run", "91 tap WatchVideoButton\n" + ending);
+  vmtest::CommandRun r = runBinary("sim --level 1 --seconds 95 --json --input " + script.string() +
+                                   " --data-dir " + dir.path.string());
+  EXPECT_EQ(r.code, 0) << r.out;
+  return r.code == 0 ? nlohmann::json::parse(r.out) : nlohmann::json::object();
+}
+
+bool logged(const nlohmann::json& j, const std::string& line) {
+  for (const auto& l : j["log"])
+    if (l == line) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST(SimRunner, AScriptSkipsAVideoOnScreenAndOtherwiseItPlaysToItsEnd) {
+  TempDir dir;
+  const auto watched = timeUpVideo(dir, "");
+  EXPECT_TRUE(logged(watched, "Vexa Ads Rewarded Ad Completed"));
+  EXPECT_GT(watched["game_time"].get<double>(), 90.5);  // time runs again
+
+  const auto skipped = timeUpVideo(dir, "91.5 tap Skip\n");
+  EXPECT_TRUE(logged(skipped, "Showing Ad: Rewarded_Android"));
+  EXPECT_FALSE(logged(skipped, "Vexa Ads Rewarded Ad Completed"));
+  EXPECT_NEAR(skipped["game_time"].get<double>(), 90, 0.05);  // still frozen at the time-up
+
+  // With no video on screen, "Skip" is an object like any other.
+  auto stray = dir.write("stray.run", "1 tap Skip\n");
+  vmtest::CommandRun r = runBinary("sim --level 1 --seconds 2 --input " + stray.string() +
+                                   " --data-dir " + dir.path.string());
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.out.find("no active object named 'Skip'"), std::string::npos) << r.out;
+}
+
+TEST(SimRunner, TheSameRunTwiceGivesTheSameSummary) {
+  TempDir dir;
+  // Driven to the first stop, then left to run out of time; with every second load failing
+  // there is no video to offer, and the retry leaves for the selection.
+  auto script = dir.write("again.run",
+                          "18 throttle 1\n27 throttle 0.5\n30 throttle 0.05\n"
+                          "57 tap DoorOpenButton\n72 tap DoorCloseButton\n"
+                          "150 tap TimeUpRetryButton\n");
+  const std::string cmd = "sim --level 1 --seconds 180 --json --ads flaky --input " +
+                          script.string() + " --data-dir " + dir.path.string();
+  vmtest::CommandRun first = runBinary(cmd), second = runBinary(cmd);
+  ASSERT_EQ(first.code, 0) << first.out;
+  EXPECT_EQ(first.out, second.out);
+  auto j = nlohmann::json::parse(first.out);
+  EXPECT_EQ(j["scene"], "L1");
+  EXPECT_NE(std::find(j["log"].begin(), j["log"].end(),
+                      "Error loading Ad Unit Rewarded_Android: NO_FILL - no ad to fill the unit"),
+            j["log"].end());
+}

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/headless/RunRecords.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundController.h"
-#include "game/progress/ScoreJournal.h"
 #include "game/progress/ScoreManager.h"
 #include "game/route/MainGamePlay.h"
 #include "game/services/VexaAdvertisement.h"
@@ -93,7 +93,7 @@ class SpeedLimitTest : public ::testing::Test {
     ads->TrainCam = rig;
     w.activate();
     step();
-    game::ScoreJournal::resetStatics();
+    engine->events().clear();
   }
   ~SpeedLimitTest() override {
     engine.reset();
@@ -116,6 +116,7 @@ class SpeedLimitTest : public ::testing::Test {
     enter("SpeedLimit30Start");
     enter("SpeedLimit30End");
   }
+  size_t judged() const { return app::judgements(engine->events()).size(); }
   std::string overSpeedText() const { return limits->overSpeed->getComponent<vm::Text>()->text; }
   bool hole(int i) const {
     vm::GameObject* holes[] = {limits->r1, limits->r2, limits->r3, limits->r4, limits->r5};
@@ -175,12 +176,12 @@ TEST_F(SpeedLimitTest, TheZoneHandlerJudgesEachEndAndTheFrameColoursTheReadout) 
   int score = 0;
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.tag) + " at " + std::to_string(r.readout));
-    const size_t judged = game::ScoreJournal::judgements.size();
+    const size_t before = judged();
     at(r.readout);
     enter(r.tag);
     if (r.amount) {
       score += r.amount;
-      ASSERT_EQ(game::ScoreJournal::judgements.size(), judged + 1);
+      ASSERT_EQ(judged(), before + 1);
       EXPECT_EQ(ScoreManager::scoreLerp, r.amount);
       EXPECT_EQ(ScoreManager::sr, r.reason);
       EXPECT_EQ(ScoreManager::gl, r.amount > 0 ? "Gained" : "Lost");
@@ -188,7 +189,7 @@ TEST_F(SpeedLimitTest, TheZoneHandlerJudgesEachEndAndTheFrameColoursTheReadout) 
       EXPECT_EQ(limits->scorereason->color, r.amount > 0 ? Color::green() : red);
       EXPECT_EQ(limits->xpcnt->color, limits->scorereason->color);
     } else {
-      EXPECT_EQ(game::ScoreJournal::judgements.size(), judged);
+      EXPECT_EQ(judged(), before);
     }
     EXPECT_EQ(ScoreManager::score, score);
     EXPECT_EQ(limits->speedLimit->text, r.sign);

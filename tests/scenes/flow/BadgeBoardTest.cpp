@@ -3,6 +3,7 @@
 
 #include "FlowFixture.h"
 #include "engine/ui/Image.h"
+#include "game/frontend/MainMenu.h"
 #include "game/progress/CryptograpicEncryption.h"
 
 using namespace flow_test;

@@ -24,6 +24,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMesh.h"
 #include "engine/ui/UiSystem.h"
 #include "game/route/GroupPoses.h"
 #include "game/track/SplineController.h"
@@ -523,6 +524,47 @@ TEST_F(Level, ZonesOpenBeforeTheyCloseAndEveryStationHasItsApproach) {
     EXPECT_EQ(stations, static_cast<int>(t.stations.size()));
     EXPECT_FALSE(open[30]);
     EXPECT_FALSE(open[15]);
+  }
+}
+
+TEST_F(Level, EveryLimitIsSignedBesideTheTrackBeforeItStartsAndEveryCameraWhereA30Ends) {
+  const std::pair<const char*, const char*> kStarts[] = {{"SpeedLimit30Start", "30"},
+                                                         {"SpeedLimit60Start", "60"},
+                                                         {"SpeedLimit15", "15"},
+                                                         {"SpeedLimit5Start", "5"}};
+  for (const LevelTable& t : levelTables()) {
+    SCOPED_TRACE("L" + std::to_string(t.level));
+    load(t.level);
+    const float metresPerMarker =
+        vm::math::distance(markers[0]->transform().position(), markers[1]->transform().position());
+    struct Sign {
+      float at;  // metres along the track
+      std::string figure;
+    };
+    std::vector<Sign> signs;
+    for (vm::GameObject* post : named("LimitSignPost")) {
+      const OnTrack where = locate(post->transform().position());
+      EXPECT_GT(where.off, 2) << "in the train's way";
+      EXPECT_LT(where.off, 4) << "too far from the track to be seen";
+      auto* figure = post->transform().find("LimitSignFigure");
+      ASSERT_NE(figure, nullptr);
+      signs.push_back(
+          {where.index * metresPerMarker, figure->gameObject().getComponent<vm::TextMesh>()->text});
+    }
+    for (auto [tag, figure] : kStarts)
+      for (vm::GameObject* v : tagged(tag)) {
+        SCOPED_TRACE(v->name());
+        const float at = locate(v->transform().position()).index * metresPerMarker;
+        EXPECT_TRUE(std::any_of(
+            signs.begin(), signs.end(),
+            [&](const Sign& s) { return s.figure == figure && s.at < at - 20 && s.at > at - 60; }))
+            << "no " << figure << " sign 20 to 60 m before it";
+      }
+    // The 60 check of the scene start has its sign ahead of the train too.
+    EXPECT_TRUE(std::any_of(signs.begin(), signs.end(), [](const Sign& s) {
+      return s.figure == "60" && s.at > 20 && s.at < 60;
+    }));
+    EXPECT_EQ(named("SpeedCameraMast").size(), tagged("SpeedLimit30End").size());
   }
 }
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/headless/RunRecords.h"
 #include "engine/math/Random.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/route/StopLog.h"
 #include "game/track/GameManagerAD.h"
 #include "scenes/builders/HudNames.h"
 #include "scenes/builders/Names.h"
@@ -21,7 +21,7 @@ namespace {
 using scenes::lines::kRigHalfLength;
 
 constexpr float kMetresPerPathSecond = 27.78f;  // at full speed
-constexpr float kTopSpeed = 0.6f;               // 60 km/h outside the zones
+constexpr float kCarefulSpeed = 0.6f;           // 60 km/h outside the zones
 constexpr float kCoastRate = 0.5f;              // per second, the speed falling to the throttle
 constexpr float kCreep = 0.04f;                 // the station approach holds a pulled throttle here
 constexpr float kMargin = 8;                    // metres of slack in every coast
@@ -60,9 +60,14 @@ float coastDistance(float v, float g, float reads) {
   return pathSeconds * kMetresPerPathSecond;
 }
 
-// Metres covered while braking from v down to kBrakeTo.
+// Metres covered while braking from v down to kBrakeTo (reckoned at full speed: braking early).
 float brakeDistance(float v) {
   return v <= kBrakeTo ? 0 : (v - kBrakeTo) / kBrakeRate * kMetresPerPathSecond;
+}
+
+// Metres covered while braking from v down to `to`, at the mean of the two speeds.
+float zoneBrakeDistance(float v, float to) {
+  return v <= to ? 0 : (v - to) / kBrakeRate * (v + to) / 2 * kMetresPerPathSecond;
 }
 
 struct LeverWindow {
@@ -93,7 +98,10 @@ int readout(const LevelRun& run) {
   }
 }
 
-DriveResult driveToNextStop(LevelRun& run, float budgetSeconds) {
+DriveResult driveToNextStop(LevelRun& run, float budgetSeconds, DriveStyle style) {
+  const bool againstClock = style == DriveStyle::AgainstClock;
+  const float openLine = againstClock ? 1.0f : kCarefulSpeed;
+  float releaseAt = kBrakeTo;  // the brake is held down to this speed
   DriveResult result;
   const std::vector<Cap> caps = capsOf(run.line, run.chainage());
   const std::vector<LeverWindow> windows = leverWindowsOf(run.line);
@@ -123,11 +131,12 @@ DriveResult driveToNextStop(LevelRun& run, float budgetSeconds) {
         result.fastestInApproach = std::max(result.fastestInApproach, readout(run));
 
     // The throttle the road asks for now.
-    float here = kTopSpeed;
+    float here = openLine;
     for (const Cap& c : caps)
       if (x >= c.from && x <= c.to) here = std::min(here, c.speed);
     float want = v < here - 0.03f ? 1.0f : here - 0.005f;
-    bool inApproach = false, brakeNow = false;
+    bool inApproach = false, brakeNow = false, brakeZone = false;
+    float zoneRelease = 0;
     for (const Cap& c : caps) {
       if (c.station && x >= c.from && x <= c.to) inApproach = true;
       if (c.from <= x || c.speed >= here) continue;
@@ -140,6 +149,14 @@ DriveResult driveToNextStop(LevelRun& run, float budgetSeconds) {
         continue;
       }
       const float g = c.speed - 0.01f;
+      if (againstClock) {
+        // Full on until the brake would just bring it down to the limit at the zone's start.
+        if (c.from - x <= zoneBrakeDistance(v, g) + kMargin && v > c.speed) {
+          brakeZone = true;
+          zoneRelease = std::max(zoneRelease, g);
+        }
+        continue;
+      }
       if (c.from - x <= coastDistance(std::max(v, here), g, c.speed + 0.004f) + kMargin)
         want = std::min(want, g);
     }
@@ -148,7 +165,7 @@ DriveResult driveToNextStop(LevelRun& run, float budgetSeconds) {
     // Held until the train is down to a creep; letting go leaves the throttle at 0, which the
     // approach holds at 4 km/h.
     if (run.pressing()) {
-      if (v <= kBrakeTo) {
+      if (v <= releaseAt) {
         run.release();
       } else {
         run.step();
@@ -156,6 +173,12 @@ DriveResult driveToNextStop(LevelRun& run, float budgetSeconds) {
       continue;
     }
     if (brakeNow && v > kBrakeTo + 0.002f && !run.leverHeld()) {
+      releaseAt = kBrakeTo;
+      run.press(scenes::names::kStopButton);
+      continue;
+    }
+    if (brakeZone && !run.leverHeld()) {
+      releaseAt = zoneRelease;
       run.press(scenes::names::kStopButton);
       continue;
     }
@@ -199,7 +222,7 @@ void forceChildDraws(LevelRun& run, std::map<std::string, int> draws) {
     const float x = run.chainage();
     for (const auto& s : run.line.stations) {
       auto it = draws.find(s.name);
-      if (it == draws.end() || game::StopLog::stationAhead == s.name) continue;
+      if (it == draws.end() || app::stationAhead(run.engine.events()) == s.name) continue;
       // From a few frames before the volume until the frame that enters it.
       if (x < entry(s.volumeChainage) - 3 || x > entry(s.volumeChainage) + 2) continue;
       for (std::uint64_t seed = 1;; ++seed) {

@@ -1,7 +1,8 @@
 #pragma once
 // Driving a level like a careful player, through the HUD only: full throttle to pick up speed,
-// easing off to the limit (the line's zones, 60 km/h elsewhere), coasting down in time for
-// every lower limit ahead, braking late for the 5 km/h station approach and letting the
+// easing off to the limit (the line's zones; 60 km/h elsewhere, or the full speed when against
+// the clock), coasting down in
+// time for every lower limit ahead, braking late for the 5 km/h station approach and letting the
 // approach hold the pulled throttle at its 4 km/h creep, the lever held at one end across
 // every switch point and the work site, and the work-zone hint tapped away.
 #include <map>
@@ -16,9 +17,16 @@ struct DriveResult {
   int fastestInApproach = 0;  // highest readout (km/h) from the 5 km/h approach to the stop
 };
 
+// How the driver takes the open line and the lower limits ahead.
+enum class DriveStyle {
+  Careful,       // 60 km/h where no zone limits the speed; coasts down into every lower limit
+  AgainstClock,  // full speed where the line allows it; brakes just in time for every limit
+};
+
 // From wherever the train stands (waiting for the throttle to take a press) to the stop marker
 // of the next station, within `budgetSeconds` of frames.
-DriveResult driveToNextStop(LevelRun& run, float budgetSeconds = 150);
+DriveResult driveToNextStop(LevelRun& run, float budgetSeconds = 150,
+                            DriveStyle style = DriveStyle::Careful);
 
 // Waits until the named button takes a tap (within `budgetSeconds`), taps it and returns the
 // game time of the frame the tap lands in; a negative time if it never became usable.

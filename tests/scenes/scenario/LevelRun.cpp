@@ -18,11 +18,9 @@
 #include "game/frontend/MainMenu.h"
 #include "game/progress/DigestSettings.h"
 #include "game/progress/LoadingScreen.h"
-#include "game/progress/ScoreJournal.h"
 #include "game/progress/ScoreManager.h"
 #include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
-#include "game/route/StopLog.h"
 #include "game/speed/SpeedLimit.h"
 #include "game/speed/TriggerCol.h"
 #include "game/station/AnimationEventTrigger.h"
@@ -58,6 +56,7 @@ LevelRun::LevelRun(int level, Options options)
       options_(std::move(options)) {
   vmtest::resetGameStatics();
   vm::Debug::clear();
+  vm::Debug::setEcho(false);
   game::LoadingScreen::isTimerMode = options_.timerMode;
   game::LoadingScreen::isFreeMode = !options_.timerMode;
   scenes::registerAll();
