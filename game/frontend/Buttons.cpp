@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
+#include "game/GameConstants.h"
 #include "game/audio/AudioManager.h"
 #include "game/frontend/MainMenuFlags.h"
 #include "game/progress/Achievements.h"
@@ -38,7 +39,7 @@ void Buttons::awake() {
 }
 
 void Buttons::start() {
-  videoAdsObj = gameObject().world().find(kVideoAdsObjName);
+  videoAdsObj = gameObject().world().find(constants::kVideoAds);
 }
 
 void Buttons::update() {

@@ -43,7 +43,6 @@ class Buttons : public vm::Behaviour, public ButtonsFlags {
   void ResetAllGameData();
 
   static constexpr float kPauseAdDelay = 0.5f;  // game seconds before the interstitial freezes
-  static constexpr const char* kVideoAdsObjName = "videoAdsObj";
   static constexpr const char* kKeepEye = "Keep Eye on Max Speed Limit";
 
  private:
