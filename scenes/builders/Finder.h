@@ -14,6 +14,10 @@ struct Finder {
     vm::GameObject* o = obj(name);
     return o ? o->getComponent<T>() : nullptr;
   }
+  vm::Transform* pose(const char* name) const {
+    vm::GameObject* o = obj(name);
+    return o ? &o->transform() : nullptr;
+  }
   // Binds a click of the named button, when there is one.
   template <class Fn>
   void onClick(const char* name, Fn fn) const {
