@@ -3,6 +3,7 @@
 #include <set>
 
 #include "FlowFixture.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Slider.h"
@@ -51,6 +52,12 @@ TEST_F(Select, EachModeOpensTheLevelsItsOwnSavedScoresUnlock) {
   ASSERT_TRUE(tap("BackToModeButton"));
   ASSERT_TRUE(tap("TimerModeButton"));
   EXPECT_EQ(openLevels(), (std::vector<bool>{true, true, false, false}));
+
+  // Only presence counts: a score edited by hand, its digest broken, still opens the next line.
+  vm::PlayerPrefs::setInt("ScoreGreenKey", 99999);
+  load("select");
+  frames(1);
+  EXPECT_EQ(openLevels(), (std::vector<bool>{true, true, true, false}));
 
   // Coming back from a level keeps the last mode and skips the panel.
   load("select");
