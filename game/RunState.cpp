@@ -4,6 +4,8 @@
 #include "game/audio/AudioManagerSt.h"
 #include "game/audio/AudioManagerTr.h"
 #include "game/audio/SoundController.h"
+#include "game/frontend/Blink.h"
+#include "game/frontend/Buttons.h"
 #include "game/frontend/MainMenu.h"
 #include "game/progress/CryptograpicEncryption.h"
 #include "game/progress/DigestSettings.h"
@@ -13,6 +15,7 @@
 #include "game/route/MainGamePlay.h"
 #include "game/services/VideoAds.h"
 #include "game/speed/SpeedLimit.h"
+#include "game/speed/StartCameraAnim.h"
 #include "game/speed/TriggerCol.h"
 #include "game/station/AnimationEventTrigger.h"
 #include "game/station/BabyFunny.h"
@@ -21,6 +24,7 @@
 #include "game/station/TeddyPickup.h"
 #include "game/station/passengerMovement.h"
 #include "game/track/GameManagerAD.h"
+#include "game/track/SplineCurve.h"
 #include "game/track/SplineInterpolator.h"
 
 namespace game {
@@ -48,6 +52,10 @@ void resetRunState() {
   ProgressSettings::resetStatics();
   CryptograpicEncryption::resetStatics();
   VideoAds::resetStatics();
+  Buttons::resetStatics();
+  StartCameraAnim::resetStatics();
+  Blink::resetStatics();
+  SplineCurve::resetStatics();
   // VexaAdvertisement::instance is not run state: it lives as long as its object, which
   // clears it on the way out.
 }

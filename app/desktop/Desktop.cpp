@@ -17,6 +17,7 @@
 #include "app/desktop/SceneRenderer.h"
 #include "app/desktop/Scenery.h"
 #include "app/desktop/Screenshot.h"
+#include "app/desktop/Snapshots.h"
 #include "app/desktop/SoundPlayer.h"
 #include "app/desktop/TextureCache.h"
 #include "app/desktop/Window.h"
@@ -132,10 +133,12 @@ std::string startScene(const DesktopOptions& o) {
 // Everything that lives while the window is open.
 class Session {
  public:
-  Session(const DesktopOptions& o, Window& window, std::optional<ScriptDriver> driver)
+  Session(const DesktopOptions& o, Window& window, std::optional<ScriptDriver> driver,
+          Snapshots snapshots)
       : o_(o),
         window_(window),
         driver_(std::move(driver)),
+        snapshots_(std::move(snapshots)),
         engine_(config(o, window)),
         sound_(engine_, assetsDir()),
         renderer_(textures_),
@@ -159,16 +162,20 @@ class Session {
     w.drawableSize(c.screenWidth, c.screenHeight);
     return c;
   }
-  bool interactive() const { return !o_.screenshotAfter && !o_.benchFrames; }
+  bool interactive() const { return !o_.screenshotAfter && !o_.benchFrames && snapshots_.empty(); }
   vm::Vec2 toScreen(int x, int y) const;
   void handle(const SDL_Event& ev);
   void key(const SDL_KeyboardEvent& k, bool down);
   void setFocus(bool focused);
   void render(int width, int height, double realSeconds);
+  // Takes the picture that is due, if any; false when it cannot be written.
+  bool snapshot(int width, int height, std::string& why);
+  void sceneChanged();
 
   const DesktopOptions& o_;
   Window& window_;
   std::optional<ScriptDriver> driver_;
+  Snapshots snapshots_;
   vm::Engine engine_;
   SoundPlayer sound_;  // after the engine: it goes first
   Gui gui_;
@@ -178,6 +185,7 @@ class Session {
   KeyboardShortcuts shortcuts_;
   bool running_ = true;
   bool suspended_ = false;
+  long sceneLoads_ = -1;
   bool mouseHeld_ = false;
   DrawFigures figures_;
 };
@@ -305,17 +313,36 @@ void Session::fastForward() {
   engine_.ui().setScreenSize(width, height);
   constexpr double kFrame = 1.0 / 60;
   const long frames = std::lround(o_.fastForward / kFrame);
+  std::string why;
   for (long f = 0; f < frames && running_; ++f) {
     if (driver_) driver_->apply(engine_, static_cast<double>(f) * kFrame);
     engine_.step(static_cast<float>(kFrame));
     if (engine_.services().platform().quitRequested()) running_ = false;
+    if (!snapshot(width, height, why)) throw std::runtime_error(why);
   }
+}
+
+void Session::sceneChanged() {
+  if (engine_.scenes().loadCount() == sceneLoads_) return;
+  sceneLoads_ = engine_.scenes().loadCount();
+  shortcuts_.releaseAll(engine_);
+  renderer_.setScenery(buildScenery(engine_.world()));
+}
+
+bool Session::snapshot(int width, int height, std::string& why) {
+  const std::string* file = snapshots_.due(engine_.time().unscaledTime);
+  if (!file) return true;
+  sceneChanged();
+  render(width, height, 1.0 / 60);
+  glFinish();
+  if (!writeScreenshot(*file, width, height, why)) return false;
+  snapshots_.taken();
+  return true;
 }
 
 int Session::run(const std::string& scene) {
   engine_.scenes().loadNow(scene);
   fastForward();
-  long sceneLoads = -1;
   FrameStats stats;
   int benchFrames = 0;
   const Uint64 frequency = SDL_GetPerformanceFrequency();
@@ -337,13 +364,10 @@ int Session::run(const std::string& scene) {
       engine_.step(float(dt));
       sound_.update();
       if (engine_.services().platform().quitRequested()) running_ = false;
-      if (engine_.scenes().loadCount() != sceneLoads) {
-        sceneLoads = engine_.scenes().loadCount();
-        shortcuts_.releaseAll(engine_);
-        renderer_.setScenery(buildScenery(engine_.world()));
-      }
+      sceneChanged();
     }
     render(width, height, dt);
+    if (std::string why; !snapshot(width, height, why)) return fail(why, kRunError);
 
     if (o_.screenshotAfter && engine_.time().unscaledTime >= *o_.screenshotAfter - 1e-6) {
       std::string why;
@@ -392,6 +416,8 @@ int runDesktop(const DesktopOptions& o) {
   }
 
   std::string why;
+  std::optional<Snapshots> snapshots = Snapshots::parse(o.snapshots, why);
+  if (!snapshots) return fail(why);
   const bool vsync = !o.screenshotAfter && !o.benchFrames;
   std::optional<Window> window = Window::open(o.width, o.height, o.fullscreen, vsync, false, why);
   if (!window)
@@ -399,7 +425,7 @@ int runDesktop(const DesktopOptions& o) {
                 "; the game needs a display with OpenGL 3.3; try `veldmark sim` to run "
                 "without a window");
   try {
-    Session session(o, *window, std::move(driver));
+    Session session(o, *window, std::move(driver), std::move(*snapshots));
     return session.run(scene);
   } catch (const ScriptError& e) {
     return fail(e.what());

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/headless/PlayOptions.h"
 
@@ -23,6 +24,9 @@ struct DesktopOptions {
   std::optional<double> screenshotAfter;
   std::string screenshot;
   std::string inputFile;  // run script, applied as in `sim`
+  // "SECONDS:FILE": a PNG of the window once that much unscaled time has been played (during
+  // the fast-forward too); the run goes on.
+  std::vector<std::string> snapshots;
   // Seconds played first at sim's fixed 1/60 s frames, undrawn and unheard, so that a run script
   // reaches a far part of a line quickly and exactly as `sim` plays it.
   double fastForward = 0;
@@ -51,6 +55,8 @@ inline void addDesktopOptions(CLI::App& cli, DesktopOptions& o) {
   after->needs(shot);
   shot->needs(after);
   cli.add_option("--input", o.inputFile, "Run script of timed inputs (as for sim)");
+  cli.add_option("--snapshot", o.snapshots,
+                 "SECONDS:FILE: a PNG of the window at that time, the run going on (repeatable)");
   cli.add_option("--fast-forward", o.fastForward,
                  "Play this many seconds first at fixed 1/60 s frames, undrawn")
       ->check(CLI::Range(0.0, 36000.0));

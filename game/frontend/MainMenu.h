@@ -1,22 +1,100 @@
 #pragma once
+// The main menu (scene 0): splash and title, the driver's name, the settings bar, sound on and
+// off, the info, about, name and badge panels, and the quit confirmation on the back key.
+#include "engine/scene/Behaviour.h"
+#include "game/frontend/MainMenuFlags.h"
+
+namespace vm {
+class AudioSource;
+class Button;
+class GameObject;
+class InputField;
+class Text;
+}  // namespace vm
 
 namespace game {
 
-// The values, each with its starting value. Beside each: who sets it; who clears it.
-struct MainMenuFlagValues {
-  bool isSound = true;    // the unmute buttons, the scene reset; the mute buttons
-  bool isSplash = false;  // the home button HPlayBtn; (never cleared)
-};
-
-// The main menu. For now it holds only the game-wide sound switch that the in-game audio
-// components read and the mute buttons write, and the splash request of the home button.
-class MainMenu {
+class MainMenu : public vm::Behaviour, public MainMenuFlags {
  public:
-  static inline MainMenuFlagValues mainMenuFlags{};
-  static inline bool& isSound = mainMenuFlags.isSound;    // sound is wanted
-  static inline bool& isSplash = mainMenuFlags.isSplash;  // the menu opens with its splash
+  using Object = vm::GameObject*;
 
-  static void resetStatics() { mainMenuFlags = {}; }
+  Object SettingBar = nullptr;
+  Object SettingBarPosUp = nullptr;  // where SettingDown() slides the bar (open)
+  Object SettingBarPosDown = nullptr;
+  bool isSettingBarUp = false;
+  bool isSettingBarDown = false;
+  Object SettingBtn = nullptr;
+  Object SettingBtnHL = nullptr;
+  Object MuteBtn = nullptr;
+  Object UnMuteBtn = nullptr;
+  Object info = nullptr;
+  Object about = nullptr;
+  Object user = nullptr;  // the driver-name panel
+  Object InfoBtn = nullptr;
+  Object AboutBtn = nullptr;
+  Object UserBtn = nullptr;
+  Object AchievementsBtn = nullptr;
+  vm::Text* DN = nullptr;  // the driver's name
+  vm::Button* playBtn = nullptr;
+  vm::Text* SetDN = nullptr;  // the greeting line
+  vm::Button* submitBtn = nullptr;
+  vm::InputField* input = nullptr;
+  vm::Text* CN = nullptr;
+  vm::Text* CNA = nullptr;
+  vm::Text* NewName = nullptr;
+  Object LeaderBoard = nullptr;
+  Object MainMenu1 = nullptr;    // the menu proper, shown after the splash
+  Object SplashImage = nullptr;  // not used
+  vm::AudioSource* bgMusic = nullptr;
+  vm::Button* UserCloseBtn = nullptr;
+  vm::AudioSource* click = nullptr;
+  Object Exit = nullptr;      // the quit confirmation
+  bool isButtonExit = false;  // a panel opened by its button is up: the back key closes it first
+
+  void start() override;
+  void update() override;
+
+  void HomePlayBtn();
+  void SettingUP();
+  void SettingDown();
+  void Mute();
+  void UnMute();
+  void Info();
+  void About();
+  void User();
+  void InfoClose();
+  void AboutClose();
+  void UserClose();
+  void openLB();
+  void closeLBE();
+  void AutoCloseLB();
+  void DriverNameSet(vm::InputField* userField);
+  void ExitGame();
+  void NoExitGame();
+  void SetExit();
+  void Splash();
+  void Titlebg();
+  void Mainmenu();
+
+  // The menu buttons it finds by name when it starts.
+  static constexpr const char* kUserBtnName = "UserBtn";
+  static constexpr const char* kInfoBtnName = "InfoBtn";
+  static constexpr const char* kAboutBtnName = "AboutBtn";
+  static constexpr const char* kAchievementsBtnName = "AchievementsBtn";
+
+  static constexpr float kSplashSeconds = 4;
+  static constexpr float kMusicDelay = 1;
+  static constexpr float kBadgeBoardSeconds = 3;  // the board shown after the first name
+  static constexpr float kBackKeyGrace = 0.2f;
+  static constexpr float kSettingBarRate = 8;
+
+ private:
+  void playClick();
+  void openPanel(Object panel);
+  void closePanel(Object panel);
+  void showBoardOnFirstName();
+  void closeOnBackKey(Object panel);
+  bool panelUp() const;
 };
 
 }  // namespace game

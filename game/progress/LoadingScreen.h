@@ -1,28 +1,64 @@
 #pragma once
+// The level and mode selection (scene 1): the mode panel, the level buttons opened by the saved
+// scores of the chosen mode, and the loading screen with its progress bar while a level loads.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "game/progress/LoadingScreenFlags.h"
+
+namespace vm {
+class AudioSource;
+class Button;
+class GameObject;
+class Slider;
+class Text;
+struct AsyncOperation;
+}  // namespace vm
 
 namespace game {
 
-// The values, each with its starting value. Beside each: who sets it; who clears it.
-struct LoadingScreenFlagValues {
-  bool isFreeMode = false;      // the mode choice; the other mode's choice
-  bool isTimerMode = false;     // the mode choice; the other mode's choice
-  bool Level2Unlocked = false;  // level completion; (never cleared)
-  bool Level3Unlocked = false;  // level completion; (never cleared)
-  bool Level4Unlocked = false;  // level completion; (never cleared)
-};
+class MainGamePlay;
 
-// The level and mode selection. So far it holds the mode flags the whole game reads and the
-// unlock flags that level completion sets; they keep their values across scene loads.
-class LoadingScreen {
+class LoadingScreen : public vm::Behaviour, public LoadingScreenFlags {
  public:
-  static inline LoadingScreenFlagValues loadingScreenFlags{};
-  static inline bool& isFreeMode = loadingScreenFlags.isFreeMode;    // Free Mode chosen
-  static inline bool& isTimerMode = loadingScreenFlags.isTimerMode;  // Timer Mode chosen
-  static inline bool& Level2Unlocked = loadingScreenFlags.Level2Unlocked;
-  static inline bool& Level3Unlocked = loadingScreenFlags.Level3Unlocked;
-  static inline bool& Level4Unlocked = loadingScreenFlags.Level4Unlocked;
+  using Object = vm::GameObject*;
 
-  static void resetStatics() { loadingScreenFlags = {}; }
+  std::shared_ptr<vm::AsyncOperation> ao;  // the level load in progress
+  Object loadingScreenBG = nullptr;
+  vm::Slider* progBar = nullptr;
+  vm::Text* loadingText = nullptr;  // the percentage, then "Done!"
+  Object loadingtxt = nullptr;      // the loading caption
+  vm::Button* ButtonL2 = nullptr;
+  vm::Button* ButtonL3 = nullptr;
+  vm::Button* ButtonL4 = nullptr;
+  vm::Text* RandomText = nullptr;     // the tip shown while loading
+  std::vector<std::string> RandText;  // the tips
+  MainGamePlay* MGP = nullptr;        // not used
+  vm::AudioSource* Click = nullptr;
+  Object modeSelect = nullptr;
+  vm::Text* modes = nullptr;  // "Timer Mode" or "Free Mode"
+
+  void awake() override;
+  void start() override;
+
+  void timerMode();
+  void freeMode();
+  void BackToMode();
+  void BackBtn();
+  void LoadLevel();
+  void LoadLevel2();
+  void LoadLevel3();
+  void LoadLevel4();
+
+  static constexpr float kLoadDelay = 1;  // seconds before the load begins
+  static constexpr float kHeldProgress = 0.9f;
+
+ private:
+  void refreshButtons();
+  void startLevel(int level);  // 1 .. 4
+  vm::Routine loading(int buildIndex);
 };
 
 }  // namespace game

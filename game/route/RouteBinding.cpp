@@ -26,12 +26,13 @@ void bindRouteControls(MainGamePlay& route, const RouteControlsInScene& c) {
   }
   if (c.doorOpen) {
     DoorCloseTimer* countdown = c.closeCountdown;
-    c.doorOpen->onClick.addListener([r, countdown] {
+    const float seconds = c.closeCountdownSeconds;
+    c.doorOpen->onClick.addListener([r, countdown, seconds] {
       r->doorOpenBtn();
       if (!countdown) return;
       // The close press hides the countdown; each stop shows it again.
       countdown->gameObject().setActive(true);
-      countdown->startTimer(kDoorCloseCountdown);
+      countdown->startTimer(seconds);
     });
   }
   if (c.doorClose) {

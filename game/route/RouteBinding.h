@@ -27,6 +27,7 @@ struct RouteControlsInScene {
   vm::Button* nextLevel = nullptr;        // from the level-complete panel
   passengerMovement* boarding = nullptr;  // takes the door-close press
   DoorCloseTimer* closeCountdown = nullptr;
+  float closeCountdownSeconds = kDoorCloseCountdown;  // from the open press
 };
 
 // The throttle's press turns off free-look and releases the stop hold (so the train moves once

@@ -3,8 +3,10 @@
 // the main menu and the selection scene. Components, run scripts, tests and the autopilot find
 // these objects by name; each name and text is written here once. The driving controls
 // ("Throttle", "StopButton", "SwitchLever", "HornButton", ...) are in Names.h.
-
 #include "game/GameConstants.h"
+#include "game/frontend/Buttons.h"
+#include "game/frontend/MainMenu.h"
+#include "game/frontend/MenuTexts.h"
 #include "game/progress/LanguageString.h"
 
 namespace scenes::hud {
@@ -15,6 +17,9 @@ inline constexpr const char* kPauseButton = "PauseButton";
 inline constexpr const char* kSwitchLeverHandle = "SwitchLeverHandle";
 inline constexpr const char* kThrottleHome = "AccBarPos";     // where the throttle rises to
 inline constexpr const char* kThrottleHand = "ThrottleHand";  // points at the throttle at "GO!"
+inline constexpr const char* kHideGoEvent = "hideGo";         // fired by the hand's clip at its end
+inline constexpr const char* kHandSprite = "HandPoint";
+inline constexpr float kHandHintSeconds = 4;
 // In-game and menu sound toggles (one of the two is shown).
 inline constexpr const char* kMuteButton = "MuteButton";
 inline constexpr const char* kUnMuteButton = "UnMuteButton";
@@ -96,6 +101,13 @@ inline constexpr const char* kTouchFlash = "TouchFlash";
 inline constexpr const char* kBrokenGlass = "BrokenGlass";
 inline constexpr const char* kErrorMsg = "errorMsg";
 inline constexpr const char* kFpsCounter = "FpsCounter";
+// The tools tray: its show and hide buttons, its backing and its two time-scale buttons; the
+// frame counter comes and goes with it.
+inline constexpr const char* kToolsButton = "ToolsButton";
+inline constexpr const char* kToolsHideButton = "ToolsHideButton";
+inline constexpr const char* kToolsTray = "ToolsTray";
+inline constexpr const char* kSlowMotionButton = "SlowMotionButton";
+inline constexpr const char* kNormalSpeedButton = "NormalSpeedButton";
 
 }  // namespace scenes::hud
 
@@ -173,6 +185,7 @@ inline constexpr const char* kLineScores[] = {"PurpleUpScore", "GreenUpScore", "
 inline constexpr const char* kTotalWord = "TotalWord";
 inline constexpr const char* kTotalScore = "TotalScore";
 inline constexpr const char* kContainer = "BadgeContainer";
+inline constexpr const char* kNoBadgeSprite = "BadgeNone";  // the picture before any badge
 inline constexpr const char* kBadgeName = "BadgeName";
 inline constexpr const char* kMessage = "BadgeMessage";
 // Lowest first.
@@ -194,10 +207,10 @@ inline constexpr const char* kGameTitle = "GameTitle";
 inline constexpr const char* kGreeting = "Greeting";
 inline constexpr const char* kDriverWord = "DriverWord";
 inline constexpr const char* kPlayButton = "PlayButton";
-inline constexpr const char* kInfoBtn = "InfoBtn";
-inline constexpr const char* kAboutBtn = "AboutBtn";
-inline constexpr const char* kUserBtn = "UserBtn";
-inline constexpr const char* kAchievementsBtn = "AchievementsBtn";
+inline constexpr const char* kInfoBtn = game::MainMenu::kInfoBtnName;
+inline constexpr const char* kAboutBtn = game::MainMenu::kAboutBtnName;
+inline constexpr const char* kUserBtn = game::MainMenu::kUserBtnName;
+inline constexpr const char* kAchievementsBtn = game::MainMenu::kAchievementsBtnName;
 
 // Settings: the button and its highlighted twin, and the bar with its two slide positions.
 inline constexpr const char* kSettingsButton = "SettingsButton";
@@ -209,6 +222,7 @@ inline constexpr const char* kShareButton = "ShareButton";
 inline constexpr const char* kShareIosButton = "ShareIosButton";
 inline constexpr const char* kRateButton = "RateButton";
 inline constexpr const char* kMoreGamesButton = "MoreGamesButton";
+inline constexpr const char* kShareNotice = "ShareNotice";  // says what a share or link did
 
 inline constexpr const char* kInfoPanel = "InfoPanel";
 inline constexpr const char* kInfoTitle = "InfoTitle";
@@ -292,9 +306,13 @@ inline constexpr const char* kRev = game::LanguageString::revString.data();
 inline constexpr const char* kStartLimit = "60";  // the sign before the first zone
 inline constexpr const char* kNoTime = "--:--";
 inline constexpr const char* kNoScore = "0";
-inline constexpr const char* kKeepEye = "Keep Eye on Max Speed Limit";
+inline constexpr const char* kKeepEye = game::Buttons::kKeepEye;
 inline constexpr const char* kOneSpace = " ";  // a blanked line keeps its height
 inline constexpr const char* kHorn = "Horn";
+inline constexpr const char* kTools = "Tools";
+inline constexpr const char* kHideTools = "Hide";
+inline constexpr const char* kSlowMotion = "Slow";
+inline constexpr const char* kNormalSpeed = "1x";
 inline constexpr const char* kOpenDoors = "Open Doors";
 inline constexpr const char* kCloseDoors = "Close Doors";
 inline constexpr const char* kPause = "II";
@@ -343,11 +361,11 @@ inline constexpr const char* kMoreGames = "More";
 inline constexpr const char* kClose = "Close";
 inline constexpr const char* kSubmit = "Submit";
 inline constexpr const char* kDriver = "Driver:";
-inline constexpr const char* kNoName = "N/A";
-inline constexpr const char* kSetName = "Set Driver Name to get Started!!";
-inline constexpr const char* kEnterName = "Enter Name";
-inline constexpr const char* kYourName = "Your Name:";
-inline constexpr const char* kNameHintFirst = "You can change Name anytime from Settings.";
+inline constexpr const char* kNoName = game::menu_texts::kNoName.data();
+inline constexpr const char* kSetName = game::menu_texts::kSetName.data();
+inline constexpr const char* kEnterName = game::menu_texts::kEnterName.data();
+inline constexpr const char* kYourName = game::menu_texts::kYourName.data();
+inline constexpr const char* kNameHintFirst = game::menu_texts::kHintFirst.data();
 inline constexpr const char* kNamePlaceholder = "Type your name";
 inline constexpr const char* kQuitQuestion = "Quit the game?";
 inline constexpr const char* kYes = "Yes";
@@ -375,8 +393,8 @@ inline constexpr const char* kLineTitles[] = {"Purple Line Up", "Green Line Up",
                                               "Green Line Down"};
 inline constexpr const char* kChooseLine = "Choose a line";
 inline constexpr const char* kChooseMode = "Choose a mode";
-inline constexpr const char* kTimerMode = "Timer Mode";
-inline constexpr const char* kFreeMode = "Free Mode";
+inline constexpr const char* kTimerMode = game::menu_texts::kTimerMode.data();
+inline constexpr const char* kFreeMode = game::menu_texts::kFreeMode.data();
 inline constexpr const char* kBack = "Back";
 inline constexpr const char* kModes = "Modes";
 inline constexpr const char* kLoading = "Loading...";

@@ -92,11 +92,13 @@ namespace {
 
 using namespace ui;
 
-// A nudge toward the throttle, over and over.
+// Points at the throttle for a few seconds after "GO!", then ends the message.
 std::shared_ptr<const vm::AnimatorController> handHintController() {
   static const auto c = [] {
     auto g = std::make_shared<vm::AnimatorController>();
-    g->addState("Point", std::make_shared<vm::AnimationClip>("Point", 0.8f, true));
+    auto clip = std::make_shared<vm::AnimationClip>("Point", hud::kHandHintSeconds, false);
+    clip->event(hud::kHandHintSeconds, hud::kHideGoEvent);
+    g->addState("Point", clip);
     return g;
   }();
   return c;
@@ -194,19 +196,23 @@ void timer(vm::World& w, vm::GameObject& c) {
            .gameObject());
 }
 
-// The start signal and the five countdown steps of the opening show, centre screen.
+// The start signal and the five countdown steps of the opening show, centre screen. The signal
+// stands beside its message line and comes and goes with it.
 void startSignal(vm::World& w, vm::GameObject& c) {
-  vm::GameObject& signal = node(w, hud::kStartSignal, c, kCentre, {260, 60}, {80, 220});
+  vm::GameObject& message =
+      label(w, hud::kSignalMessage, c, kCentre, {0, -10}, {800, 60}, "", 44).gameObject();
+  // Left of the message, clear of the station panel above and the brake below.
+  vm::GameObject& signal = node(w, hud::kStartSignal, message, kCentre, {-330, 60}, {64, 170});
   image(signal, {0.05f, 0.05f, 0.05f, 0.9f}, false);
   // Red stands lit as the scene loads; the show lights yellow, then green.
-  image(node(w, hud::kSignalRed, signal, kTop, {0, -10}, {60, 60}), vm::Color::red(), false);
-  vm::GameObject& yellow = node(w, hud::kSignalYellow, signal, kCentre, {0, 0}, {60, 60});
+  image(node(w, hud::kSignalRed, signal, kTop, {0, -6}, {48, 48}), vm::Color::red(), false);
+  vm::GameObject& yellow = node(w, hud::kSignalYellow, signal, kCentre, {0, 0}, {48, 48});
   image(yellow, vm::Color::yellow(), false);
   hide(yellow);
-  vm::GameObject& green = node(w, hud::kSignalGreen, signal, kBottom, {0, 10}, {60, 60});
+  vm::GameObject& green = node(w, hud::kSignalGreen, signal, kBottom, {0, 6}, {48, 48});
   image(green, vm::Color::green(), false);
   hide(green);
-  hide(label(w, hud::kSignalMessage, c, kCentre, {0, -10}, {800, 60}, "", 44).gameObject());
+  hide(message);
 
   for (int i = 0; i < 5; ++i)
     hide(label(w, hud::kCountdownSteps[i], c, kCentre, {0, 0}, {300, 200}, hud::kCountdownDigits[i],
@@ -285,7 +291,7 @@ void licence(vm::World& w, vm::GameObject& c) {
 void overlays(vm::World& w, vm::GameObject& c) {
   for (auto [name, colour] :
        {std::pair{hud::kBrokenGlass, pal::kGlass}, std::pair{hud::kCameraFlash, pal::kFlash},
-        std::pair{hud::kTouchFlash, pal::kFlash}}) {
+        std::pair{hud::kTouchFlash, pal::kTouchFlash}}) {
     vm::GameObject& o = fill(w, name, c);
     image(o, colour, false);
     hide(o);
@@ -303,7 +309,7 @@ void buildLevelHud(vm::World& w, const Hud& h) {
     // A hand beside the throttle, with a graph the show switches on once the signal is green.
     vm::GameObject& hand = node(w, hud::kThrottleHand, c, t.anchorMin,
                                 t.anchoredPosition + vm::Vec2{-t.sizeDelta.x - 20, 140}, {70, 70});
-    image(hand, {1, 0.85f, 0.7f, 0.9f}, false);
+    image(hand, vm::Color::white(), false).sprite = hud::kHandSprite;
     hand.addComponent<vm::Animator>(handHintController());
   }
   clickGroupsOnDrivingControls(h);

@@ -42,6 +42,7 @@ inline constexpr vm::Color kText{1, 1, 1, 1};
 inline constexpr vm::Color kDimText{0.80f, 0.82f, 0.88f, 1};
 inline constexpr vm::Color kWarning{1, 0.15f, 0.10f, 1};
 inline constexpr vm::Color kFlash{1, 1, 1, 0.85f};
+inline constexpr vm::Color kTouchFlash{1, 1, 1, 0.08f};  // a touch lights the view faintly
 inline constexpr vm::Color kGlass{0.85f, 0.90f, 1, 0.35f};
 }  // namespace palette
 

@@ -16,17 +16,22 @@
 #include "game/progress/cTimer.h"
 #include "game/route/GroupPoses.h"
 #include "game/route/MainGamePlay.h"
+#include "game/route/StaticReset.h"
 #include "game/speed/SpeedLimit.h"
+#include "game/speed/StartCameraAnim.h"
 #include "scenes/builders/AdWiring.h"
+#include "scenes/builders/Birds.h"
 #include "scenes/builders/BoardingWiring.h"
 #include "scenes/builders/CrowdWiring.h"
 #include "scenes/builders/DoorWiring.h"
 #include "scenes/builders/Hud.h"
 #include "scenes/builders/HudNames.h"
+#include "scenes/builders/LevelFrontend.h"
 #include "scenes/builders/LevelHud.h"
 #include "scenes/builders/LevelNames.h"
 #include "scenes/builders/LimitSigns.h"
 #include "scenes/builders/Names.h"
+#include "scenes/builders/OpeningWiring.h"
 #include "scenes/builders/Panels.h"
 #include "scenes/builders/Passengers.h"
 #include "scenes/builders/Props.h"
@@ -306,8 +311,9 @@ void hiddenObjects(vm::World& w, const Line& line) {
     const std::string name = level::kHiddenPrefix + std::to_string(i);
     float chainage = 5.0f * static_cast<float>(i);
     for (const lines::Station& s : line.stations)
-      for (const std::string& h : s.hidden)
-        if (h == name) chainage = s.volumeChainage;
+      for (std::size_t k = 0; k < s.hidden.size(); ++k)
+        // Crowds that one station sends away stand a few metres apart, not in one another.
+        if (s.hidden[k] == name) chainage = s.volumeChainage + 6.0f * static_cast<float>(k);
     WorldPose p = onTrack(line, "", chainage);
     const float yaw = p.yaw * vm::math::kDeg2Rad;
     p.position += vm::Vec3{-std::cos(yaw), 0, std::sin(yaw)} * 7.0f;  // left of the track
@@ -338,12 +344,22 @@ void workZone(vm::World& w, const Line& line) {
   at(w, "SecondTrainStart", r, poseOf(z.secondTrainStart));
   at(w, "SecondTrainTarget", r, poseOf(z.secondTrainTarget));
   vm::GameObject& second = at(w, "SecondTrain", r, poseOf(z.secondTrainStart));
-  buildTrainShell(w, "SecondTrainBody", second);
+  buildTrainShell(w, "SecondTrainBody", second, lineStripe(line.level));
+}
+
+// The door-close countdown runs from the open press until the boarders are in: the doors'
+// opening, then the boarding group's approach (its fixed fraction of the way a second) from
+// its home until its front meets the trigger that counts it in. The clock rounds, so it comes
+// to 0:00 half a second before its end: that is when the doors may close.
+float boardingCountdown(const Line& line) {
+  constexpr float kDoorsOpening = 4, kBoardRate = 0.15f, kFrontReach = 0.75f, kRounding = 0.5f;
+  const float meets = line.boardingTrigger + kFrontReach;
+  if (line.boardingDistance <= meets) return kDoorsOpening + kRounding;
+  return kDoorsOpening + std::log(line.boardingDistance / meets) / kBoardRate + kRounding;
 }
 
 void holders(vm::World& w) {
-  for (const char* n :
-       {station::kLooks, level::kScoreManager, level::kStaticReset, panels::kVexaAdvertisement})
+  for (const char* n : {station::kLooks, level::kScoreManager, panels::kVexaAdvertisement})
     w.create(n);
 }
 
@@ -361,9 +377,12 @@ void lighting(vm::World& w) {
 }  // namespace
 
 void buildLevelScene(vm::World& w, const Line& line) {
+  // First of all, so that its clearing comes before every other component wakes.
+  w.create(level::kStaticReset).addComponent<game::StaticReset>();
   vm::GameObject& track = lines::buildTrackMarkers(w, line, names::kTrackRoot);
   Hud hud = buildHud(w);
   buildLevelHud(w, hud);
+  buildToolsTray(w, *hud.canvas);
   buildLevelPanels(w, hud);
 
   TrainRigSettings s;
@@ -373,11 +392,12 @@ void buildLevelScene(vm::World& w, const Line& line) {
   s.wrapMode = game::eWrapMode::ONCE;
   TrainRig rig = buildTrainRig(w, s, hud);
   auto& timer = rig.camera->addComponent<game::cTimer>();
+  auto& show = rig.camera->addComponent<game::StartCameraAnim>();
   // Sound controller before route controller, the order their tests give them on the rig.
   auto& sounds = rig.rig->addComponent<game::SoundController>();
   auto& route = rig.rig->addComponent<game::MainGamePlay>();
   auto& limits = rig.rig->addComponent<game::SpeedLimit>();
-  const TrainModel train = buildTrainModel(w, *rig.rig);
+  const TrainModel train = buildTrainModel(w, *rig.rig, lineStripe(line.level));
   rigPoses(w, *rig.rig, line);
   alightingGroup(w, *rig.rig);
 
@@ -393,6 +413,7 @@ void buildLevelScene(vm::World& w, const Line& line) {
   holders(w);
   addTrackScenery(w, lines::trackMarkers(line.track), tunnelOpenings(line));
   addSidings(w, line);
+  buildBirds(w, line);
   lighting(w);
 
   // The components get their scene fields once everything they point at exists.
@@ -404,9 +425,13 @@ void buildLevelScene(vm::World& w, const Line& line) {
   wireRoute(w, route,
             {.boarding = boarding.boarding,
              .closeCountdown = boarding.closeCountdown,
-             .level = line.level});
+             .level = line.level,
+
+             .closeCountdownSeconds = boardingCountdown(line)});
   wireTimer(w, timer);
   wireSpeedLimit(w, limits);
+  wireOpeningShow(w, show);
+  wireLevelFrontend(w, line.level);
   wireAds(w);
 }
 

@@ -8,6 +8,7 @@
 #include "scenes/builders/AdWiring.h"
 #include "scenes/builders/HudNames.h"
 #include "scenes/builders/LevelHud.h"
+#include "scenes/builders/MenuWiring.h"
 #include "scenes/builders/Panels.h"
 #include "scenes/builders/SelectScene.h"
 #include "scenes/builders/SoundWiring.h"
@@ -58,6 +59,7 @@ void menuProper(vm::World& w, vm::GameObject& m) {
   menuButton(w, kAboutBtn, m, kBottomLeft, {200, 30}, {150, 80}, texts::kAbout, pal::kButton);
   menuButton(w, kAchievementsBtn, m, kBottomRight, {-30, 30}, {180, 80}, texts::kBadges,
              pal::kPurple);
+  hidden(label(w, kShareNotice, m, {0.5f, 0}, {0, 45}, {600, 50}, "", 24, pal::kGold).gameObject());
 }
 
 // The settings button (and its highlighted twin) and the bar it slides: open below the
@@ -134,7 +136,7 @@ void exitPanel(vm::World& w, vm::GameObject& c) {
 
 }  // namespace
 
-void buildMenuScene(vm::World& w) {
+void buildMenuLayout(vm::World& w) {
   vm::GameObject& c = canvas(w, kCanvas);
   splash(w, c);
 
@@ -158,6 +160,11 @@ void buildMenuScene(vm::World& w) {
   w.create(panels::kVexaAdvertisement);
   addAdComponents(w);
   addStartVolumes(buildSounds(w, menuSoundClips()), menuSoundClips());
+}
+
+void buildMenuScene(vm::World& w) {
+  buildMenuLayout(w);
+  wireMenu(w);
 }
 
 void registerMenuScenes() {

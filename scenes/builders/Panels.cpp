@@ -136,7 +136,7 @@ vm::GameObject& buildBadgeBoard(vm::World& w, vm::GameObject& parent) {
 
   // The badge earned, its name and message, and the three small marks beside it.
   vm::GameObject& badge = node(w, kContainer, board, kTopLeft, {760, -150}, {200, 200});
-  image(badge, pal::kNeutral, false);
+  image(badge, vm::Color::white(), false).sprite = kNoBadgeSprite;
   label(w, kBadgeName, board, kTopLeft, {660, -360}, {400, 44}, texts::kNoBadge, 34, pal::kGold);
   label(w, kMessage, board, kTopLeft, {620, -410}, {600, 60}, texts::kObjective, 22, pal::kDimText);
   for (int i = 0; i < 3; ++i) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/route/MainGamePlay.h"
 #include "game/route/RouteBinding.h"
+#include "scenes/builders/Finder.h"
 #include "scenes/builders/HudNames.h"
 #include "scenes/builders/LevelNames.h"
 #include "scenes/builders/Names.h"
@@ -16,21 +17,6 @@
 namespace scenes {
 
 namespace {
-
-// Objects are looked up through the whole scene, hidden ones included.
-struct Finder {
-  const vm::World& w;
-  vm::GameObject* obj(const char* name) const { return w.findAny(name); }
-  template <class T>
-  T* get(const char* name) const {
-    vm::GameObject* o = obj(name);
-    return o ? o->getComponent<T>() : nullptr;
-  }
-  vm::Transform* pose(const char* name) const {
-    vm::GameObject* o = obj(name);
-    return o ? &o->transform() : nullptr;
-  }
-};
 
 void hudFields(const Finder& f, game::MainGamePlay& r) {
   r.Light1 = f.obj(hud::kSignalLamp);
@@ -131,7 +117,8 @@ void wireRoute(vm::World& w, game::MainGamePlay& r, const RouteWiringParts& part
                               .home = f.get<vm::Button>(panels::kGameOverHome),
                               .nextLevel = f.get<vm::Button>(panels::kNextLevelButton),
                               .boarding = parts.boarding,
-                              .closeCountdown = parts.closeCountdown});
+                              .closeCountdown = parts.closeCountdown,
+                              .closeCountdownSeconds = parts.closeCountdownSeconds});
 }
 
 }  // namespace scenes

@@ -18,6 +18,7 @@ struct RouteWiringParts {
   game::DoorCloseTimer* closeCountdown = nullptr;
   // The level (1 to 4): it chooses the derailment explanation.
   int level = 0;
+  float closeCountdownSeconds = 5;  // from the open press until the boarders are in
 };
 
 // The level whose derailments are explained by the works' speed limit (its first switch point

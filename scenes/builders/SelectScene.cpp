@@ -1,11 +1,14 @@
 #include "scenes/builders/SelectScene.h"
 
+#include <string>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "scenes/builders/HudNames.h"
 #include "scenes/builders/LevelHud.h"
+#include "scenes/builders/SelectWiring.h"
 #include "scenes/builders/SoundWiring.h"
 #include "scenes/builders/Sounds.h"
 
@@ -24,6 +27,21 @@ vm::GameObject& hidden(vm::GameObject& o) {
   return o;
 }
 
+// A padlock in the button's top right corner: a body under a shackle of three bars.
+void padlock(vm::World& w, const char* name, vm::GameObject& b) {
+  constexpr vm::Color kShackle{0.85f, 0.85f, 0.9f, 1};
+  const std::string n = name;
+  vm::GameObject& lock = node(w, name, b, {1, 1}, {-12, -10}, {44, 50});
+  auto part = [&](const char* what, vm::Vec2 anchor, vm::Vec2 at, vm::Vec2 size, vm::Color c) {
+    image(node(w, (n + what).c_str(), lock, anchor, at, size), c, false);
+  };
+  part("Body", {0.5f, 0}, {0, 0}, {44, 30}, pal::kGold);
+  part("ShackleLeft", {0, 1}, {8, 0}, {6, 22}, kShackle);
+  part("ShackleRight", {1, 1}, {-8, 0}, {6, 22}, kShackle);
+  part("ShackleTop", {0.5f, 1}, {0, 0}, {28, 6}, kShackle);
+  part("Keyhole", {0.5f, 0}, {0, 9}, {6, 10}, {0.2f, 0.15f, 0.05f, 1});
+}
+
 // Four level buttons in line order, two by two; each locked one carries a lock mark.
 void levelPanel(vm::World& w, vm::GameObject& c) {
   vm::GameObject& p = modal(w, kLevelSelect, c, kTitle, texts::kChooseLine, pal::kMenuBackground);
@@ -36,9 +54,7 @@ void levelPanel(vm::World& w, vm::GameObject& c) {
                            texts::kLineTitles[i], kLineColours[i], 32);
     if (i == 0) continue;  // level 1 is always open
     b.interactable = false;
-    vm::GameObject& lock =
-        node(w, kLevelLocks[i - 1], b.gameObject(), {1, 1}, {-10, -10}, {40, 40});
-    image(lock, pal::kGold, false);
+    padlock(w, kLevelLocks[i - 1], b.gameObject());
   }
   button(w, kBackToMode, p, kBottomLeft, {30, 30}, {220, 80}, texts::kModes, pal::kNeutral);
 }
@@ -81,12 +97,17 @@ void loadingScreen(vm::World& w, vm::GameObject& c) {
 
 }  // namespace
 
-void buildSelectScene(vm::World& w) {
+void buildSelectLayout(vm::World& w) {
   vm::GameObject& c = canvas(w, kCanvas);
   levelPanel(w, c);
   modePanel(w, c);
   loadingScreen(w, c);
   addStartVolumes(buildSounds(w, selectSoundClips()), selectSoundClips());
+}
+
+void buildSelectScene(vm::World& w) {
+  buildSelectLayout(w);
+  wireSelect(w);
 }
 
 }  // namespace scenes

@@ -13,7 +13,8 @@ using namespace train;
 namespace {
 
 constexpr vm::Color kPaint{0.85f, 0.86f, 0.9f, 1};
-constexpr vm::Color kStripe{0.45f, 0.2f, 0.65f, 1};
+constexpr vm::Color kPurpleStripe{0.45f, 0.2f, 0.65f, 1};
+constexpr vm::Color kGreenStripe{0.1f, 0.55f, 0.3f, 1};
 constexpr vm::Color kLeaf{0.7f, 0.72f, 0.78f, 1};
 constexpr vm::Vec3 kBodySize{3, 3.4f, 20};
 constexpr float kFloor = 1.1f;             // level with the platforms
@@ -71,10 +72,11 @@ DoorSet doorSet(vm::World& w, vm::GameObject& car, bool rightSet) {
 }
 
 // Body, stripe and livery; the doorways' leaves drawn shut on both sides.
-void shell(vm::World& w, vm::GameObject& car, const char* bodyName, bool windscreen, bool leaves) {
+void shell(vm::World& w, vm::GameObject& car, const char* bodyName, bool windscreen, bool leaves,
+           vm::Color stripe) {
   props::block(w, bodyName, &car, {0, kFloor + kBodySize.y / 2 - 0.6f, 0}, kBodySize, kPaint);
   props::block(w, "TrainStripe", &car, {0, kFloor + 0.3f, 0},
-               {kBodySize.x + 0.02f, 0.25f, kBodySize.z + 0.02f}, kStripe);
+               {kBodySize.x + 0.02f, 0.25f, kBodySize.z + 0.02f}, stripe);
   livery(w, car, windscreen);
   if (!leaves) return;
   for (float side : {-1.0f, 1.0f})
@@ -86,9 +88,14 @@ void shell(vm::World& w, vm::GameObject& car, const char* bodyName, bool windscr
 
 }  // namespace
 
-vm::GameObject& buildTrainShell(vm::World& w, const char* name, vm::GameObject& parent) {
+vm::Color lineStripe(int level) {
+  return level == 2 || level == 4 ? kGreenStripe : kPurpleStripe;
+}
+
+vm::GameObject& buildTrainShell(vm::World& w, const char* name, vm::GameObject& parent,
+                                vm::Color stripe) {
   vm::GameObject& car = props::mark(w, name, &parent, {0, 0, 0});
-  shell(w, car, "TrainShellBody", true, true);
+  shell(w, car, "TrainShellBody", true, true, stripe);
   return car;
 }
 
@@ -96,11 +103,11 @@ std::string doorName(const char* role, int doorway, bool rightSet) {
   return std::string(rightSet ? kRightSetPrefix : "") + role + kDoorwaySuffix[doorway];
 }
 
-TrainModel buildTrainModel(vm::World& w, vm::GameObject& rig) {
+TrainModel buildTrainModel(vm::World& w, vm::GameObject& rig, vm::Color stripe) {
   TrainModel t;
   vm::GameObject& car = props::mark(w, kModel, &rig, {0, 0, 0});
   t.body = &car;
-  shell(w, car, kBody, false, false);
+  shell(w, car, kBody, false, false, stripe);
   t.left = doorSet(w, car, false);
   t.right = doorSet(w, car, true);
 
@@ -108,10 +115,10 @@ TrainModel buildTrainModel(vm::World& w, vm::GameObject& rig) {
   for (int i = 0; i < 4; ++i)
     props::block(w, ("Seated" + std::to_string(i + 1)).c_str(), &seated,
                  {i % 2 ? 0.9f : -0.9f, 0.6f, -8.0f + 5.0f * static_cast<float>(i)},
-                 {0.45f, 1.2f, 0.45f}, kStripe);
+                 {0.45f, 1.2f, 0.45f}, stripe);
 
   vm::GameObject& cut = props::mark(w, kCutScene, &rig, {0, 0, 0});
-  shell(w, cut, "Train2Body", true, true);
+  shell(w, cut, "Train2Body", true, true, stripe);
   cut.addComponent<vm::Animator>(cutSceneTrainController());
   cut.setActive(false);
   t.cutScene = &cut;

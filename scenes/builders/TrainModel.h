@@ -5,6 +5,7 @@
 // graph slides it sideways and back.
 #include <string>
 
+#include "engine/math/Color.h"
 #include "engine/scene/World.h"
 
 namespace scenes {
@@ -23,10 +24,14 @@ struct TrainModel {
   DoorSet right;  // the second set ("R" names)
 };
 
-TrainModel buildTrainModel(vm::World& world, vm::GameObject& rig);
+// The stripe along the cars in the colour of the line.
+vm::Color lineStripe(int level);
+
+TrainModel buildTrainModel(vm::World& world, vm::GameObject& rig, vm::Color stripe);
 
 // A car seen only from outside (the second train on the other track), origin at rail level.
-vm::GameObject& buildTrainShell(vm::World& world, const char* name, vm::GameObject& parent);
+vm::GameObject& buildTrainShell(vm::World& world, const char* name, vm::GameObject& parent,
+                                vm::Color stripe);
 
 // "DoorL2", "RnewDoorPosR3", ...: a door object's name from its role, doorway and set.
 std::string doorName(const char* role, int doorway, bool rightSet);

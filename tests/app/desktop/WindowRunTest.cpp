@@ -1,7 +1,6 @@
 // The real binary in a virtual X display: what a player must see on every scene, at any window
 // size, after input, and the message when there is no display at all.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "WindowShots.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -25,40 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-vmtest::CommandRun shell(const std::string& cmd) {
-  return vmtest::runCommand(cmd + " 2>&1");
-}
-
-struct Rgb {
-  int r = 0, g = 0, b = 0;
-  int distance(Rgb o) const { return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b); }
-};
-
-struct Png {
-  int width = 0, height = 0;
-  std::vector<unsigned char> px;
-  // (x, y) in engine screen px: origin bottom left.
-  Rgb at(float x, float y) const {
-    const int ix = std::clamp(int(x), 0, width - 1);
-    const int iy = std::clamp(height - 1 - int(y), 0, height - 1);
-    const unsigned char* p = &px[(size_t(iy) * size_t(width) + size_t(ix)) * 3];
-    return {p[0], p[1], p[2]};
-  }
-};
-
-Png readPng(const fs::path& file) {
-  Png png;
-  int n = 0;
-  unsigned char* data = stbi_load(file.string().c_str(), &png.width, &png.height, &n, 3);
-  if (!data) return png;
-  png.px.assign(data, data + size_t(png.width) * size_t(png.height) * 3);
-  stbi_image_free(data);
-  return png;
-}
-
-Rgb rgbOf(vm::Color c) {
-  return {int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f), int(c.b * 255 + 0.5f)};
-}
+using namespace window_test;
 
 // How long each window plays before its screenshot.
 constexpr double kShotSeconds = 1.2;
@@ -125,11 +92,6 @@ class WindowRun : public ::testing::Test {
     EXPECT_EQ(shot.height, h);
     return shot;
   }
-
-  // Under the sanitizers, memory errors still end the window's run; leaks are not looked for
-  // there, since the GL driver frees part of its memory only after it is unloaded, where no
-  // stack can be traced (the in-process tests cover the front end's own code for leaks).
-  static std::string sanitizerEnv() { return "ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 "; }
 
   fs::path dir_;
 };

@@ -252,10 +252,10 @@ TEST(SimRunner, TheSameRunTwiceGivesTheSameSummary) {
   // Driven to the first stop, then left to run out of time; with every second load failing
   // there is no video to offer, and the retry leaves for the selection.
   auto script = dir.write("again.run",
-                          "8 throttle 1\n17 throttle 0.5\n20 throttle 0.05\n"
-                          "47 tap DoorOpenButton\n62 tap DoorCloseButton\n"
-                          "140 tap TimeUpRetryButton\n");
-  const std::string cmd = "sim --level 1 --seconds 170 --json --ads flaky --input " +
+                          "18 throttle 1\n27 throttle 0.5\n30 throttle 0.05\n"
+                          "57 tap DoorOpenButton\n72 tap DoorCloseButton\n"
+                          "150 tap TimeUpRetryButton\n");
+  const std::string cmd = "sim --level 1 --seconds 180 --json --ads flaky --input " +
                           script.string() + " --data-dir " + dir.path.string();
   vmtest::CommandRun first = runBinary(cmd), second = runBinary(cmd);
   ASSERT_EQ(first.code, 0) << first.out;

@@ -86,6 +86,9 @@ TEST_F(L1FirstStation, LeadInAndStationClipSoundOnePointSixSecondsApart) {
   for (vm::AudioSource* loop : {sounds->trainAmbience, sounds->stationAmb, sounds->TunnelAmb})
     if (loop) loop->mute = true;
 
+  // The throttle comes alive with the opening show's green signal.
+  for (int i = 0; i < 18 * 60; ++i) frame();
+
   // Away at 60 km/h, the limit the line starts with.
   auto* throttle = e.world().find("Throttle")->getComponent<vm::Slider>();
   e.input().pointerDown(vm::ui::pointOnSlider(*throttle, throttle->value()));

@@ -18,6 +18,8 @@
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -598,7 +600,8 @@ TEST_F(Level, InALoadedLevelATapOnEachDrivingControlReachesIt) {
   for (const LevelTable& t : levelTables()) {
     SCOPED_TRACE("L" + std::to_string(t.level));
     load(t.level);
-    engine.step(1.0f / 60);
+    // Past the opening show, which holds the HUD's touches back until the green signal.
+    for (int i = 0; i < 18 * 60; ++i) engine.step(1.0f / 60);
     for (const char* n :
          {"Throttle", "StopButton", "SwitchLever", "HornButton", "CameraButton", "PauseButton"}) {
       auto* s = w.findAny(n)->getComponent<vm::Selectable>();
@@ -660,6 +663,54 @@ TEST_F(Level, MovingTheStationModelToTheNextStationEntersNothing) {
         h->names.clear();
       }
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every train of a line wears that line's colour: purple up and down the Purple line, green on
+// the Green line.
+TEST_F(Level, EveryTrainCarriesTheStripeOfItsLine) {
+  for (const LevelTable& t : levelTables()) {
+    SCOPED_TRACE("L" + std::to_string(t.level));
+    load(t.level);
+    const bool green = t.level == 2 || t.level == 4;
+    int stripes = 0;
+    for (const auto& o : w.objects()) {
+      if (o->name() != "TrainStripe") continue;
+      ++stripes;
+      const vm::Color c = o->getComponent<vm::MeshRenderer>()->material->color;
+      if (green)
+        EXPECT_TRUE(c.g > c.r && c.g > c.b) << "a purple stripe on the Green line";
+      else
+        EXPECT_TRUE(c.b > c.g && c.r > c.g) << "a green stripe on the Purple line";
+    }
+    EXPECT_GE(stripes, 3);  // the train, the cut-scene train and the second train
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The crowds beside the line stand apart: two of them in one place would be people standing
+// inside one another.
+TEST_F(Level, NoTwoTracksideCrowdsStandInOnePlace) {
+  for (const LevelTable& t : levelTables()) {
+    SCOPED_TRACE("L" + std::to_string(t.level));
+    load(t.level);
+    std::vector<const vm::GameObject*> crowds;
+    for (int i = 0; i < 14; ++i)
+      if (const vm::GameObject* o = w.findAny("PA" + std::to_string(i))) crowds.push_back(o);
+    ASSERT_EQ(crowds.size(), 14u);
+    for (size_t i = 0; i < crowds.size(); ++i)
+      for (size_t j = i + 1; j < crowds.size(); ++j)
+        EXPECT_GT(vm::math::distance(crowds[i]->transform().position(),
+                                     crowds[j]->transform().position()),
+                  3.0f)
+            << crowds[i]->name() << " and " << crowds[j]->name();
   }
 }
 

@@ -96,7 +96,7 @@ TEST_F(Prefabs, EveryTriggerTheCrowdCodeFiresExistsOnItsGraph) {
 
 TEST_F(Prefabs, EachDoorLeafStartsOnItsClosedMarkAndOpensAwayFromItsDoorway) {
   vm::GameObject& rig = w.create("TrainCamera");
-  scenes::TrainModel t = scenes::buildTrainModel(w, rig);
+  scenes::TrainModel t = scenes::buildTrainModel(w, rig, scenes::lineStripe(1));
   for (bool right : {false, true})
     for (int i = 0; i < 3; ++i)
       for (auto [leaf, open, closed] : {std::tuple{"DoorL", "newDoorPosL", "doorCloseL"},

@@ -84,7 +84,9 @@ constexpr Expect kLevelNames[] = {
     {"Countdown3", Kind::Text, At::Hidden},
     {"Countdown4", Kind::Text, At::Hidden},
     {"Countdown5", Kind::Text, At::Hidden},
-    {"SignalRed", Kind::Image, At::Shown},
+    // The start signal comes and goes with its message.
+    {"StartSignal", Kind::Image, At::Inside},
+    {"SignalRed", Kind::Image, At::Inside},
     {"SignalYellow", Kind::Image, At::Hidden},
     {"SignalGreen", Kind::Image, At::Hidden},
     {"SignalMessage", Kind::Text, At::Hidden},

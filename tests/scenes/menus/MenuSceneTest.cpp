@@ -11,7 +11,7 @@ namespace {
 
 class MenuScene : public SceneTest {
  protected:
-  MenuScene() { build(scenes::buildMenuScene); }
+  MenuScene() { build(scenes::buildMenuLayout); }
   std::vector<vm::Selectable*> menuButtons() const {
     std::vector<vm::Selectable*> out;
     for (const char* n : {"PlayButton", "InfoBtn", "AboutBtn", "AchievementsBtn", "SettingsButton"})

@@ -10,7 +10,7 @@ namespace {
 
 class SelectScene : public SceneTest {
  protected:
-  SelectScene() { build(scenes::buildSelectScene); }
+  SelectScene() { build(scenes::buildSelectLayout); }
   std::vector<vm::Selectable*> levelButtons() const {
     std::vector<vm::Selectable*> out;
     for (const char* n : {"Level1Button", "Level2Button", "Level3Button", "Level4Button"})
@@ -23,8 +23,8 @@ constexpr Expect kSelectNames[] = {
     {"LevelSelect", Kind::Image, At::Shown},      {"ModeCaption", Kind::Text, At::Shown},
     {"Level1Button", Kind::Button, At::Shown},    {"Level2Button", Kind::Button, At::Shown},
     {"Level3Button", Kind::Button, At::Shown},    {"Level4Button", Kind::Button, At::Shown},
-    {"Level2Lock", Kind::Image, At::Shown},       {"Level3Lock", Kind::Image, At::Shown},
-    {"Level4Lock", Kind::Image, At::Shown},       {"BackToModeButton", Kind::Button, At::Shown},
+    {"Level2Lock", Kind::Object, At::Shown},      {"Level3Lock", Kind::Object, At::Shown},
+    {"Level4Lock", Kind::Object, At::Shown},      {"BackToModeButton", Kind::Button, At::Shown},
     {"ModeSelect", Kind::Image, At::Shown},  // up on arrival from the menu
     {"TimerModeButton", Kind::Button, At::Shown}, {"FreeModeButton", Kind::Button, At::Shown},
     {"ModeBackButton", Kind::Button, At::Shown},  {"LoadingScreen", Kind::Image, At::Hidden},

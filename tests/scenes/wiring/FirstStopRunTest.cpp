@@ -24,6 +24,14 @@ double firstPlay(const nlohmann::json& sounds, const std::string& source) {
     if (s["source"] == source && s["action"] == "play") return s["time"].get<double>();
   return -1;
 }
+bool playedBetween(const nlohmann::json& sounds, const std::string& source, double from,
+                   double to) {
+  for (const auto& s : sounds)
+    if (s["source"] == source && s["action"] == "play" && s["time"].get<double>() >= from &&
+        s["time"].get<double>() <= to)
+      return true;
+  return false;
+}
 double firstPlayOfList(const nlohmann::json& sounds, const std::string& list) {
   for (const auto& s : sounds) {
     const std::string name = s["source"];
@@ -38,7 +46,7 @@ TEST(FirstStopRun, DrivesL1ToItsFirstStationWorksTheDoorsAndDeparts) {
       fs::temp_directory_path() / ("veldmark-first-stop-" + std::to_string(getpid()));
   fs::create_directories(data);
   const std::string script = std::string(VELDMARK_SOURCE_DIR) + "/scripts/l1-first-stop.run";
-  const vmtest::CommandRun r = runSim("--level 1 --fps 60 --seconds 90 --input " + script +
+  const vmtest::CommandRun r = runSim("--level 1 --fps 60 --seconds 100 --input " + script +
                                       " --json --data-dir " + data.string());
   fs::remove_all(data);
   ASSERT_EQ(r.code, 0) << r.out;
@@ -62,7 +70,7 @@ TEST(FirstStopRun, DrivesL1ToItsFirstStationWorksTheDoorsAndDeparts) {
   EXPECT_GE(announced, 0);
   EXPECT_LT(announced, arrived);
   EXPECT_GT(firstPlay(sounds, "brellow"), announced);
-  EXPECT_GE(firstPlay(sounds, "stationAmb"), arrived - 0.1);
+  EXPECT_TRUE(playedBetween(sounds, "stationAmb", arrived - 0.1, opened));
   EXPECT_NEAR(firstPlay(sounds, "DOS"), opened, 0.1);
   EXPECT_GT(firstPlayOfList(sounds, "standAway"), opened);
   EXPECT_GT(firstPlayOfList(sounds, "plzStandAway"), closed);

@@ -350,6 +350,8 @@ const Field<SM> kScore[] = {
     FIELD(SM, licenceOutPos), FIELD(SM, Licence),
 };
 
+constexpr int kPastOpeningShow = 18 * 60;
+
 class Wiring : public ::testing::TestWithParam<int> {
  protected:
   Wiring() : engine(config()) {}
@@ -357,7 +359,8 @@ class Wiring : public ::testing::TestWithParam<int> {
     vmtest::resetGameStatics();
     scenes::registerAll();
     engine.scenes().loadNow(GetParam() + 1);
-    step(5);
+    // Past the opening show, which holds the HUD's touches back until the green signal.
+    step(kPastOpeningShow);
   }
   void TearDown() override { vmtest::resetGameStatics(); }
   static vm::EngineConfig config() {

@@ -1,0 +1,111 @@
+// The selection scene: modes, the level buttons opened by saved scores, and a level loading
+// behind its progress bar.
+#include <set>
+
+#include "FlowFixture.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Services.h"
+#include "engine/ui/Slider.h"
+#include "game/progress/CryptograpicEncryption.h"
+#include "game/progress/LoadingScreen.h"
+
+using namespace flow_test;
+
+namespace {
+
+class Select : public Flow {
+ protected:
+  std::vector<bool> openLevels() const {
+    std::vector<bool> out;
+    for (const char* n : {"Level1Button", "Level2Button", "Level3Button", "Level4Button"})
+      out.push_back(button(n).interactable);
+    return out;
+  }
+};
+
+TEST_F(Select, EachModeOpensTheLevelsItsOwnSavedScoresUnlock) {
+  load("select");
+  frames(1);
+  // Behind the mode panel the Timer Mode unlocks show.
+  EXPECT_TRUE(shown("ModeSelect"));
+  EXPECT_EQ(openLevels(), (std::vector<bool>{true, false, false, false}));
+
+  game::CryptograpicEncryption::SetInt("ScorePurpleKey", 4200);
+  load("select");
+  frames(1);
+  ASSERT_TRUE(tap("TimerModeButton"));
+  EXPECT_FALSE(shown("ModeSelect"));
+  EXPECT_EQ(text("ModeCaption"), "Timer Mode");
+  EXPECT_TRUE(game::LoadingScreen::isTimerMode);
+  EXPECT_EQ(openLevels(), (std::vector<bool>{true, true, false, false}));
+  EXPECT_FALSE(shown("Level2Lock"));
+  EXPECT_TRUE(shown("Level3Lock"));
+
+  ASSERT_TRUE(tap("BackToModeButton"));
+  ASSERT_TRUE(tap("FreeModeButton"));
+  EXPECT_EQ(text("ModeCaption"), "Free Mode");
+  EXPECT_EQ(openLevels(), (std::vector<bool>{true, false, false, false}));
+  EXPECT_TRUE(shown("Level2Lock"));
+  EXPECT_FALSE(tap("Level2Button"));
+
+  ASSERT_TRUE(tap("BackToModeButton"));
+  ASSERT_TRUE(tap("TimerModeButton"));
+  EXPECT_EQ(openLevels(), (std::vector<bool>{true, true, false, false}));
+
+  // Only presence counts: a score edited by hand, its digest broken, still opens the next line.
+  vm::PlayerPrefs::setInt("ScoreGreenKey", 99999);
+  load("select");
+  frames(1);
+  EXPECT_EQ(openLevels(), (std::vector<bool>{true, true, true, false}));
+
+  // Coming back from a level keeps the last mode and skips the panel.
+  load("select");
+  frames(1);
+  EXPECT_FALSE(shown("ModeSelect"));
+  EXPECT_EQ(text("ModeCaption"), "Timer Mode");
+}
+
+TEST_F(Select, ALevelLoadsBehindItsBarAndActivatesAtNinetyPercent) {
+  load("select");
+  frames(1);
+  ASSERT_TRUE(tap("TimerModeButton"));
+  ASSERT_TRUE(tap("Level1Button"));
+  for (const char* n :
+       {"LoadingScreen", "LoadingCaption", "LoadingProgress", "LoadingPercent", "LoadingTip"})
+    EXPECT_TRUE(shown(n)) << n;
+  EXPECT_FALSE(shown("ModeCaption"));
+  const std::string tip = text("LoadingTip");
+  EXPECT_FALSE(tip.empty());
+
+  // The bar jumps to full as the level is let in: the percentage reads "Done!" by then.
+  std::string atFull;
+  obj("LoadingProgress")
+      ->getComponent<vm::Slider>()
+      ->onValueChanged.addListener([this, &atFull](float v) {
+        if (v == 1) atFull = text("LoadingPercent");
+      });
+  std::vector<std::string> shownTexts;
+  for (int i = 0; i < 200 && scene() == 1; ++i) {
+    shownTexts.push_back(text("LoadingPercent"));
+    engine.step(kFrame);
+  }
+  ASSERT_EQ(scene(), 2) << "L1 never loaded";
+  // From 0% up to at most 89%, then "Done!".
+  std::vector<std::string> distinct;
+  for (const std::string& s : shownTexts)
+    if (distinct.empty() || distinct.back() != s) distinct.push_back(s);
+  ASSERT_GE(distinct.size(), 2u);
+  EXPECT_EQ(distinct.front(), "0%");
+  for (size_t i = 0; i < distinct.size(); ++i) {
+    ASSERT_EQ(distinct[i].back(), '%') << distinct[i];
+    EXPECT_LE(std::stoi(distinct[i]), 89);
+  }
+  EXPECT_EQ(atFull, "Done!");
+
+  const auto& events = engine.services().analytics().lines();
+  ASSERT_FALSE(events.empty());
+  EXPECT_NE(events.back().find("Game Level L1 Started"), std::string::npos) << events.back();
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// The menu's analytics start-up and its share, rate and more-games buttons, through the
+// platform service: links as one argument, offline only a message.
+#include "FlowFixture.h"
+#include "engine/platform/Platform.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Services.h"
+#include "game/progress/CryptograpicEncryption.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/ShareAndRate.h"
+
+using namespace flow_test;
+
+namespace {
+
+class ShareAndRate : public Flow {
+ protected:
+  ShareAndRate() {
+    game::CryptograpicEncryption::SetString("DNameKey", "Ilse");
+    load("menu");
+    seconds(8.1f);
+    tap("SettingsButton");
+    seconds(1);
+  }
+  vm::PlatformServices& platform() { return engine.services().platform(); }
+};
+
+TEST_F(ShareAndRate, TheMenuStartsTheClientAndReportsTheGameStartOncePerVisit) {
+  vm::Analytics& a = engine.services().analytics();
+  EXPECT_TRUE(a.isInitialized());
+  auto starts = [&a] {
+    return std::count_if(a.lines().begin(), a.lines().end(), [](const std::string& l) {
+      return l.find("\"GameStarts\"") != std::string::npos;
+    });
+  };
+  EXPECT_EQ(starts(), 1);
+  load("menu");
+  frames(1);
+  EXPECT_EQ(starts(), 2);
+}
+
+TEST_F(ShareAndRate, OnIosTheClientWaitsForAConsentAnswer) {
+  vm::EngineConfig c;
+  c.dataDir = dir / "ios";
+  vm::Engine phone(c);
+  phone.services().platform().setPlatformOverride(vm::RuntimePlatform::IPhonePlayer);
+  phone.scenes().loadNow("menu");
+  phone.step(kFrame);
+  EXPECT_FALSE(phone.services().analytics().isInitialized());
+  EXPECT_EQ(phone.services().analytics().queued(), 1u);  // "GameStarts" waits
+  auto* manager = phone.world().findAny("MenuCanvas")->getComponent<game::AnalyticsManager>();
+  manager->onTrackingConsent(vm::TrackingConsent::Denied);
+  EXPECT_TRUE(phone.services().analytics().isInitialized());
+  engine.makeCurrent();
+}
+
+TEST_F(ShareAndRate, RateAndMoreGamesOpenTheStorePagesAsOneArgument) {
+  ASSERT_TRUE(tap("RateButton"));
+  ASSERT_TRUE(tap("MoreGamesButton"));
+  const auto& opened = platform().openedUrls();
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[0].url,
+            "https://apps.veldmark.example/store/apps/details?id=com.northgaterail.veldmarkmetro");
+  EXPECT_EQ(opened[1].url,
+            "https://apps.veldmark.example/store/apps/dev?id=Northgate+Rail+Studio&hl=en");
+  for (const auto& o : opened) {
+    ASSERT_EQ(o.argv.size(), 2u);
+    EXPECT_EQ(o.argv[1], o.url);
+  }
+}
+
+TEST_F(ShareAndRate, OfflineTheLinksOnlySaySo) {
+  platform().setReachabilityOverride(vm::NetworkReachability::NotReachable);
+  ASSERT_TRUE(tap("RateButton"));
+  ASSERT_TRUE(tap("MoreGamesButton"));
+  EXPECT_TRUE(platform().openedUrls().empty());
+  EXPECT_TRUE(shown("ShareNotice"));
+  EXPECT_EQ(text("ShareNotice"), game::ShareAndRate::kOffline);
+  seconds(3.1f);
+  EXPECT_FALSE(shown("ShareNotice"));
+}
+
+TEST_F(ShareAndRate, ShareHandsTheSubjectAndTextToThePlatform) {
+  ASSERT_TRUE(tap("ShareButton"));
+  frames(1);
+  ASSERT_EQ(platform().shared().size(), 1u);
+  EXPECT_EQ(platform().shared()[0].subject, "Veldmark Metro by Northgate Rail Studio");
+  EXPECT_NE(platform().shared()[0].text.find("details?id=com.northgaterail.veldmarkmetro"),
+            std::string::npos);
+  EXPECT_EQ(text("ShareNotice"), game::ShareAndRate::kCopied);
+}
+
+}  // namespace
