@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/headless/CheckLines.h"
+#include "app/headless/OptionChecks.h"
 #include "app/headless/RunScript.h"
 #include "app/headless/Sim.h"
 #include "engine/platform/Log.h"
@@ -31,12 +32,17 @@ int runCli(int argc, char** argv) {
   auto* sceneOpt = simCmd->add_option("--scene", sim.scene, "Scene name (test-track, ...)");
   simCmd->add_option("--level", sim.level, "Level 1..4 instead of --scene")->excludes(sceneOpt);
   simCmd->add_option("--fps", sim.fps, "Frames per second of game time")->capture_default_str();
-  simCmd->add_option("--seconds", sim.seconds, "Length of the run")->capture_default_str();
-  simCmd->add_option("--seed", sim.seed, "Seed of the random generator")->capture_default_str();
-  simCmd->add_option("--input", sim.inputFile, "Run script of timed inputs");
+  simCmd->add_option("--seconds", sim.seconds, "Length of the run")
+      ->check(finiteIn(0, 24 * 3600))
+      ->capture_default_str();
+  simCmd->add_option("--seed", sim.seed, "Seed of the random generator")
+      ->check(seedNumber())
+      ->capture_default_str();
+  simCmd->add_option("--input", sim.inputFile, "Run script of timed inputs")->check(nonEmptyPath());
   simCmd->add_flag("--json", sim.json, "Print a JSON summary when the run ends");
-  simCmd->add_option("--data-dir", dataDir, "Where saved data lives");
-  simCmd->add_option("--settings", sim.settingsFile, "Settings file of the saved-data digest");
+  simCmd->add_option("--data-dir", dataDir, "Where saved data lives")->check(nonEmptyPath());
+  simCmd->add_option("--settings", sim.settingsFile, "Settings file of the saved-data digest")
+      ->check(nonEmptyPath());
 
   std::vector<std::string> lineFiles;
   auto* checkCmd = cli.add_subcommand("check-lines", "Check line files (none: the built-in lines)");
