@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Text.h"
 #include "game/progress/DigestSettings.h"
 #include "game/progress/ScoreJournal.h"
@@ -36,6 +37,9 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
     throw std::invalid_argument("unknown scene '" + scene + "' (known: " + known + ")");
   }
 
+  // A refused line ends a headless run with its reason; the window shows it on a panel.
+  if (std::string why = scenes::refusedLine(scene); !why.empty()) throw std::invalid_argument(why);
+
   std::optional<ScriptDriver> driver;
   if (!o.inputFile.empty()) driver.emplace(loadRunScript(o.inputFile), o.inputFile);
 
@@ -48,10 +52,12 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
   game::ProgressSettings::resetStatics();
   if (!o.settingsFile.empty()) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(o.settingsFile, ec))
+    if (!std::filesystem::exists(o.settingsFile, ec))
       throw std::invalid_argument("settings file '" + o.settingsFile.string() + "' not found");
-    game::ProgressSettings::set(game::DigestSettings::load(o.settingsFile));
   }
+  game::ProgressSettings::loadFrom(o.settingsFile.empty() ? engine.services().dataDir() /
+                                                                game::DigestSettings::kFileName
+                                                          : o.settingsFile);
 
   // Each run records its own score changes and stops.
   game::ScoreManager::resetStatics();
