@@ -78,13 +78,17 @@ std::optional<DigestSettings> DigestSettings::read(const std::filesystem::path& 
     why = vm::describe(outcome, kMaxFileBytes);
     return std::nullopt;
   }
+  return fromText(text, file.string());
+}
+
+DigestSettings DigestSettings::fromText(std::string_view text, std::string_view source) {
   nlohmann::json j = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (j.is_discarded()) {
-    vm::Debug::log("Settings: " + file.string() +
+    vm::Debug::log("Settings: " + std::string(source) +
                    " is not valid JSON; the built-in values are used.");
     return builtIn();
   }
-  return fromJson(j, builtIn(), file.string());
+  return fromJson(j, builtIn(), source);
 }
 
 DigestSettings DigestSettings::load(const std::filesystem::path& file) {

@@ -32,6 +32,9 @@ struct DigestSettings {
   // too and is named (never its value) in one log line mentioning `source`.
   static DigestSettings fromJson(const nlohmann::json& j, const DigestSettings& base,
                                  std::string_view source);
+  // The built-in values overridden by the JSON `text`; text that is not JSON gives the built-in
+  // values with a log line naming `source`.
+  static DigestSettings fromText(std::string_view text, std::string_view source);
   // The built-in values overridden by `file`; an absent file gives the built-in values, a
   // malformed one too, with a log line. Nothing when the file is there but cannot be read (a
   // directory, unreadable, larger than kMaxFileBytes): `why` says so.
