@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/headless/CheckLines.h"
+#include "app/headless/Monkey.h"
 #include "app/headless/OptionChecks.h"
 #include "app/headless/RunScript.h"
 #include "app/headless/Sim.h"
@@ -40,6 +41,8 @@ int runCli(int argc, char** argv) {
       ->capture_default_str();
   simCmd->add_option("--input", sim.inputFile, "Run script of timed inputs")->check(nonEmptyPath());
   simCmd->add_flag("--json", sim.json, "Print a JSON summary when the run ends");
+  simCmd->add_option("--monkey", sim.monkey, "Random play from this seed, checked every frame")
+      ->check(seedNumber());
   simCmd->add_option("--data-dir", dataDir, "Where saved data lives")->check(nonEmptyPath());
   simCmd->add_option("--settings", sim.settingsFile, "Settings file of the saved-data digest")
       ->check(nonEmptyPath());
@@ -78,6 +81,9 @@ int runCli(int argc, char** argv) {
     return fail(e.what());
   } catch (const std::invalid_argument& e) {
     return fail(e.what());
+  } catch (const MonkeyFailure& e) {
+    std::cerr << "veldmark: " << e.what() << "\n";
+    return 1;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/headless/Monkey.h"
 #include "app/headless/ScriptDriver.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
@@ -66,9 +67,13 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
 
   const long frames = std::lround(o.seconds * o.fps);
   const double dt = 1.0 / o.fps;
+  std::optional<Monkey> monkey;
+  if (o.monkey) monkey.emplace(*o.monkey);
   for (long f = 0; f < frames; ++f) {
     if (driver) driver->apply(engine, static_cast<double>(f) * dt);
+    if (monkey) monkey->act(engine, static_cast<double>(f) * dt);
     engine.step(static_cast<float>(dt));
+    if (monkey) monkey->check(engine, f);
   }
 
   nlohmann::ordered_json out;
