@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -69,6 +70,11 @@ struct Damage {
   Outcome outcome;
   const char* message;  // in the one "Preferences:" line; empty for none
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const Damage& d, std::ostream* os) {
+  *os << d.name;
+}
 
 std::shared_ptr<void> none(const fs::path&) {
   return nullptr;
