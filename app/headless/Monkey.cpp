@@ -7,11 +7,12 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/record/EventList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "game/progress/ScoreJournal.h"
+#include "game/RunEvents.h"
 #include "game/progress/ScoreManager.h"
 #include "game/route/MainGamePlay.h"
 #include "game/track/GameManagerAD.h"
@@ -129,11 +130,14 @@ void Monkey::check(vm::Engine& engine, long frame) {
   if (!std::isfinite(GameManagerAD::tLerp) || !std::isfinite(GameManagerAD::speed))
     throw fail("the speed is not a number");
 
-  int sum = 0;
-  for (const game::Judgement& j : game::ScoreJournal::judgements) sum += j.amount;
-  if (sum != game::ScoreManager::score)
+  // The judgements announced since the last frame join the running sum.
+  const auto& events = engine.events().events();
+  for (; judged_ < events.size(); ++judged_)
+    if (events[judged_].kind == static_cast<std::int32_t>(game::RunEvent::Judgement))
+      judgementSum_ += events[judged_].amount;
+  if (judgementSum_ != game::ScoreManager::score)
     throw fail("score " + std::to_string(game::ScoreManager::score) + " but judgements add to " +
-               std::to_string(sum));
+               std::to_string(judgementSum_));
 
   if (vm::GameObject* speedo = engine.world().find(scenes::names::kSpeedometer)) {
     auto* text = speedo->getComponent<vm::Text>();

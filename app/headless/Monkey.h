@@ -2,6 +2,7 @@
 // `sim --monkey SEED`: a player who presses, drags and releases whatever control is on the
 // screen, taps anywhere, works the back key and types, at human rates, drawn from a generator
 // of its own. After every frame it checks what a sound run keeps true.
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <stdexcept>
@@ -43,6 +44,9 @@ class Monkey {
   vm::Vec2 to_{0};
   double from_ = 0;
   double until_ = 0;
+  // The score's judgements: events read so far and the sum of their amounts.
+  std::size_t judged_ = 0;
+  long judgementSum_ = 0;
 };
 
 }  // namespace app
