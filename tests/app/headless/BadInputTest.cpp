@@ -57,6 +57,12 @@ std::string withScript(const fs::path& dir, const std::string& script) {
   return sim(dir, "--input " + (dir / "bad.run").string());
 }
 
+// A run script refused with `problem`, after its path.
+Case scriptCase(const std::string& what, const std::string& script, const std::string& problem) {
+  return {what, [script](const fs::path& dir, const fs::path&) { return withScript(dir, script); },
+          "veldmark: ", problem};
+}
+
 // A line edit checked twice: by check-lines, and by a headless run of the level it is for.
 Case lineCase(const std::string& what, std::function<std::string()> text,
               const std::string& firstWords, bool asLevel) {
@@ -89,11 +95,8 @@ std::vector<Case> cases() {
       {"script from /dev/zero",
        [](const fs::path& dir, const fs::path&) { return sim(dir, "--input /dev/zero"); },
        "veldmark: /dev/zero: run script larger than 1048576 bytes"},
-      {"script without line ends",
-       [](const fs::path& dir, const fs::path&) {
-         return withScript(dir, "0 type " + std::string(9000, 'a'));
-       },
-       "veldmark: ", "bad.run:1: line longer than 4096 bytes"},
+      scriptCase("script without line ends", "0 type " + std::string(9000, 'a'),
+                 "bad.run:1: line longer than 4096 bytes"),
       {"script is a directory",
        [](const fs::path& dir, const fs::path&) { return sim(dir, "--input " + dir.string()); },
        "veldmark: ", ": run script is a directory"},
@@ -122,28 +125,15 @@ std::vector<Case> cases() {
          return "--fast-forward inf --screenshot-after 1 --screenshot " + (dir / "x.png").string();
        },
        "veldmark: --fast-forward: 'inf' is not a number in 0..36000"},
-      {"throttle nan",
-       [](const fs::path& dir, const fs::path&) { return withScript(dir, "1 throttle nan\n"); },
-       "veldmark: ", "bad.run:1: expected a number after throttle"},
-      {"lever inf",
-       [](const fs::path& dir, const fs::path&) { return withScript(dir, "1 lever inf\n"); },
-       "veldmark: ", "bad.run:1: expected a number after lever"},
-      {"time nan",
-       [](const fs::path& dir, const fs::path&) { return withScript(dir, "nan tap X\n"); },
-       "veldmark: ", "bad.run:1: expected a time in seconds at the start, got 'nan'"},
-      {"time past a day",
-       [](const fs::path& dir, const fs::path&) { return withScript(dir, "1e9 tap X\n"); },
-       "veldmark: ", "bad.run:1: time must lie in 0..86400 seconds"},
-      {"pointer nan",
-       [](const fs::path& dir, const fs::path&) {
-         return withScript(dir, "1 pointer-down nan 3\n");
-       },
-       "veldmark: ", "bad.run:1: expected <x> <y> after pointer-down"},
-      {"pointer off the canvas",
-       [](const fs::path& dir, const fs::path&) {
-         return withScript(dir, "1 pointer-up 640 -1e30\n");
-       },
-       "veldmark: ", "bad.run:1: <x> <y> must lie on the canvas, in 0..1280 and 0..720"},
+      scriptCase("throttle nan", "1 throttle nan\n", "bad.run:1: expected a number after throttle"),
+      scriptCase("lever inf", "1 lever inf\n", "bad.run:1: expected a number after lever"),
+      scriptCase("time nan", "nan tap X\n",
+                 "bad.run:1: expected a time in seconds at the start, got 'nan'"),
+      scriptCase("time past a day", "1e9 tap X\n", "bad.run:1: time must lie in 0..86400 seconds"),
+      scriptCase("pointer nan", "1 pointer-down nan 3\n",
+                 "bad.run:1: expected <x> <y> after pointer-down"),
+      scriptCase("pointer off the canvas", "1 pointer-up 640 -1e30\n",
+                 "bad.run:1: <x> <y> must lie on the canvas, in 0..1280 and 0..720"),
   };
   auto number = [](const char* raw, std::function<void(json&)> put) {
     return [raw, put] { return editedL1(put, raw); };
