@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Text.h"
+#include "game/GameConstants.h"
 #include "game/RunState.h"
 #include "game/progress/DigestSettings.h"
 #include "game/progress/ScoreManager.h"
@@ -22,7 +23,8 @@
 namespace app {
 
 std::string levelSceneName(int level) {
-  if (level < 1 || level > 4) throw std::invalid_argument("--level must be 1, 2, 3 or 4");
+  if (level < 1 || level > game::constants::kLevelCount)
+    throw std::invalid_argument("--level must be 1, 2, 3 or 4");
   return "L" + std::to_string(level);
 }
 
