@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 PRESET ?= default
 
-.PHONY: play test deps configure build bench asan clean
+.PHONY: play test deps configure build bench asan fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -25,5 +25,10 @@ bench: build
 asan:
 	@$(MAKE) --no-print-directory test PRESET=asan
 
+# Each libFuzzer target for FUZZ_SECONDS (clang, under the sanitizers).
+FUZZ_SECONDS ?= 30
+fuzz: deps
+	@scripts/fuzz $(FUZZ_SECONDS)
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

@@ -29,6 +29,7 @@ struct EngineConfig {
   int screenWidth = 1280;
   int screenHeight = 720;
   bool headless = true;
+  int prefsMaxPages = 0;  // the preference store's size cap in pages; 0: none
 };
 
 class Engine {

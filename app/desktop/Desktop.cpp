@@ -27,11 +27,13 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
+#include "engine/platform/DataDir.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/AdService.h"
 #include "engine/services/Services.h"
 #include "engine/ui/UiSystem.h"
+#include "game/progress/DigestSettings.h"
 #include "scenes/builders/Registry.h"
 
 namespace app {
@@ -411,7 +413,11 @@ int runDesktop(const DesktopOptions& o) {
   std::optional<ScriptDriver> driver;
   try {
     if (!o.inputFile.empty()) driver.emplace(loadRunScript(o.inputFile), o.inputFile);
+    game::ProgressSettings::loadFrom(vm::resolveDataDir(o.dataDir) /
+                                     game::DigestSettings::kFileName);
   } catch (const ScriptError& e) {
+    return fail(e.what());
+  } catch (const std::invalid_argument& e) {
     return fail(e.what());
   }
 

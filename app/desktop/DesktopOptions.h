@@ -10,6 +10,8 @@
 
 #include "app/headless/PlayOptions.h"
 
+#include "app/headless/OptionChecks.h"
+
 namespace app {
 
 struct DesktopOptions {
@@ -39,8 +41,10 @@ struct DesktopOptions {
 inline void addDesktopOptions(CLI::App& cli, DesktopOptions& o) {
   auto* scene = cli.add_option("--scene", o.scene, "Scene to open (menu, test-track, L1, ...)");
   cli.add_option("--level", o.level, "Level 1..4 instead of --scene")->excludes(scene);
-  cli.add_option("--data-dir", o.dataDir, "Where saved data lives");
-  cli.add_option("--seed", o.seed, "Seed of the random generator")->capture_default_str();
+  cli.add_option("--data-dir", o.dataDir, "Where saved data lives")->check(nonEmptyPath());
+  cli.add_option("--seed", o.seed, "Seed of the random generator")
+      ->check(seedNumber())
+      ->capture_default_str();
   cli.add_option("--width", o.width, "Window width in px")
       ->check(CLI::Range(64, 16384))
       ->capture_default_str();
@@ -50,16 +54,17 @@ inline void addDesktopOptions(CLI::App& cli, DesktopOptions& o) {
   cli.add_flag("--fullscreen", o.fullscreen, "Start in full screen (F11 toggles)");
   auto* after = cli.add_option("--screenshot-after", o.screenshotAfter,
                                "Play this many seconds, write --screenshot and exit")
-                    ->check(CLI::Range(0.0, 3600.0));
+                    ->check(finiteIn(0.0, 3600.0));
   auto* shot = cli.add_option("--screenshot", o.screenshot, "PNG file of the screenshot mode");
   after->needs(shot);
   shot->needs(after);
-  cli.add_option("--input", o.inputFile, "Run script of timed inputs (as for sim)");
+  cli.add_option("--input", o.inputFile, "Run script of timed inputs (as for sim)")
+      ->check(nonEmptyPath());
   cli.add_option("--snapshot", o.snapshots,
                  "SECONDS:FILE: a PNG of the window at that time, the run going on (repeatable)");
   cli.add_option("--fast-forward", o.fastForward,
                  "Play this many seconds first at fixed 1/60 s frames, undrawn")
-      ->check(CLI::Range(0.0, 36000.0));
+      ->check(finiteIn(0.0, 36000.0));
   cli.add_option("--bench-frames", o.benchFrames,
                  "Draw this many frames unthrottled, print frame times and draw counts, exit")
       ->check(CLI::Range(1, 1000000))

@@ -4,6 +4,8 @@
 #include <iostream>
 
 #include "app/headless/CheckLines.h"
+#include "app/headless/Monkey.h"
+#include "app/headless/OptionChecks.h"
 #include "app/headless/RunScript.h"
 #include "app/headless/Sim.h"
 #include "engine/platform/Log.h"
@@ -31,12 +33,19 @@ int runCli(int argc, char** argv) {
   auto* sceneOpt = simCmd->add_option("--scene", sim.scene, "Scene name (test-track, ...)");
   simCmd->add_option("--level", sim.level, "Level 1..4 instead of --scene")->excludes(sceneOpt);
   simCmd->add_option("--fps", sim.fps, "Frames per second of game time")->capture_default_str();
-  simCmd->add_option("--seconds", sim.seconds, "Length of the run")->capture_default_str();
-  simCmd->add_option("--seed", sim.seed, "Seed of the random generator")->capture_default_str();
-  simCmd->add_option("--input", sim.inputFile, "Run script of timed inputs");
+  simCmd->add_option("--seconds", sim.seconds, "Length of the run")
+      ->check(finiteIn(0, 24 * 3600))
+      ->capture_default_str();
+  simCmd->add_option("--seed", sim.seed, "Seed of the random generator")
+      ->check(seedNumber())
+      ->capture_default_str();
+  simCmd->add_option("--input", sim.inputFile, "Run script of timed inputs")->check(nonEmptyPath());
   simCmd->add_flag("--json", sim.json, "Print a JSON summary when the run ends");
-  simCmd->add_option("--data-dir", dataDir, "Where saved data lives");
-  simCmd->add_option("--settings", sim.settingsFile, "Settings file of the saved-data digest");
+  simCmd->add_option("--monkey", sim.monkey, "Random play from this seed, checked every frame")
+      ->check(seedNumber());
+  simCmd->add_option("--data-dir", dataDir, "Where saved data lives")->check(nonEmptyPath());
+  simCmd->add_option("--settings", sim.settingsFile, "Settings file of the saved-data digest")
+      ->check(nonEmptyPath());
   addPlayOptions(*simCmd, sim.play);
 
   std::vector<std::string> lineFiles;
@@ -73,6 +82,9 @@ int runCli(int argc, char** argv) {
     return fail(e.what());
   } catch (const std::invalid_argument& e) {
     return fail(e.what());
+  } catch (const MonkeyFailure& e) {
+    std::cerr << "veldmark: " << e.what() << "\n";
+    return 1;
   }
 }
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <sstream>
+#include <cmath>
+
+#include "engine/platform/BoundedRead.h"
+#include "engine/ui/Screen.h"
 
 namespace app {
 
@@ -25,11 +27,21 @@ std::string_view nextWord(std::string_view& s) {
   return w;
 }
 
+// A finite decimal number and nothing else: "nan" and "inf" are refused.
 template <class T>
 bool parseNumber(std::string_view w, T& out) {
   if (w.empty()) return false;
   auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), out);
-  return ec == std::errc{} && p == w.data() + w.size();
+  return ec == std::errc{} && p == w.data() + w.size() && std::isfinite(out);
+}
+
+std::string numberText(double v) {
+  char buf[32];
+  return std::string(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+}
+
+std::string withinText(double lo, double hi) {
+  return numberText(lo) + ".." + numberText(hi);
 }
 
 }  // namespace
@@ -45,6 +57,9 @@ std::vector<ScriptAction> parseRunScript(std::string_view source, std::string_vi
         source.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
     pos = nl == std::string_view::npos ? source.size() + 1 : nl + 1;
     ++lineNo;
+    if (line.size() > kMaxScriptLine)
+      throw ScriptError(std::string(fileName) + ":" + std::to_string(lineNo) +
+                        ": line longer than " + std::to_string(kMaxScriptLine) + " bytes");
     if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
     line = trim(line);
     if (line.empty()) continue;
@@ -59,6 +74,8 @@ std::vector<ScriptAction> parseRunScript(std::string_view source, std::string_vi
     std::string_view tWord = nextWord(rest);
     if (!parseNumber(tWord, a.time) || a.time < 0)
       throw fail("expected a time in seconds at the start, got '" + std::string(tWord) + "'");
+    if (a.time > kMaxScriptTime)
+      throw fail("time must lie in " + withinText(0, kMaxScriptTime) + " seconds");
     if (a.time < lastTime) throw fail("times must not go backwards");
     lastTime = a.time;
     std::string_view verb = nextWord(rest);
@@ -77,6 +94,10 @@ std::vector<ScriptAction> parseRunScript(std::string_view source, std::string_vi
       std::string_view xs = nextWord(rest), ys = nextWord(rest);
       if (!parseNumber(xs, a.x) || !parseNumber(ys, a.y))
         throw fail("expected <x> <y> after " + std::string(verb));
+      constexpr float w = vm::Screen::kReferenceWidth, h = vm::Screen::kReferenceHeight;
+      if (a.x < 0 || a.x > w || a.y < 0 || a.y > h)
+        throw fail("<x> <y> must lie on the canvas, in " + withinText(0, w) + " and " +
+                   withinText(0, h));
     };
 
     if (verb == "throttle") {
@@ -124,11 +145,16 @@ std::vector<ScriptAction> parseRunScript(std::string_view source, std::string_vi
 }
 
 std::vector<ScriptAction> loadRunScript(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ScriptError(path + ": cannot read the run script");
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return parseRunScript(ss.str(), path);
+  std::string text;
+  switch (const auto outcome = vm::readBounded(path, kMaxScriptBytes, text)) {
+    case vm::ReadOutcome::Ok:
+      return parseRunScript(text, path);
+    case vm::ReadOutcome::Missing:
+    case vm::ReadOutcome::Unreadable:
+      throw ScriptError(path + ": cannot read the run script");
+    default:
+      throw ScriptError(path + ": run script " + vm::describe(outcome, kMaxScriptBytes));
+  }
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 //   <t> <action> [args]     # comment
 // <t> is seconds of unscaled time since the scene started; the action runs in the first frame
 // that starts at or after it.
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,12 +34,18 @@ struct ScriptAction {
   int line = 0;
 };
 
+// Bounds of a script: its size, a line's length, and its times (a day, as --seconds).
+inline constexpr std::size_t kMaxScriptBytes = 1 << 20;
+inline constexpr std::size_t kMaxScriptLine = 4096;
+inline constexpr double kMaxScriptTime = 24 * 3600;
+
 class ScriptError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-// Parses a whole script; throws ScriptError naming the line and the problem.
+// Parses a whole script; throws ScriptError naming the line and the problem. Numbers must be
+// finite and in range: times 0..kMaxScriptTime, values 0..1, points on the reference canvas.
 std::vector<ScriptAction> parseRunScript(std::string_view source, std::string_view fileName);
 std::vector<ScriptAction> loadRunScript(const std::string& path);
 

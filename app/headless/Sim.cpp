@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/headless/FailureRecords.h"
+#include "app/headless/Monkey.h"
 #include "app/headless/RunRecords.h"
 #include "app/headless/RunResults.h"
 #include "app/headless/ScriptDriver.h"
@@ -12,6 +13,7 @@
 #include "engine/platform/Log.h"
 #include "engine/record/EventList.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Text.h"
 #include "game/GameConstants.h"
 #include "game/RunState.h"
@@ -41,6 +43,9 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
     throw std::invalid_argument("unknown scene '" + scene + "' (known: " + known + ")");
   }
 
+  // A refused line ends a headless run with its reason; the window shows it on a panel.
+  if (std::string why = scenes::refusedLine(scene); !why.empty()) throw std::invalid_argument(why);
+
   std::optional<ScriptDriver> driver;
   if (!o.inputFile.empty()) driver.emplace(loadRunScript(o.inputFile), o.inputFile);
 
@@ -54,10 +59,12 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
   game::resetRunState();
   if (!o.settingsFile.empty()) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(o.settingsFile, ec))
+    if (!std::filesystem::exists(o.settingsFile, ec))
       throw std::invalid_argument("settings file '" + o.settingsFile.string() + "' not found");
-    game::ProgressSettings::set(game::DigestSettings::load(o.settingsFile));
   }
+  game::ProgressSettings::loadFrom(o.settingsFile.empty() ? engine.services().dataDir() /
+                                                                game::DigestSettings::kFileName
+                                                          : o.settingsFile);
 
   applyPlayOptions(engine, o.play);
   std::vector<TimerAtStop> timerAtStops;
@@ -66,9 +73,13 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
 
   const long frames = std::lround(o.seconds * o.fps);
   const double dt = 1.0 / o.fps;
+  std::optional<Monkey> monkey;
+  if (o.monkey) monkey.emplace(*o.monkey);
   for (long f = 0; f < frames; ++f) {
     if (driver) driver->apply(engine, static_cast<double>(f) * dt);
+    if (monkey) monkey->act(engine, static_cast<double>(f) * dt);
     engine.step(static_cast<float>(dt));
+    if (monkey) monkey->check(engine, f);
   }
 
   nlohmann::ordered_json out;

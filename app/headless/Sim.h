@@ -17,7 +17,8 @@ struct SimOptions {
   int fps = 60;
   double seconds = 10;
   std::uint64_t seed = 1;
-  std::string inputFile;  // run script, optional
+  std::string inputFile;                // run script, optional
+  std::optional<std::uint64_t> monkey;  // seed of random play with checks after each frame
   bool json = false;
   std::filesystem::path dataDir;       // empty: the user's data directory
   std::filesystem::path settingsFile;  // digest settings; empty: the data directory's file

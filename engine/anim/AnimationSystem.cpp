@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/ComponentCall.h"
 #include "engine/scene/GameObject.h"
 
 namespace vm {
@@ -68,7 +69,7 @@ void AnimationSystem::deliver(Animator& a) {
     const size_t n = components.size();  // components added by a handler miss this event
     for (size_t i = 0; i < n && i < components.size(); ++i)
       if (auto* b = dynamic_cast<Behaviour*>(components[i].get()); b && !b->isDestroyed())
-        b->onAnimationEvent(e->name);
+        callComponent(*b, Callback::AnimationEvent, [&] { b->onAnimationEvent(e->name); });
   }
 }
 

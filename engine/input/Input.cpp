@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 
 namespace vm {
@@ -9,15 +11,25 @@ InputState::InputState(Engine& engine) : engine_(engine) {
   frameEvents_.reserve(64);
 }
 
+namespace {
+// A point that is no number touches nothing; it is dropped before it reaches a widget.
+bool finitePoint(Vec2 p) {
+  return std::isfinite(p.x) && std::isfinite(p.y);
+}
+}  // namespace
+
 void InputState::pointerDown(Vec2 screen) {
+  if (!finitePoint(screen)) return;
   queue_.push_back({InputEventType::PointerDown, Key::Back, screen, 0, 0});
 }
 
 void InputState::pointerMove(Vec2 screen) {
+  if (!finitePoint(screen)) return;
   queue_.push_back({InputEventType::PointerMove, Key::Back, screen, 0, 0});
 }
 
 void InputState::pointerUp(Vec2 screen) {
+  if (!finitePoint(screen)) return;
   queue_.push_back({InputEventType::PointerUp, Key::Back, screen, 0, 0});
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/ComponentCall.h"
 #include "engine/scene/GameObject.h"
 
 // Broad phase: the volumes sit in a balanced bounding-volume tree. A line is kilometres of
@@ -356,7 +357,8 @@ void deliverTo(GameObject& to, GameObject& other) {
   for (size_t i = 0; i < n; ++i) {
     if (to.isDestroyed() || !to.activeInHierarchy()) return;
     auto* b = dynamic_cast<Behaviour*>(to.components()[i].get());
-    if (b && !b->isDestroyed()) b->onTriggerEnter(other);
+    if (b && !b->isDestroyed())
+      callComponent(*b, Callback::TriggerEnter, [&] { b->onTriggerEnter(other); });
   }
 }
 

@@ -1,8 +1,5 @@
 #include "engine/platform/Log.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -11,6 +8,7 @@
 #include <mutex>
 
 #include "engine/Engine.h"
+#include "engine/platform/RotatingFile.h"
 #include "engine/services/Services.h"
 
 namespace vm {
@@ -21,12 +19,11 @@ struct LogState {
   std::mutex mutex;
   bool echo = true;
   std::vector<std::string> lines;
-  std::filesystem::path filePath;  // the file `fd` is open on, or that last failed to open
-  int fd = -1;
+  std::filesystem::path filePath;  // the file `file` is open on, or that last failed to open
+  RotatingFile file;
 
   void closeFile() {
-    if (fd >= 0) ::close(fd);
-    fd = -1;
+    file.close();
     filePath.clear();
   }
 };
@@ -43,14 +40,12 @@ void appendToFile(LogState& s, std::string_view line) {
   if (!engine) return;
   std::filesystem::path path = engine->services().dataDir() / "veldmark.log";
   if (path != s.filePath) {
-    if (s.fd >= 0) ::close(s.fd);
-    s.fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     s.filePath = path;
-    if (s.fd < 0 && s.echo)
+    if (!s.file.open(path) && s.echo)
       std::cerr << "cannot open the log file " << path.string() << ": " << std::strerror(errno)
                 << "\n";
   }
-  if (s.fd < 0) return;
+  if (!s.file.isOpen()) return;
 
   char stamp[32];
   std::time_t now = std::time(nullptr);
@@ -60,16 +55,7 @@ void appendToFile(LogState& s, std::string_view line) {
   std::string out(stamp, n);
   out.append(line);
   out.push_back('\n');
-  // One write per line: O_APPEND keeps lines whole when several processes share the file.
-  const char* p = out.data();
-  std::size_t left = out.size();
-  while (left > 0) {
-    ssize_t w = ::write(s.fd, p, left);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) break;
-    p += w;
-    left -= static_cast<std::size_t>(w);
-  }
+  s.file.append(out);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Log lines: no levels. Each line goes to stderr (unless echo is off), is appended to
-// <data dir>/veldmark.log of the current engine, and is kept in memory for run summaries.
+// <data dir>/veldmark.log of the current engine (rotated at 1 MB, three old files kept), and is
+// kept in memory for run summaries.
 #include <string>
 #include <string_view>
 #include <vector>

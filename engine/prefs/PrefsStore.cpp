@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <system_error>
@@ -65,7 +67,8 @@ bool looksLikeSqlite(const std::string& file) {
 
 }  // namespace
 
-PrefsStore::PrefsStore(std::filesystem::path file) : path_(std::move(file)) {}
+PrefsStore::PrefsStore(std::filesystem::path file, int maxPages)
+    : path_(std::move(file)), maxPages_(maxPages) {}
 
 PrefsStore::~PrefsStore() {
   closeDb();
@@ -97,12 +100,83 @@ bool PrefsStore::ensureOpen() {
       recover(reason);
       break;
     case OpenResult::Unavailable:
-      Debug::log("Preferences: cannot open " + path_.string() + " (" + reason +
-                 "); it is left as it is and settings will not be kept this session.");
-      openMemory();
+      if (copyReadOnly()) {
+        Debug::log("Preferences: " + path_.string() + " can be read but not written (" + reason +
+                   "); what it holds is shown, but progress will not be kept this session.");
+      } else {
+        Debug::log("Preferences: cannot open " + path_.string() + " (" + reason +
+                   "); it is left as it is and settings will not be kept this session.");
+        openMemory();
+      }
       break;
   }
   return db_ != nullptr;
+}
+
+namespace {
+
+// The file as an SQLite URI that reads it as it lies, without locks or its log.
+std::string immutableUri(const std::string& file) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : file) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+// Whether `db` holds a sound preference store of this game, of our version.
+bool readableStore(sqlite3* db) {
+  std::string value;
+  if (queryOne(db, "PRAGMA integrity_check(1)", value) != SQLITE_OK || value != "ok") return false;
+  if (queryOne(db, "PRAGMA application_id", value) != SQLITE_OK ||
+      value != std::to_string(kApplicationId))
+    return false;
+  return queryOne(db, "PRAGMA user_version", value) == SQLITE_OK &&
+         value == std::to_string(kSchemaVersion);
+}
+
+}  // namespace
+
+bool PrefsStore::copyReadOnly() {
+  const std::string file = path_.string();
+  // First as SQLite reads any file it may not write; then, when even that is refused (its log
+  // cannot be opened, another process holds it), the file as it lies.
+  struct {
+    std::string name;
+    int flags;
+  } const ways[] = {
+      {file, SQLITE_OPEN_READONLY},
+      {immutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI},
+  };
+  for (const auto& way : ways) {
+    sqlite3* source = nullptr;
+    bool copied = false;
+    if (sqlite3_open_v2(way.name.c_str(), &source, way.flags, nullptr) == SQLITE_OK &&
+        readableStore(source)) {
+      closeDb();
+      if (sqlite3_open(":memory:", &db_) == SQLITE_OK) {
+        sqlite3_backup* b = sqlite3_backup_init(db_, "main", source, "main");
+        copied = b && sqlite3_backup_step(b, -1) == SQLITE_DONE;
+        copied = sqlite3_backup_finish(b) == SQLITE_OK && copied;
+      }
+      std::string ignored;
+      copied = copied && prepareStatements(ignored) == OpenResult::Ok;
+      if (!copied) closeDb();
+    }
+    sqlite3_close_v2(source);
+    if (copied) {
+      inMemory_ = true;
+      return true;
+    }
+  }
+  return false;
 }
 
 PrefsStore::OpenResult PrefsStore::openFile(const std::string& where, std::string& reason) {
@@ -121,8 +195,15 @@ PrefsStore::OpenResult PrefsStore::openFile(const std::string& where, std::strin
     return isCorruption(code) ? OpenResult::Corrupt : OpenResult::Unavailable;
   };
   if (rc != SQLITE_OK) return fail(rc, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+  // SQLite opens a file it may not write read-only without a word; such a store is shown from
+  // a copy instead.
+  if (sqlite3_db_readonly(db_, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, 2000);
+  if (maxPages_ > 0) {
+    const std::string limit = "PRAGMA max_page_count=" + std::to_string(maxPages_);
+    sqlite3_exec(db_, limit.c_str(), nullptr, nullptr, nullptr);
+  }
 
   // Everything is checked before anything is written, so that a store moved aside is kept
   // exactly as it was found.
@@ -141,12 +222,22 @@ PrefsStore::OpenResult PrefsStore::openFile(const std::string& where, std::strin
       return fail(SQLITE_NOTADB, "not a preference store of this game");
     rc = queryOne(db_, "PRAGMA user_version", value);
     if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db_));
+    if (std::atoi(value.c_str()) > kSchemaVersion)  // left for the game that wrote it
+      return fail(SQLITE_CANTOPEN,
+                  "written by a newer version of the game, store version " + value);
     if (value != std::to_string(kSchemaVersion))
       return fail(SQLITE_NOTADB, "unknown store version " + value);
     if (OpenResult r = prepareStatements(reason); r != OpenResult::Ok) {
       closeDb();
       return r;
     }
+  }
+
+  if (!fresh) {
+    // Can it be written? A read-only folder or another process's lock shows only here.
+    rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db_));
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   }
 
   rc = queryOne(db_, "PRAGMA journal_mode=WAL", value);
@@ -367,7 +458,11 @@ void PrefsStore::deleteAll() {
 }
 
 bool PrefsStore::joinBatch() {
-  if (depth_ == 0 || txOpen_) return true;
+  if (depth_ == 0) return true;
+  // After a failure the batch writes nothing more: SQLite may already have rolled its
+  // transaction back, and what follows would be saved on its own, torn from the rest.
+  if (batchFailed_) return false;
+  if (txOpen_) return true;
   // IMMEDIATE takes the write lock now, so that no other writer comes between our writes.
   const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK) {

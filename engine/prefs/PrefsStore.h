@@ -6,7 +6,10 @@
 // file holds all of them or none. Batches nest; the outermost one commits.
 // A store that cannot be read as ours is moved aside (<file>.corrupt-<n>, with its -wal and
 // -shm) with one log line naming both paths, and the game goes on with a fresh store. A store
-// that cannot be opened at all is left alone and the session runs on a store in memory.
+// that can be read but not written (a read-only file or folder, another process holding it) is
+// copied into a session store in memory: the game shows what it holds, and says once that
+// progress will not be kept. One that cannot be read at all, or that a newer version of the
+// game wrote, is left alone and the session runs on an empty store in memory.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,7 +21,8 @@ namespace vm {
 
 class PrefsStore {
  public:
-  explicit PrefsStore(std::filesystem::path file);
+  // `maxPages` > 0 caps the file's size in pages (SQLite's page limit): a store that is full.
+  explicit PrefsStore(std::filesystem::path file, int maxPages = 0);
   ~PrefsStore();
   PrefsStore(const PrefsStore&) = delete;
   PrefsStore& operator=(const PrefsStore&) = delete;
@@ -60,6 +64,8 @@ class PrefsStore {
   OpenResult openFile(const std::string& where, std::string& reason);
   OpenResult prepareStatements(std::string& reason);
   void openMemory();
+  // Opens the file read-only and copies a sound store of ours into memory; false if it cannot.
+  bool copyReadOnly();
   void closeDb();
   // Moves the unreadable store aside and opens a fresh one; logs the outcome.
   void recover(const std::string& reason);
@@ -84,6 +90,7 @@ class PrefsStore {
   sqlite3_stmt* lookup(std::string_view key, Entry type);
 
   std::filesystem::path path_;
+  int maxPages_ = 0;
   sqlite3* db_ = nullptr;
   bool opened_ = false;
   bool inMemory_ = false;

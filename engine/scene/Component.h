@@ -1,10 +1,14 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 namespace vm {
 
 class GameObject;
 class Transform;
+class Component;
+enum class Callback : std::uint8_t;
+void reportFailure(Component& component, Callback callback, std::string_view message) noexcept;
 
 // Anything attached to a GameObject. Owned by the object; destroyed with it.
 class Component {
@@ -33,8 +37,10 @@ class Component {
  private:
   friend class GameObject;
   friend class World;
+  friend void reportFailure(Component&, Callback, std::string_view) noexcept;
   GameObject* owner_ = nullptr;
   bool destroyed_ = false;
+  std::uint16_t reportedFailures_ = 0;  // one bit per callback whose failure has been logged
 };
 
 }  // namespace vm

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/ComponentCall.h"
 
 namespace vm {
 
@@ -122,7 +123,7 @@ void World::registerBehaviour(Behaviour& b) {
 void World::awakeIfReady(Behaviour& b) {
   if (!live_ || b.awoken_ || b.isDestroyed() || !b.gameObject().activeInHierarchy()) return;
   b.awoken_ = true;
-  b.awake();
+  callComponent(b, Callback::Awake, [&] { b.awake(); });
 }
 
 void World::onBecameActive(GameObject& obj) {
@@ -145,7 +146,7 @@ void World::runPendingStarts() {
     if (b->isDestroyed() || b->started_) continue;
     if (b->awoken_ && b->enabled && b->gameObject().activeInHierarchy()) {
       b->started_ = true;
-      b->start();
+      callComponent(*b, Callback::Start, [&] { b->start(); });
     } else {
       pending_.push_back(b);
       keptAny = true;
@@ -161,13 +162,14 @@ void World::runUpdates() {
   snapshot_.assign(behaviours_.begin(), behaviours_.end());
   for (Behaviour* b : snapshot_)
     if (b->started_ && !b->isDestroyed() && b->enabled && b->gameObject().activeInHierarchy())
-      b->update();
+      callComponent(*b, Callback::Update, [&] { b->update(); });
 }
 
 void World::applicationQuit() {
   snapshot_.assign(behaviours_.begin(), behaviours_.end());
   for (Behaviour* b : snapshot_)
-    if (!b->isDestroyed()) b->onApplicationQuit();
+    if (!b->isDestroyed())
+      callComponent(*b, Callback::ApplicationQuit, [&] { b->onApplicationQuit(); });
 }
 
 void World::eraseObjects(bool onlyMarked, bool keepPersistent) {

@@ -10,6 +10,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/RotatingFile.h"
 #include "engine/services/Services.h"
 
 namespace vm {
@@ -84,9 +85,7 @@ const char* toString(TrackingConsent c) {
 
 Analytics::Analytics(Services& services) : services_(services) {}
 
-Analytics::~Analytics() {
-  if (fd_ >= 0) ::close(fd_);
-}
+Analytics::~Analytics() = default;
 
 std::filesystem::path Analytics::file() const {
   return services_.dataDir() / "analytics.jsonl";
@@ -162,30 +161,19 @@ void Analytics::requestTrackingConsent(ITrackingConsentListener* listener) {
 }
 
 void Analytics::write(const std::string& line) {
-  if (fd_ < 0) {
+  if (!file_.isOpen()) {
     auto path = file();
-    fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd_ < 0) {
+    if (!file_.open(path)) {
       if (!reportedFailure_)
         Debug::log("Analytics: cannot open " + path.string() + ": " + std::strerror(errno));
       reportedFailure_ = true;
       return;
     }
   }
-  std::string out = line + "\n";
-  const char* p = out.data();
-  std::size_t left = out.size();
-  while (left > 0) {
-    ssize_t w = ::write(fd_, p, left);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) {
-      if (!reportedFailure_)
-        Debug::log(std::string("Analytics: cannot write: ") + std::strerror(errno));
-      reportedFailure_ = true;
-      return;
-    }
-    p += w;
-    left -= static_cast<std::size_t>(w);
+  if (!file_.append(line + "\n")) {
+    if (!reportedFailure_)
+      Debug::log(std::string("Analytics: cannot write: ") + std::strerror(errno));
+    reportedFailure_ = true;
   }
 }
 

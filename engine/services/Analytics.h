@@ -1,5 +1,6 @@
 #pragma once
-// The game-analytics client. Each event becomes one JSON line in <data dir>/analytics.jsonl:
+// The game-analytics client. Each event becomes one JSON line in <data dir>/analytics.jsonl
+// (rotated at 1 MB, three old files kept):
 // {"t":<unscaled seconds>,"event":...}. Events sent before initialize() wait in memory and are
 // written, in order and with the time they were sent, when the client starts. The keys are
 // settings with defaults; they are never logged nor written to the file.
@@ -9,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/platform/RotatingFile.h"
 
 namespace vm {
 
@@ -78,7 +81,7 @@ class Analytics {
   bool initialized_ = false;
   std::deque<std::string> queue_;
   std::vector<std::string> lines_;
-  int fd_ = -1;
+  RotatingFile file_;
   bool reportedFailure_ = false;
   TrackingConsent scriptedConsent_ = TrackingConsent::NotDetermined;
 };

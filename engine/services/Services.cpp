@@ -27,7 +27,8 @@ const std::filesystem::path& Services::dataDir() {
 }
 
 PrefsStore& Services::prefs() {
-  if (!prefs_) prefs_ = std::make_unique<PrefsStore>(dataDir() / "prefs.db");
+  if (!prefs_)
+    prefs_ = std::make_unique<PrefsStore>(dataDir() / "prefs.db", engine_.config().prefsMaxPages);
   return *prefs_;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/scene/ComponentCall.h"
+
 namespace vm {
 
 namespace {
@@ -81,7 +83,9 @@ void Scheduler::resume(Entry e, double now, long frame) {
   if (e.routine.promise().error) {
     auto err = e.routine.promise().error;
     destroyRoutine(e);
-    std::rethrow_exception(err);
+    // The routine ends; its owner and the frame go on.
+    if (e.owner) callComponent(*e.owner, Callback::Routine, [&] { std::rethrow_exception(err); });
+    return;
   }
   if (e.routine.done()) {
     destroyRoutine(e);
@@ -162,7 +166,7 @@ void Scheduler::runDue(double now, long frame) {
         again.frame = frame;
         insert(again);
       }
-      (e.owner->*e.method)();
+      callComponent(*e.owner, Callback::DelayedCall, [&] { (e.owner->*e.method)(); });
     }
   }
 }

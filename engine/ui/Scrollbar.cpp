@@ -18,6 +18,7 @@ float Scrollbar::clampValue(float v) const {
 }
 
 void Scrollbar::set(float v, bool notify) {
+  if (!std::isfinite(v)) return;  // a value that is no number leaves the bar as it is
   v = clampValue(v);
   const bool changed = v != value_;
   value_ = v;

@@ -20,6 +20,7 @@ float Slider::clampValue(float v) const {
 }
 
 void Slider::set(float v, bool notify) {
+  if (!std::isfinite(v)) return;  // a value that is no number leaves the slider as it is
   v = clampValue(v);
   const bool changed = v != value_;
   value_ = v;

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/scene/ComponentCall.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -130,7 +131,7 @@ void UiSystem::setFocus(InputField* field) {
   }
   if (old) {
     old->focused_ = false;
-    old->onEndEdit.invoke(old->text);
+    callComponent(*old, Callback::EndEdit, [&] { old->onEndEdit.invoke(old->text); });
   }
 }
 
@@ -198,12 +199,15 @@ void UiSystem::pointerDown(Vec2 p) {
   if (!s || !s->canReact()) return;
   pressed_ = s;
   s->pressed_ = true;
-  s->onPointerDown.invoke();
-  if (pressed_ == s) s->pointerPressed(p);
+  callComponent(*s, Callback::PointerDown, [&] {
+    s->onPointerDown.invoke();
+    if (pressed_ == s) s->pointerPressed(p);
+  });
 }
 
 void UiSystem::pointerMove(Vec2 p) {
-  if (pressed_) pressed_->pointerDragged(p);
+  if (Selectable* s = pressed_)
+    callComponent(*s, Callback::PointerDrag, [&] { s->pointerDragged(p); });
 }
 
 void UiSystem::pointerUp(Vec2 p) {
@@ -212,8 +216,10 @@ void UiSystem::pointerUp(Vec2 p) {
   const bool over = raycast(p).selectable == s;
   pressed_ = nullptr;
   s->pressed_ = false;
-  s->onPointerUp.invoke();
-  s->pointerReleased(p, over);
+  callComponent(*s, Callback::PointerUp, [&] {
+    s->onPointerUp.invoke();
+    s->pointerReleased(p, over);
+  });
 }
 
 void UiSystem::processPointer() {
@@ -232,7 +238,8 @@ void UiSystem::processPointer() {
       case InputEventType::KeyDown:
         if (!focused_ || !focused_->canReact()) break;
         if (e.key == Key::Backspace) {
-          focused_->backspace();
+          InputField* f = focused_;
+          callComponent(*f, Callback::Keys, [&] { f->backspace(); });
         } else if (e.key == Key::Return) {
           setFocus(nullptr);
         } else if (e.key == Key::Left) {
@@ -244,7 +251,8 @@ void UiSystem::processPointer() {
       case InputEventType::KeyUp:
         break;
       case InputEventType::Text:
-        if (focused_ && focused_->canReact()) focused_->insert(in.textOf(e));
+        if (InputField* f = focused_; f && f->canReact())
+          callComponent(*f, Callback::Keys, [&] { f->insert(in.textOf(e)); });
         break;
     }
   }

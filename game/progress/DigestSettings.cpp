@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/Engine.h"
+#include "engine/platform/BoundedRead.h"
 #include "engine/platform/Log.h"
 #include "engine/services/Services.h"
 
@@ -68,21 +69,33 @@ DigestSettings DigestSettings::fromJson(const nlohmann::json& j, const DigestSet
   return out;
 }
 
-DigestSettings DigestSettings::load(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return builtIn();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    vm::Debug::log("Settings: cannot read " + file.string() + "; the built-in values are used.");
-    return builtIn();
+std::optional<DigestSettings> DigestSettings::read(const std::filesystem::path& file,
+                                                   std::string& why) {
+  std::string text;
+  const vm::ReadOutcome outcome = vm::readBounded(file, kMaxFileBytes, text);
+  if (outcome == vm::ReadOutcome::Missing) return builtIn();
+  if (outcome != vm::ReadOutcome::Ok) {
+    why = vm::describe(outcome, kMaxFileBytes);
+    return std::nullopt;
   }
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+  return fromText(text, file.string());
+}
+
+DigestSettings DigestSettings::fromText(std::string_view text, std::string_view source) {
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (j.is_discarded()) {
-    vm::Debug::log("Settings: " + file.string() +
+    vm::Debug::log("Settings: " + std::string(source) +
                    " is not valid JSON; the built-in values are used.");
     return builtIn();
   }
-  return fromJson(j, builtIn(), file.string());
+  return fromJson(j, builtIn(), source);
+}
+
+DigestSettings DigestSettings::load(const std::filesystem::path& file) {
+  std::string why;
+  if (auto settings = read(file, why)) return *settings;
+  vm::Debug::log("Settings: " + file.string() + " " + why + "; the built-in values are used.");
+  return builtIn();
 }
 
 const DigestSettings& ProgressSettings::current() {
@@ -95,6 +108,13 @@ const DigestSettings& ProgressSettings::current() {
 
 void ProgressSettings::set(DigestSettings settings) {
   active_ = std::move(settings);
+}
+
+void ProgressSettings::loadFrom(const std::filesystem::path& file) {
+  std::string why;
+  auto settings = DigestSettings::read(file, why);
+  if (!settings) throw std::invalid_argument("settings file '" + file.string() + "' " + why);
+  set(std::move(*settings));
 }
 
 void ProgressSettings::resetStatics() {

@@ -32,9 +32,16 @@ struct DigestSettings {
   // too and is named (never its value) in one log line mentioning `source`.
   static DigestSettings fromJson(const nlohmann::json& j, const DigestSettings& base,
                                  std::string_view source);
-  // The built-in values overridden by `file`; an absent file gives the built-in values, an
-  // unreadable or malformed one too, with a log line.
+  // The built-in values overridden by the JSON `text`; text that is not JSON gives the built-in
+  // values with a log line naming `source`.
+  static DigestSettings fromText(std::string_view text, std::string_view source);
+  // The built-in values overridden by `file`; an absent file gives the built-in values, a
+  // malformed one too, with a log line. Nothing when the file is there but cannot be read (a
+  // directory, unreadable, larger than kMaxFileBytes): `why` says so.
+  static std::optional<DigestSettings> read(const std::filesystem::path& file, std::string& why);
+  // As read(), with the built-in values and a log line for a file that cannot be read.
   static DigestSettings load(const std::filesystem::path& file);
+  static constexpr std::size_t kMaxFileBytes = 64 * 1024;
 };
 
 // The settings in force for this process.
@@ -45,6 +52,10 @@ class ProgressSettings {
   static const DigestSettings& current();
   // From the command line: takes the place of the settings file.
   static void set(DigestSettings settings);
+  // Reads `file` (see DigestSettings::read) and puts it in force. A file that is there but
+  // cannot be read throws std::invalid_argument naming it: the game does not start on
+  // secrets other than the player's.
+  static void loadFrom(const std::filesystem::path& file);
 
   static void resetStatics();
 

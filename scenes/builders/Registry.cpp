@@ -61,4 +61,15 @@ std::vector<std::string> levelStationNames(std::string_view sceneName) {
   return out;
 }
 
+std::string refusedLine(std::string_view sceneName) {
+  const int level = levelOf(sceneName);
+  if (!level) return {};
+  try {
+    lines::loadBuiltinLine(level);
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return {};
+}
+
 }  // namespace scenes

@@ -13,4 +13,7 @@ void registerAll();
 // empty for any other scene or a line that is refused.
 std::vector<std::string> levelStationNames(std::string_view sceneName);
 
+// Why the line file of a level scene is refused; empty when it is fine or the scene is no level.
+std::string refusedLine(std::string_view sceneName);
+
 }  // namespace scenes

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/platform/BoundedRead.h"
 #include "game/GameConstants.h"
 #include "scenes/lines/LineNames.h"
 
@@ -17,10 +19,14 @@ namespace {
 
 using nlohmann::json;
 
-std::string fmt(float v) {
+std::string fmt(double v) {
   std::ostringstream s;
   s << v;
   return s.str();
+}
+
+std::string item(const std::string& list, size_t i) {
+  return list + "/" + std::to_string(i);
 }
 
 // Walks the document keeping the JSON path of each value for messages.
@@ -39,9 +45,16 @@ class Reader {
   bool has(const json& obj, const char* key) const { return obj.is_object() && obj.contains(key); }
 
   float number(const json& obj, const std::string& path, const char* key) const {
-    const json& v = at(obj, path, key);
-    if (!v.is_number()) fail(path + "/" + key, "expected a number");
-    return v.get<float>();
+    return bounded(at(obj, path, key), path + "/" + key);
+  }
+  // Any number of the file: finite, and within what a city line can hold.
+  float bounded(const json& v, const std::string& path) const {
+    if (!v.is_number()) fail(path, "expected a number");
+    const double d = v.get<double>();
+    if (!(std::abs(d) <= kMaxMagnitude))
+      fail(path, "out of range (" + fmt(d) + " not in -" + fmt(kMaxMagnitude) + ".." +
+                     fmt(kMaxMagnitude) + ")");
+    return static_cast<float>(d);
   }
   float number(const json& obj, const std::string& path, const char* key, float fallback) const {
     return has(obj, key) ? number(obj, path, key) : fallback;
@@ -49,6 +62,9 @@ class Reader {
   int integer(const json& obj, const std::string& path, const char* key) const {
     const json& v = at(obj, path, key);
     if (!v.is_number_integer()) fail(path + "/" + key, "expected a whole number");
+    const bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= kMaxMagnitude
+                                             : std::abs(v.get<std::int64_t>()) <= kMaxMagnitude;
+    if (!fits) fail(path + "/" + key, "out of range (" + v.dump() + ")");
     return v.get<int>();
   }
   std::string text(const json& obj, const std::string& path, const char* key) const {
@@ -73,10 +89,10 @@ class Reader {
   }
   vm::Vec3 vec3(const json& obj, const std::string& path, const char* key) const {
     const json& v = at(obj, path, key);
-    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() ||
-        !v[2].is_number())
-      fail(path + "/" + key, "expected three numbers");
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+    const std::string here = path + "/" + key;
+    if (!v.is_array() || v.size() != 3) fail(here, "expected three numbers");
+    return {bounded(v[0], item(here, 0)), bounded(v[1], item(here, 1)),
+            bounded(v[2], item(here, 2))};
   }
   Pose pose(const json& obj, const std::string& path, const char* key) const {
     const json& p = at(obj, path, key);
@@ -98,10 +114,6 @@ class Reader {
   std::string file_;
 };
 
-std::string item(const std::string& list, size_t i) {
-  return list + "/" + std::to_string(i);
-}
-
 std::vector<Segment> readSegments(const Reader& r, const json& list, const std::string& path) {
   std::vector<Segment> out;
   for (size_t i = 0; i < list.size(); ++i) {
@@ -118,6 +130,11 @@ std::vector<Segment> readSegments(const Reader& r, const json& list, const std::
     if (!(s.length > 0)) r.fail(p, "length must be positive");
     out.push_back(s);
   }
+  float total = 0;
+  for (const Segment& s : out) total += s.length;
+  if (total > kMaxTrackLength)
+    r.fail(path,
+           "longer than a city line (" + fmt(total) + " m, at most " + fmt(kMaxTrackLength) + ")");
   return out;
 }
 
@@ -139,11 +156,16 @@ class NameBook {
 void readStations(const Reader& r, const json& doc, Line& line, NameBook& names) {
   const json& list = r.array(doc, "", "stations");
   float last = -1;
+  // The boards and the HUD tell stations apart by their names alone.
+  std::map<std::string, std::string> shown;
   for (size_t i = 0; i < list.size(); ++i) {
     const json& j = list[i];
     const std::string p = item("/stations", i);
     Station s;
     s.name = r.text(j, p, "name");
+    if (auto [it, fresh] = shown.emplace(s.name, p + "/name"); !fresh)
+      r.fail(p + "/name",
+             "duplicated station name \"" + s.name + "\" (first at " + it->second + ")");
     s.middleName = r.text(j, p, "middleName", s.name);
     if (r.has(j, "tag")) {
       s.volume = r.text(j, p, "tag");
@@ -176,11 +198,10 @@ void readStations(const Reader& r, const json& doc, Line& line, NameBook& names)
       r.ordered(last, *slots[c], p + "/" + order[c]);
     }
     const json& allowance = r.at(j, p, "allowance");
-    if (!allowance.is_array() || allowance.size() != 2 || !allowance[0].is_number() ||
-        !allowance[1].is_number())
+    if (!allowance.is_array() || allowance.size() != 2)
       r.fail(p + "/allowance", "expected two numbers");
-    s.allowance = allowance[0].get<float>();
-    s.allowanceEvent = allowance[1].get<float>();
+    s.allowance = r.bounded(allowance[0], p + "/allowance/0");
+    s.allowanceEvent = r.bounded(allowance[1], p + "/allowance/1");
     if (r.has(j, "hidden")) {
       const json& hidden = r.array(j, p, "hidden");
       for (size_t h = 0; h < hidden.size(); ++h) {
@@ -263,11 +284,24 @@ void flatten(Line& line) {
 
 Line parseLine(const std::string& text, const std::string& fileName) {
   Reader r(fileName);
+  if (text.size() > kMaxLineFileBytes)
+    r.fail("", "larger than " + std::to_string(kMaxLineFileBytes) + " bytes");
   json doc;
   try {
-    doc = json::parse(text);
+    doc = json::parse(text, [&](int depth, json::parse_event_t, json&) {
+      if (depth > kMaxDepth) r.fail("", "nested deeper than " + std::to_string(kMaxDepth));
+      return true;
+    });
   } catch (const json::parse_error& e) {
     r.fail("", "syntax error at byte " + std::to_string(e.byte));
+  } catch (const json::out_of_range& e) {
+    // A number no double can hold, such as 1e999; the library names its text in quotes.
+    const std::string what = e.what();
+    const size_t open = what.find('\'');
+    const size_t close = what.rfind('\'');
+    r.fail("", "number out of range" + (open < close
+                                            ? " (" + what.substr(open + 1, close - open - 1) + ")"
+                                            : std::string()));
   }
   if (!doc.is_object()) r.fail("", "expected an object");
 
@@ -297,6 +331,9 @@ Line parseLine(const std::string& text, const std::string& fileName) {
   line.track.markerSpacing = r.number(track, "/track", "markerSpacing", 25);
   if (!(line.track.markerSpacing > 0)) r.fail("/track/markerSpacing", "must be positive");
   const float length = line.track.length();
+  if (length / line.track.markerSpacing > kMaxMarkers)
+    r.fail("/track/markerSpacing", "too small: " + fmt(length / line.track.markerSpacing) +
+                                       " markers, at most " + std::to_string(kMaxMarkers));
   if (line.track.tunnelTo - line.track.tunnelFrom < 2 * line.track.ramp)
     r.fail("/track/tunnel", "ramps longer than the tunnel");
 
@@ -441,11 +478,13 @@ Line parseLine(const std::string& text, const std::string& fileName) {
 }
 
 Line loadLine(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw LineError(file.filename().string() + ": /: cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseLine(text.str(), file.filename().string());
+  std::string text;
+  const auto outcome = vm::readBounded(file, kMaxLineFileBytes, text);
+  if (outcome != vm::ReadOutcome::Ok) {
+    const auto why = outcome == vm::ReadOutcome::Missing ? vm::ReadOutcome::Unreadable : outcome;
+    throw LineError(file.filename().string() + ": /: " + vm::describe(why, kMaxLineFileBytes));
+  }
+  return parseLine(text, file.filename().string());
 }
 
 std::filesystem::path linesDir() {

@@ -1,6 +1,7 @@
 #pragma once
 // Reading and checking line files, finding them at run time, and the track geometry and
 // markers the level builders need.
+#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,16 @@ class LineError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// What a city line may hold. Every number of a line file lies within kMaxMagnitude (metres for
+// coordinates, lengths and chainages: no place of a city line is 100 km from its origin); the
+// track and each side track are at most kMaxTrackLength long; the markers number at most
+// kMaxMarkers; a file is at most kMaxLineFileBytes, nested at most kMaxDepth deep.
+inline constexpr double kMaxMagnitude = 100000;
+inline constexpr float kMaxTrackLength = 100000;
+inline constexpr int kMaxMarkers = 10000;
+inline constexpr std::size_t kMaxLineFileBytes = 4 << 20;
+inline constexpr int kMaxDepth = 32;
 
 // Parses and checks `text` as the line file `fileName` (used in messages only).
 Line parseLine(const std::string& text, const std::string& fileName);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "UiFixture.h"
@@ -86,6 +87,15 @@ TEST_F(SliderTest, SetValueClampsAndNotifiesOnlyOnChange) {
   slider->setRange(0.5f, 2);  // re-clamps, and says so
   EXPECT_FLOAT_EQ(slider->value(), 0.5f);
   EXPECT_EQ(values, (std::vector<float>{0.5f, 1.0f, 0.0f, 0.5f}));
+
+  // Values and points that are no numbers change nothing.
+  slider->setValue(std::nanf(""));
+  slider->setValue(INFINITY);
+  down({540, 100});
+  move({NAN, 100});
+  up({NAN, NAN});
+  EXPECT_FLOAT_EQ(slider->value(), 0.875f);  // a quarter of 0.5..2
+  EXPECT_EQ(values, (std::vector<float>{0.5f, 1.0f, 0.0f, 0.5f, 0.875f}));
 }
 
 TEST_F(SliderTest, FillAndHandleFollowTheValue) {
@@ -192,6 +202,8 @@ TEST_F(ScrollbarTest, ThePressCentresTheHandleOnThePointer) {
   tap({100, 350});  // 0.29: nearest step 0.5
   EXPECT_FLOAT_EQ(bar->value(), 0.5f);
   bar->setValue(4);
+  EXPECT_FLOAT_EQ(bar->value(), 1.0f);
+  bar->setValue(NAN);
   EXPECT_FLOAT_EQ(bar->value(), 1.0f);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/platform/Log.h"
 #include "game/track/GameManagerAD.h"
 #include "game/track/SplineController.h"
 #include "game/track/SplineInterpolator.h"
@@ -200,6 +201,22 @@ TEST(SplineController, ASingleOpenMarkerIsRefusedByTheInterpolator) {
   } catch (const SplineError& e) {
     EXPECT_STREQ("Invalid number of points", e.what());
   }
+}
+
+TEST(SplineController, ARefusalAtStartEndsOnlyThatStartWithOneLogLine) {
+  vm::Debug::resetStatics();
+  vm::Debug::setEcho(false);
+  {
+    ControllerScene s({{"P0", {0, 0, 0}}});
+    s.ctl->AutoClose = false;
+    s.run();  // the engine calls start, which follows the spline
+    s.engine.step(0.25f);
+    EXPECT_EQ(s.engine.time().frameCount, 2);
+  }
+  EXPECT_EQ(vm::Debug::lines(),
+            (std::vector<std::string>{"SplineController on \"TrainCamera\" failed "
+                                      "in start: Invalid number of points"}));
+  vm::Debug::resetStatics();
 }
 
 }  // namespace
