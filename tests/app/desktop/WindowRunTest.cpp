@@ -247,28 +247,34 @@ float extent(const Png& png, vm::Vec2 centre, vm::Vec2 step, Rgb c) {
   return d;
 }
 
-TEST_F(WindowRun, HudKeepsItsShapeAtOtherWindowSizes) {
-  struct Size {
-    int w, h;
-  };
-  for (const Size s : {Size{900, 700}, Size{1500, 600}}) {
-    SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
-    const Png png = shoot("test-track", s.w, s.h);
-    if (png.px.empty()) continue;
-    Layout layout("test-track", s.w, s.h);
-    const vm::Rect r = layout.rect(scenes::names::kStopButton);
-    const Rgb red =
-        rgbOf(layout.find(scenes::names::kStopButton)->getComponent<vm::Image>()->color);
-    // Lines through the button that pass beside its pictogram.
-    const vm::Vec2 c{r.x + r.width * 0.15f, r.y + r.height * 0.15f};
-    const float w = extent(png, c, {-1, 0}, red) + extent(png, c, {1, 0}, red);
-    const float h = extent(png, c, {0, -1}, red) + extent(png, c, {0, 1}, red);
-    EXPECT_NEAR(w, r.width, r.width * 0.12f);
-    EXPECT_NEAR(h, r.height, r.height * 0.12f);
-    EXPECT_NEAR(w, h, 10);
-    EXPECT_NEAR(r.width, r.height, 0.5f);
-  }
+// One test per window size, so that they run side by side.
+struct WindowSize {
+  int w, h;
+};
+class WindowResized : public WindowRun, public ::testing::WithParamInterface<WindowSize> {};
+
+TEST_P(WindowResized, HudKeepsItsShape) {
+  const WindowSize s = GetParam();
+  const Png png = shoot("test-track", s.w, s.h);
+  if (png.px.empty()) return;
+  Layout layout("test-track", s.w, s.h);
+  const vm::Rect r = layout.rect(scenes::names::kStopButton);
+  const Rgb red = rgbOf(layout.find(scenes::names::kStopButton)->getComponent<vm::Image>()->color);
+  // Lines through the button that pass beside its pictogram.
+  const vm::Vec2 c{r.x + r.width * 0.15f, r.y + r.height * 0.15f};
+  const float w = extent(png, c, {-1, 0}, red) + extent(png, c, {1, 0}, red);
+  const float h = extent(png, c, {0, -1}, red) + extent(png, c, {0, 1}, red);
+  EXPECT_NEAR(w, r.width, r.width * 0.12f);
+  EXPECT_NEAR(h, r.height, r.height * 0.12f);
+  EXPECT_NEAR(w, h, 10);
+  EXPECT_NEAR(r.width, r.height, 0.5f);
 }
+
+INSTANTIATE_TEST_SUITE_P(OtherSizes, WindowResized,
+                         ::testing::Values(WindowSize{900, 700}, WindowSize{1500, 600}),
+                         [](const ::testing::TestParamInfo<WindowSize>& p) {
+                           return std::to_string(p.param.w) + "x" + std::to_string(p.param.h);
+                         });
 
 TEST_F(WindowRun, ThrottleHandleFollowsScriptedDrag) {
   Layout layout("test-track", 1280, 720);
