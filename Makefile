@@ -7,7 +7,14 @@ PRESET ?= default
 deps:
 	@scripts/install-deps
 
+BUILD_DIR = $(if $(filter asan,$(PRESET)),build-asan,build)
+
+# A tree configured with another generator (the build used Make files before Ninja) is
+# configured afresh; its objects are rebuilt.
 configure: deps
+	@if [ -f $(BUILD_DIR)/CMakeCache.txt ] && \
+	    ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$$' $(BUILD_DIR)/CMakeCache.txt; then \
+	  rm -rf $(BUILD_DIR)/CMakeCache.txt $(BUILD_DIR)/CMakeFiles; fi
 	@cmake --preset $(PRESET) >/dev/null
 
 build: configure

@@ -1,12 +1,12 @@
 #include <string_view>
 
-#include "app/desktop/Desktop.h"
 #include "app/headless/Cli.h"
+#include "app/window/WindowModule.h"
 
 // `veldmark sim ...` and `veldmark check-lines ...` run headless; anything else opens the window.
 int main(int argc, char** argv) {
   if (argc > 1 &&
       (std::string_view(argv[1]) == "sim" || std::string_view(argv[1]) == "check-lines"))
     return app::runCli(argc, argv);
-  return app::runDesktopCli(argc, argv);
+  return app::runWindowModule(argc, argv);
 }

@@ -10,6 +10,7 @@
 
 #include "app/desktop/AdOverlay.h"
 #include "app/desktop/AssetFiles.h"
+#include "app/desktop/BareFrame.h"
 #include "app/desktop/CanvasPainter.h"
 #include "app/desktop/FrameStats.h"
 #include "app/desktop/Gui.h"
@@ -173,6 +174,7 @@ class Session {
   // Takes the picture that is due, if any; false when it cannot be written.
   bool snapshot(int width, int height, std::string& why);
   void sceneChanged();
+  FrameSummary benchBareFrame();
 
   const DesktopOptions& o_;
   Window& window_;
@@ -342,7 +344,31 @@ bool Session::snapshot(int width, int height, std::string& why) {
   return true;
 }
 
+// The bare frame's figures, drawn the same way (unthrottled, after the same warm-up) in the
+// same window before the scene.
+FrameSummary Session::benchBareFrame() {
+  BareFrame bare;
+  FrameStats stats;
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  Uint64 last = SDL_GetPerformanceCounter();
+  for (int frame = 0; frame < *o_.benchFrames + kBenchWarmUp && running_; ++frame) {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev))
+      if (ev.type == SDL_QUIT) running_ = false;
+    int width = 1, height = 1;
+    window_.drawableSize(width, height);
+    bare.draw(width, height);
+    window_.swap();
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (frame >= kBenchWarmUp) stats.add(double(now - last) / double(frequency), 1, 1, 0);
+    last = now;
+  }
+  return stats.summary();
+}
+
 int Session::run(const std::string& scene) {
+  FrameSummary bare;
+  if (o_.benchFrames) bare = benchBareFrame();
   engine_.scenes().loadNow(scene);
   fastForward();
   FrameStats stats;
@@ -383,8 +409,10 @@ int Session::run(const std::string& scene) {
       if (benchFrames >= kBenchWarmUp)
         stats.add(dt, figures_.drawCalls, figures_.triangles, figures_.culled);
       if (++benchFrames >= *o_.benchFrames + kBenchWarmUp) {
-        std::cout << "bench " << scene << " " << width << "x" << height << ": "
-                  << FrameStats::describe(stats.summary()) << "\n";
+        std::cout << "bare " << width << "x" << height << ": " << FrameStats::describe(bare) << "\n"
+                  << "bench " << scene << " " << width << "x" << height << ": "
+                  << FrameStats::describe(stats.summary()) << "\n"
+                  << FrameStats::compare(stats.summary(), bare) << "\n";
         break;
       }
     }

@@ -40,4 +40,12 @@ std::string FrameStats::describe(const FrameSummary& s) {
   return line;
 }
 
+std::string FrameStats::compare(const FrameSummary& scene, const FrameSummary& bare) {
+  if (bare.medianMs <= 0 || bare.p99Ms <= 0) return "ratio to the bare frame: none measured";
+  char line[96];
+  std::snprintf(line, sizeof line, "ratio to the bare frame: median %.2f, p99 %.2f",
+                scene.medianMs / bare.medianMs, scene.p99Ms / bare.p99Ms);
+  return line;
+}
+
 }  // namespace app

@@ -23,6 +23,8 @@ class FrameStats {
   FrameSummary summary() const;
   // One line: "frames 600, median 4.1 ms, p99 7.9 ms, 42 draw calls, 61234 triangles, 30 culled".
   static std::string describe(const FrameSummary& s);
+  // One line: "ratio to the bare frame: median 2.70, p99 3.05".
+  static std::string compare(const FrameSummary& scene, const FrameSummary& bare);
 
  private:
   std::vector<double> seconds_;

@@ -3,7 +3,10 @@
 #include <epoxy/gl.h>
 #include <stb_image.h>
 
+#include <vector>
+
 #include "app/desktop/AssetFiles.h"
+#include "app/desktop/MipChain.h"
 
 namespace app {
 
@@ -17,7 +20,11 @@ GLuint upload(int w, int h, const unsigned char* rgba) {
   // A single texel looks the same under any filter, and the nearest one costs a software
   // rasteriser far less per pixel than a blend of mip levels.
   const bool single = w == 1 && h == 1;
-  if (!single) glGenerateMipmap(GL_TEXTURE_2D);
+  const std::vector<MipLevel> mips = mipChain(w, h, rgba);
+  for (size_t i = 0; i < mips.size(); ++i)
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, mips[i].width, mips[i].height,
+                 0, GL_RGBA, GL_UNSIGNED_BYTE, mips[i].rgba.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(mips.size()));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                   single ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, single ? GL_NEAREST : GL_LINEAR);

@@ -122,16 +122,15 @@ bool Animator::stateLoops() const {
 int Animator::readyTransition() const {
   const auto& ts = bound_->transitions();
   const double n = (time_ + kEpsilon) / stateLength();
-  for (size_t i = 0; i < ts.size(); ++i) {
-    const AnimatorTransition& t = ts[i];
-    if (t.from != AnimatorTransition::kAnyState && t.from != state_) continue;
+  for (int i : bound_->transitionsFrom(state_)) {
+    const AnimatorTransition& t = ts[static_cast<size_t>(i)];
     if (t.trigger >= 0 && !triggerSet(t.trigger)) continue;
     if (t.hasExitTime()) {
       // A looping state's fractional exit time recurs every cycle: only a crossing counts.
       if (stateLoops() && t.exitTime < 1) continue;
       if (n < t.exitTime) continue;
     }
-    return static_cast<int>(i);
+    return i;
   }
   return -1;
 }
@@ -140,10 +139,9 @@ int Animator::nextExit(double until, double& exitAt) const {
   const auto& ts = bound_->transitions();
   const double length = stateLength();
   int best = -1;
-  for (size_t i = 0; i < ts.size(); ++i) {
-    const AnimatorTransition& t = ts[i];
+  for (int i : bound_->transitionsFrom(state_)) {
+    const AnimatorTransition& t = ts[static_cast<size_t>(i)];
     if (!t.hasExitTime()) continue;
-    if (t.from != AnimatorTransition::kAnyState && t.from != state_) continue;
     if (t.trigger >= 0 && !triggerSet(t.trigger)) continue;
     double at;
     if (stateLoops() && t.exitTime < 1) {
@@ -155,7 +153,7 @@ int Animator::nextExit(double until, double& exitAt) const {
     }
     if (at > until + kEpsilon) continue;
     if (best < 0 || at < exitAt) {
-      best = static_cast<int>(i);
+      best = i;
       exitAt = at;
     }
   }

@@ -8,7 +8,17 @@ int AnimatorController::addState(std::string name, std::shared_ptr<const Animati
                                  float speed) {
   if (stateIndex(name) >= 0) throw std::invalid_argument("duplicate animator state " + name);
   states_.push_back(AnimatorState{std::move(name), std::move(clip), speed});
+  indexTransitions();
   return static_cast<int>(states_.size()) - 1;
+}
+
+void AnimatorController::indexTransitions() {
+  leaving_.assign(states_.size(), {});
+  for (size_t i = 0; i < transitions_.size(); ++i)
+    for (size_t s = 0; s < states_.size(); ++s)
+      if (transitions_[i].from == AnimatorTransition::kAnyState ||
+          transitions_[i].from == static_cast<int>(s))
+        leaving_[s].push_back(static_cast<int>(i));
 }
 
 void AnimatorController::setDefaultState(std::string_view name) {
@@ -46,6 +56,7 @@ AnimatorController& AnimatorController::add(int from, std::string_view to,
   t.exitTime = when.exitTime ? *when.exitTime : -1;
   t.duration = when.duration;
   transitions_.push_back(t);
+  indexTransitions();
   return *this;
 }
 

@@ -52,6 +52,10 @@ class AnimatorController {
 
   const std::vector<AnimatorState>& states() const { return states_; }
   const std::vector<AnimatorTransition>& transitions() const { return transitions_; }
+  // Indices of the transitions that can leave `state` (its own and any state's), in order.
+  const std::vector<int>& transitionsFrom(int state) const {
+    return leaving_[static_cast<size_t>(state)];
+  }
   const std::vector<std::string>& triggers() const { return triggers_; }
   int defaultState() const { return defaultState_; }
   int stateIndex(std::string_view name) const;    // -1 if none
@@ -60,9 +64,11 @@ class AnimatorController {
  private:
   int requireState(std::string_view name) const;
   AnimatorController& add(int from, std::string_view to, const TransitionConditions& when);
+  void indexTransitions();
 
   std::vector<AnimatorState> states_;
   std::vector<AnimatorTransition> transitions_;
+  std::vector<std::vector<int>> leaving_;  // by state
   std::vector<std::string> triggers_;
   int defaultState_ = 0;
 };

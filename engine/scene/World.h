@@ -41,12 +41,9 @@ class World {
   // the count it last stepped at.
   std::uint64_t teleports() const { return teleports_; }
   std::uint64_t countTeleport() { return ++teleports_; }
-  // Watched transforms whose world pose changed since their watcher last drained the list
-  // (see Transform::watch), each once.
-  // Hands the list over in `out` (whose old contents go) and starts a new one.
+  // Hands over, in `out` (whose old contents go), the watched transforms whose world pose
+  // changed since the last drain (see Transform::watch), each once, and starts the list anew.
   void drainMoved(std::vector<Transform*>& out);
-  std::int32_t listMoved(Transform& t);
-  void unlistMoved(std::int32_t at);
 
   // The scene comes to life: awake() for every active object's behaviours, in creation order.
   void activate();
@@ -69,6 +66,9 @@ class World {
   void onBecameActive(GameObject& obj);
 
  private:
+  friend class Transform;
+  std::int32_t listMoved(Transform& t);
+  void unlistMoved(std::int32_t at);
   void markDestroyed(GameObject& obj);
   void eraseObjects(bool onlyMarked, bool keepPersistent);
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -61,31 +63,39 @@ class WindowRun : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(shell("command -v xvfb-run").code, 0)
         << "xvfb-run is needed for the window tests (scripts/install-deps installs it)";
-    dir_ = fs::temp_directory_path() /
-           ("veldmark-window-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '_');  // a scene's test: "Shows.../L1"
+    dir_ =
+        fs::temp_directory_path() / ("veldmark-window-" + std::to_string(::getpid()) + "-" + test);
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
+
+  // The binary with `args` in a virtual display of its own. Parallel runs may race for the same
+  // free display number; the loser tries again.
+  static vmtest::CommandRun inXvfb(const std::string& args) {
+    const std::string cmd = "xvfb-run -a -s '-screen 0 1600x900x24' env SDL_AUDIODRIVER=dummy " +
+                            sanitizerEnv() + std::string(VELDMARK_BINARY) + args;
+    vmtest::CommandRun r = shell(cmd);
+    for (int retry = 0; retry < 3 && r.out.find("Xvfb failed to start") != std::string::npos;
+         ++retry)
+      r = shell(cmd);
+    return r;
+  }
 
   // Plays `scene` for a moment in a window of w x h and returns the screenshot.
   Png shoot(const std::string& scene, int w = 1280, int h = 720, const std::string& script = {},
             const std::string& more = {}) {
     const fs::path png = dir_ / (scene + ".png");
-    std::string cmd = "xvfb-run -a -s '-screen 0 1600x900x24' env SDL_AUDIODRIVER=dummy " +
-                      sanitizerEnv() + std::string(VELDMARK_BINARY) + " --scene " + scene +
-                      " --width " + std::to_string(w) + " --height " + std::to_string(h) +
-                      " --screenshot " + png.string() + " --data-dir " + (dir_ / "data").string() +
-                      (more.empty() ? " --screenshot-after " + std::to_string(kShotSeconds) : more);
+    std::string args =
+        " --scene " + scene + " --width " + std::to_string(w) + " --height " + std::to_string(h) +
+        " --screenshot " + png.string() + " --data-dir " + (dir_ / "data").string() +
+        (more.empty() ? " --screenshot-after " + std::to_string(kShotSeconds) : more);
     if (!script.empty()) {
       std::ofstream(dir_ / "input.run") << script;
-      cmd += " --input " + (dir_ / "input.run").string();
+      args += " --input " + (dir_ / "input.run").string();
     }
-    // Parallel runs may race for the same free display number; the loser tries again.
-    vmtest::CommandRun r = shell(cmd);
-    for (int retry = 0; retry < 3 && r.out.find("Xvfb failed to start") != std::string::npos;
-         ++retry)
-      r = shell(cmd);
+    const vmtest::CommandRun r = inXvfb(args);
     EXPECT_EQ(r.code, 0) << r.out;
     Png shot = readPng(png);
     EXPECT_EQ(shot.width, w);
@@ -116,52 +126,63 @@ Rgb mean(const Png& png, vm::Rect r) {
   return {int(s[0] / n), int(s[1] / n), int(s[2] / n)};
 }
 
-TEST_F(WindowRun, EveryPlayerSceneShowsItsWorldAndControls) {
-  const auto scenes = playerScenes();
-  ASSERT_FALSE(scenes.empty());
-  for (const std::string& scene : scenes) {
-    SCOPED_TRACE(scene);
-    const Png png = shoot(scene);
-    if (png.px.empty()) continue;
-    Layout layout(scene, 1280, 720);
-    if (!layout.find(scenes::names::kSpeedometer)) {
-      // Menus: at least something other than one flat colour (the splash's title, at the
-      // least: the splash stays up until the menu's own component takes it down).
-      const Rgb corner = png.at(2, 2);
-      int differing = 0;
-      for (int y = 0; y < 720; y += 20)
-        for (int x = 0; x < 1280; x += 20)
-          differing += png.at(float(x), float(y)).distance(corner) > 30;
-      EXPECT_GT(differing, 20);
-      continue;
+// One test per scene, so that ctest runs the scenes' windows side by side.
+class WindowScene : public WindowRun, public ::testing::WithParamInterface<std::string> {};
+
+TEST(WindowScenes, ThereArePlayerScenes) {
+  EXPECT_FALSE(playerScenes().empty());
+}
+
+TEST_P(WindowScene, ShowsItsWorldAndControls) {
+  const std::string& scene = GetParam();
+  const Png png = shoot(scene);
+  if (png.px.empty()) return;
+  Layout layout(scene, 1280, 720);
+  if (!layout.find(scenes::names::kSpeedometer)) {
+    // Menus: at least something other than one flat colour (the splash's title, at the
+    // least: the splash stays up until the menu's own component takes it down).
+    const Rgb corner = png.at(2, 2);
+    int differing = 0;
+    for (int y = 0; y < 720; y += 20)
+      for (int x = 0; x < 1280; x += 20)
+        differing += png.at(float(x), float(y)).distance(corner) > 30;
+    EXPECT_GT(differing, 20);
+    return;
+  }
+  // The speedometer's digits: light strokes over the view in its rect.
+  const vm::Rect speedo = layout.rect(scenes::names::kSpeedometer);
+  int bright = 0, dark = 0;
+  for (int y = int(speedo.y); y < int(speedo.yMax()); ++y)
+    for (int x = int(speedo.x); x < int(speedo.xMax()); ++x) {
+      const Rgb c = png.at(float(x), float(y));
+      (c.r + c.g + c.b > 600 ? bright : dark)++;
     }
-    // The speedometer's digits: light strokes over the view in its rect.
-    const vm::Rect speedo = layout.rect(scenes::names::kSpeedometer);
-    int bright = 0, dark = 0;
-    for (int y = int(speedo.y); y < int(speedo.yMax()); ++y)
-      for (int x = int(speedo.x); x < int(speedo.xMax()); ++x) {
-        const Rgb c = png.at(float(x), float(y));
-        (c.r + c.g + c.b > 600 ? bright : dark)++;
-      }
-    EXPECT_GT(bright, 30) << "no readout drawn";
-    EXPECT_GT(dark, bright) << "the readout rect is filled, not written";
-    // Sky above, track and ground below, in clearly different colours.
-    const Rgb sky = mean(png, {500, 600, 280, 40});
-    const Rgb below = mean(png, {400, 0, 480, 80});
-    EXPECT_GT(sky.distance(below), 60) << "sky and track look alike";
-    // The controls, in their own colours where the engine hit tests them.
-    for (const char* name : {scenes::names::kStopButton, scenes::names::kCameraButton}) {
-      SCOPED_TRACE(name);
-      auto* obj = layout.find(name);
-      if (!obj) continue;
-      const auto* img = obj->getComponent<vm::Image>();
-      ASSERT_NE(img, nullptr);
-      const vm::Rect r = layout.rect(name);
-      // Beside the pictogram, inside the rim.
-      EXPECT_LT(png.at(r.x + r.width * 0.12f, r.center().y).distance(rgbOf(img->color)), 60);
-    }
+  EXPECT_GT(bright, 30) << "no readout drawn";
+  EXPECT_GT(dark, bright) << "the readout rect is filled, not written";
+  // Sky above, track and ground below, in clearly different colours.
+  const Rgb sky = mean(png, {500, 600, 280, 40});
+  const Rgb below = mean(png, {400, 0, 480, 80});
+  EXPECT_GT(sky.distance(below), 60) << "sky and track look alike";
+  // The controls, in their own colours where the engine hit tests them.
+  for (const char* name : {scenes::names::kStopButton, scenes::names::kCameraButton}) {
+    SCOPED_TRACE(name);
+    auto* obj = layout.find(name);
+    if (!obj) continue;
+    const auto* img = obj->getComponent<vm::Image>();
+    ASSERT_NE(img, nullptr);
+    const vm::Rect r = layout.rect(name);
+    // Beside the pictogram, inside the rim.
+    EXPECT_LT(png.at(r.x + r.width * 0.12f, r.center().y).distance(rgbOf(img->color)), 60);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(PlayerScenes, WindowScene, ::testing::ValuesIn(playerScenes()),
+                         [](const ::testing::TestParamInfo<std::string>& p) {
+                           std::string name = p.param;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
 
 // Far along L1, played at fixed frames up to its first underground stop: the station view
 // shows the train and the people on the platform, not the inside of a tunnel wall.
@@ -193,28 +214,34 @@ float extent(const Png& png, vm::Vec2 centre, vm::Vec2 step, Rgb c) {
   return d;
 }
 
-TEST_F(WindowRun, HudKeepsItsShapeAtOtherWindowSizes) {
-  struct Size {
-    int w, h;
-  };
-  for (const Size s : {Size{900, 700}, Size{1500, 600}}) {
-    SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
-    const Png png = shoot("test-track", s.w, s.h);
-    if (png.px.empty()) continue;
-    Layout layout("test-track", s.w, s.h);
-    const vm::Rect r = layout.rect(scenes::names::kStopButton);
-    const Rgb red =
-        rgbOf(layout.find(scenes::names::kStopButton)->getComponent<vm::Image>()->color);
-    // Lines through the button that pass beside its pictogram.
-    const vm::Vec2 c{r.x + r.width * 0.15f, r.y + r.height * 0.15f};
-    const float w = extent(png, c, {-1, 0}, red) + extent(png, c, {1, 0}, red);
-    const float h = extent(png, c, {0, -1}, red) + extent(png, c, {0, 1}, red);
-    EXPECT_NEAR(w, r.width, r.width * 0.12f);
-    EXPECT_NEAR(h, r.height, r.height * 0.12f);
-    EXPECT_NEAR(w, h, 10);
-    EXPECT_NEAR(r.width, r.height, 0.5f);
-  }
+// One test per window size, so that they run side by side.
+struct WindowSize {
+  int w, h;
+};
+class WindowResized : public WindowRun, public ::testing::WithParamInterface<WindowSize> {};
+
+TEST_P(WindowResized, HudKeepsItsShape) {
+  const WindowSize s = GetParam();
+  const Png png = shoot("test-track", s.w, s.h);
+  if (png.px.empty()) return;
+  Layout layout("test-track", s.w, s.h);
+  const vm::Rect r = layout.rect(scenes::names::kStopButton);
+  const Rgb red = rgbOf(layout.find(scenes::names::kStopButton)->getComponent<vm::Image>()->color);
+  // Lines through the button that pass beside its pictogram.
+  const vm::Vec2 c{r.x + r.width * 0.15f, r.y + r.height * 0.15f};
+  const float w = extent(png, c, {-1, 0}, red) + extent(png, c, {1, 0}, red);
+  const float h = extent(png, c, {0, -1}, red) + extent(png, c, {0, 1}, red);
+  EXPECT_NEAR(w, r.width, r.width * 0.12f);
+  EXPECT_NEAR(h, r.height, r.height * 0.12f);
+  EXPECT_NEAR(w, h, 10);
+  EXPECT_NEAR(r.width, r.height, 0.5f);
 }
+
+INSTANTIATE_TEST_SUITE_P(OtherSizes, WindowResized,
+                         ::testing::Values(WindowSize{900, 700}, WindowSize{1500, 600}),
+                         [](const ::testing::TestParamInfo<WindowSize>& p) {
+                           return std::to_string(p.param.w) + "x" + std::to_string(p.param.h);
+                         });
 
 TEST_F(WindowRun, ThrottleHandleFollowsScriptedDrag) {
   Layout layout("test-track", 1280, 720);
@@ -235,6 +262,21 @@ TEST_F(WindowRun, ThrottleHandleFollowsScriptedDrag) {
     for (int x = int(speedo.x); x < int(speedo.xMax()); ++x)
       changed += idle.at(float(x), float(y)).distance(pushed.at(float(x), float(y))) > 100;
   EXPECT_GT(changed, 20);
+}
+
+// Render figures come as a ratio to the bare frame, drawn first in the same window.
+TEST_F(WindowRun, BenchFramesDrawsTheBareFrameFirstAndGivesTheRatio) {
+  const vmtest::CommandRun r =
+      inXvfb(" --scene test-track --bench-frames 3 --data-dir " + (dir_ / "data").string());
+  ASSERT_EQ(r.code, 0) << r.out;
+  const size_t bare = r.out.find("bare 1280x720: frames 3, median ");
+  const size_t scene = r.out.find("bench test-track 1280x720: frames 3, median ");
+  const size_t ratio = r.out.find("ratio to the bare frame: median ");
+  ASSERT_NE(bare, std::string::npos) << r.out;
+  ASSERT_NE(scene, std::string::npos) << r.out;
+  ASSERT_NE(ratio, std::string::npos) << r.out;
+  EXPECT_LT(bare, scene);
+  EXPECT_LT(scene, ratio);
 }
 
 TEST(WindowWithoutDisplay, SaysSoInOneLineAndExitsWithTwo) {
