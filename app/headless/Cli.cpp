@@ -33,7 +33,11 @@ int runCli(int argc, char** argv) {
   simCmd->add_option("--fps", sim.fps, "Frames per second of game time")->capture_default_str();
   simCmd->add_option("--seconds", sim.seconds, "Length of the run")->capture_default_str();
   simCmd->add_option("--seed", sim.seed, "Seed of the random generator")->capture_default_str();
-  simCmd->add_option("--input", sim.inputFile, "Run script of timed inputs");
+  auto* inputOpt = simCmd->add_option("--input", sim.inputFile, "Run script of timed inputs");
+  simCmd->add_flag("--autopilot", sim.autopilot, "Let the autopilot drive the level")
+      ->excludes(inputOpt);
+  simCmd->add_option("--record", sim.recordFile,
+                     "With --autopilot: write its inputs as a run script");
   simCmd->add_flag("--json", sim.json, "Print a JSON summary when the run ends");
   simCmd->add_option("--data-dir", dataDir, "Where saved data lives");
   simCmd->add_option("--settings", sim.settingsFile, "Settings file of the saved-data digest");
@@ -55,6 +59,7 @@ int runCli(int argc, char** argv) {
   if (!*simCmd) return fail("choose a command: sim or check-lines");
 
   sim.dataDir = dataDir;
+  if (sim.autopilot && simCmd->count("--seconds") == 0) sim.seconds = kAutopilotSeconds;
   try {
     vm::Debug::setEcho(!sim.json);
     auto summary = runSim(sim);
