@@ -6,6 +6,7 @@
 #include "app/headless/RunScriptWriter.h"
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Slider.h"
 
 namespace app::autopilot {
@@ -59,6 +60,17 @@ void Autopilot::restart() {
   done_ = false;
 }
 
+void Autopilot::learnRoute(const std::string& scene) {
+  // Level scenes are "L1" ... "L4"; any other scene leaves the route as it is.
+  if (scene.size() != 2 || scene[0] != 'L' || scene[1] < '1' || scene[1] > '4') return;
+  if (route_.line == scene) return;
+  try {
+    route_ = RouteKnowledge::forLevel(scene[1] - '0');
+  } catch (const std::exception&) {
+    route_ = {};
+  }
+}
+
 void Autopilot::setEngaged(vm::Engine& engine, bool engaged) {
   if (engaged_ && !engaged) letGo(engine, 0);
   engaged_ = engaged;
@@ -71,7 +83,9 @@ void Autopilot::frame(vm::Engine& engine, double t) {
   if (sight_.sceneLoads() != loads) {
     if (hands_.leverHeld() || braking_) letGo(engine, t);
     restart();
+    learnRoute(engine.scenes().activeSceneName());
   }
+  if (lost()) return;
   watch(engine);
   if (engaged_ && !done_) act(engine, t);
 }

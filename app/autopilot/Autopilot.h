@@ -28,6 +28,8 @@ class Autopilot {
  public:
   enum class Phase { Driving, Standing, Leaving };
 
+  // Drives the level of whatever scene is loaded, reading its line when the scene loads.
+  Autopilot() = default;
   explicit Autopilot(RouteKnowledge route);
 
   // One frame, before the engine steps it: watch, and while engaged decide and play this
@@ -38,6 +40,8 @@ class Autopilot {
   bool engaged() const { return engaged_; }
   // The level is complete, or the line has run out.
   bool done() const { return done_; }
+  // The line could not be read: nothing to drive by.
+  bool lost() const { return route_.line.empty(); }
   // Every input it plays is also written here.
   void recordTo(RunScriptWriter* writer) { recorder_ = writer; }
 
@@ -48,6 +52,7 @@ class Autopilot {
 
  private:
   void restart();
+  void learnRoute(const std::string& scene);
   void watch(vm::Engine& engine);
   void act(vm::Engine& engine, double t);
   void drive(vm::Engine& engine, double t);

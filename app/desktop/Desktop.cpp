@@ -8,6 +8,9 @@
 #include <iostream>
 #include <optional>
 
+#include "app/autopilot/Autopilot.h"
+#include "app/autopilot/InputRecorder.h"
+#include "app/autopilot/Recording.h"
 #include "app/desktop/AdOverlay.h"
 #include "app/desktop/AssetFiles.h"
 #include "app/desktop/CanvasPainter.h"
@@ -21,6 +24,7 @@
 #include "app/desktop/TextureCache.h"
 #include "app/desktop/Window.h"
 #include "app/headless/RunScript.h"
+#include "app/headless/RunScriptWriter.h"
 #include "app/headless/ScriptDriver.h"
 #include "app/headless/Sim.h"
 #include "engine/Engine.h"
@@ -139,7 +143,10 @@ class Session {
         engine_(config(o, window)),
         sound_(engine_, assetsDir()),
         renderer_(textures_),
-        painter_(gui_, textures_) {
+        painter_(gui_, textures_),
+        recording_(autopilot::recordingHeading(startScene(o), 60, o.seed)) {
+    if (o.autopilot) pilot_.emplace();
+    if (!o.recordFile.empty()) recorder_.emplace(recording_);
     engine_.audio().setRecording(false);
     engine_.services().platform().setClipboardHook(
         [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
@@ -164,6 +171,10 @@ class Session {
   void key(const SDL_KeyboardEvent& k, bool down);
   void setFocus(bool focused);
   void render(int width, int height, double realSeconds);
+  // One frame of play: the script, the autopilot and the recorder see it, then it is stepped.
+  void play(double scriptTime, float dt);
+  void toggleAutopilot();
+  void saveRecording();
 
   const DesktopOptions& o_;
   Window& window_;
@@ -179,7 +190,46 @@ class Session {
   bool suspended_ = false;
   bool mouseHeld_ = false;
   DrawFigures figures_;
+  std::optional<autopilot::Autopilot> pilot_;
+  RunScriptWriter recording_;
+  std::optional<autopilot::InputRecorder> recorder_;
+  long recordedFrames_ = 0;  // fixed frames stepped while recording
+  double unplayed_ = 0;      // real seconds not yet stepped while recording
 };
+
+void Session::play(double scriptTime, float dt) {
+  if (driver_) driver_->apply(engine_, scriptTime);
+  if (pilot_) {
+    pilot_->frame(engine_, scriptTime);
+    // The autopilot sits the video out to its end and closes it, as a player does.
+    vm::AdService& ads = engine_.services().ads();
+    const float now = engine_.services().now();
+    if (pilot_->engaged() && AdOverlay::showing(ads) && AdOverlay::remaining(ads, now) <= 0)
+      AdOverlay::back(ads, now);
+  }
+  if (recorder_) recorder_->frame(engine_, scriptTime);
+  engine_.step(dt);
+}
+
+void Session::toggleAutopilot() {
+  if (!pilot_) {
+    pilot_.emplace();
+    shortcuts_.releaseAll(engine_);
+    return;
+  }
+  if (!pilot_->engaged()) shortcuts_.releaseAll(engine_);
+  pilot_->setEngaged(engine_, !pilot_->engaged());
+}
+
+void Session::saveRecording() {
+  if (!recorder_) return;
+  recorder_->letGo(static_cast<double>(recordedFrames_) / 60);
+  try {
+    recording_.save(o_.recordFile);
+  } catch (const ScriptError& e) {
+    std::cerr << "veldmark: " << e.what() << "\n";
+  }
+}
 
 vm::Vec2 Session::toScreen(int x, int y) const {
   int ww = 1, wh = 1, dw = 1, dh = 1;
@@ -196,6 +246,7 @@ void Session::setFocus(bool focused) {
   if (!interactive()) return;
   if (!focused && !suspended_) {
     shortcuts_.releaseAll(engine_);
+    if (recorder_) recorder_->letGo(static_cast<double>(recordedFrames_) / 60);
     engine_.input().releaseAll();
     mouseHeld_ = false;
   }
@@ -224,6 +275,10 @@ void Session::key(const SDL_KeyboardEvent& k, bool down) {
       engine_.input().keyUp(*ek);
   }
   if (typing) return;  // letters are text while a field has the focus
+  if (code == SDLK_t) {
+    if (down && !k.repeat) toggleAutopilot();
+    return;
+  }
   if (auto s = shortcutFor(code)) {
     if (down && !mouseHeld_)
       shortcuts_.keyDown(engine_, *s, k.repeat != 0);
@@ -305,10 +360,10 @@ void Session::fastForward() {
   constexpr double kFrame = 1.0 / 60;
   const long frames = std::lround(o_.fastForward / kFrame);
   for (long f = 0; f < frames && running_; ++f) {
-    if (driver_) driver_->apply(engine_, static_cast<double>(f) * kFrame);
-    engine_.step(static_cast<float>(kFrame));
+    play(static_cast<double>(f) * kFrame, static_cast<float>(kFrame));
     if (engine_.services().platform().quitRequested()) running_ = false;
   }
+  recordedFrames_ = frames;
 }
 
 int Session::run(const std::string& scene) {
@@ -332,8 +387,16 @@ int Session::run(const std::string& scene) {
     engine_.ui().setScreenSize(width, height);
 
     if (!suspended_) {
-      if (driver_) driver_->apply(engine_, engine_.time().unscaledTime);
-      engine_.step(float(dt));
+      if (recorder_) {
+        // Fixed frames, as sim steps them, as many as the real time asks for.
+        constexpr double kFrame = 1.0 / 60;
+        constexpr int kMostFramesAtOnce = 8;
+        unplayed_ = std::min(unplayed_ + dt, kMostFramesAtOnce * kFrame);
+        for (; unplayed_ >= kFrame; unplayed_ -= kFrame)
+          play(static_cast<double>(recordedFrames_++) * kFrame, static_cast<float>(kFrame));
+      } else {
+        play(engine_.time().unscaledTime, float(dt));
+      }
       sound_.update();
       if (engine_.services().platform().quitRequested()) running_ = false;
       if (engine_.scenes().loadCount() != sceneLoads) {
@@ -347,6 +410,7 @@ int Session::run(const std::string& scene) {
     if (o_.screenshotAfter && engine_.time().unscaledTime >= *o_.screenshotAfter - 1e-6) {
       std::string why;
       glFinish();
+      saveRecording();
       if (!writeScreenshot(o_.screenshot, width, height, why)) return fail(why, kRunError);
       engine_.quit();
       return 0;
@@ -364,6 +428,7 @@ int Session::run(const std::string& scene) {
     if (suspended_) SDL_WaitEventTimeout(nullptr, 100);
   }
   SDL_StopTextInput();
+  saveRecording();
   engine_.quit();
   return 0;
 }

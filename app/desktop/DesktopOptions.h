@@ -26,6 +26,10 @@ struct DesktopOptions {
   double fastForward = 0;
   // Measuring mode: draw this many frames as fast as possible, print the frame figures, exit.
   std::optional<int> benchFrames;
+  bool autopilot = false;  // the autopilot drives from the start (T hands over either way)
+  // Every input of the session written here as a run script; the session then steps at sim's
+  // fixed 1/60 s frames, so that `sim --input` replays it to the same run.
+  std::string recordFile;
 };
 
 // The desktop options, on the top-level command.
@@ -55,6 +59,8 @@ inline void addDesktopOptions(CLI::App& cli, DesktopOptions& o) {
                  "Draw this many frames unthrottled, print frame times and draw counts, exit")
       ->check(CLI::Range(1, 1000000))
       ->excludes(after);
+  cli.add_flag("--autopilot", o.autopilot, "Let the autopilot drive (T hands over and back)");
+  cli.add_option("--record", o.recordFile, "Write every input of the session as a run script");
 }
 
 }  // namespace app

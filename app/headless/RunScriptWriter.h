@@ -18,6 +18,7 @@ class RunScriptWriter {
   explicit RunScriptWriter(std::string heading = {}) : heading_(std::move(heading)) {}
   void add(ScriptAction a) { actions_.push_back(std::move(a)); }
   const std::vector<ScriptAction>& actions() const { return actions_; }
+  ScriptAction& action(size_t i) { return actions_[i]; }
   std::string text() const;
   // Throws ScriptError when the file cannot be written.
   void save(const std::filesystem::path& file) const;
