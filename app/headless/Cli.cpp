@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/headless/CheckLines.h"
+#include "app/headless/Report.h"
 #include "app/headless/RunScript.h"
 #include "app/headless/Sim.h"
 #include "engine/platform/Log.h"
@@ -42,6 +43,12 @@ int runCli(int argc, char** argv) {
   simCmd->add_option("--data-dir", dataDir, "Where saved data lives");
   simCmd->add_option("--settings", sim.settingsFile, "Settings file of the saved-data digest");
 
+  std::string reportRecord, reportSvg;
+  auto* reportCmd = cli.add_subcommand("report", "Draw the driving report of a sim --json record");
+  reportCmd->add_option("record", reportRecord, "The record (veldmark sim ... --json > RUN.json)")
+      ->required();
+  reportCmd->add_option("-o,--output", reportSvg, "The SVG file to write")->required();
+
   std::vector<std::string> lineFiles;
   auto* checkCmd = cli.add_subcommand("check-lines", "Check line files (none: the built-in lines)");
   checkCmd->add_option("files", lineFiles, "Line files to check");
@@ -56,7 +63,15 @@ int runCli(int argc, char** argv) {
   }
 
   if (*checkCmd) return checkLines(lineFiles, std::cout, std::cerr);
-  if (!*simCmd) return fail("choose a command: sim or check-lines");
+  if (*reportCmd) {
+    try {
+      writeReport(reportRecord, reportSvg);
+      return 0;
+    } catch (const ReportError& e) {
+      return fail(e.what());
+    }
+  }
+  if (!*simCmd) return fail("choose a command: sim, check-lines or report");
 
   sim.dataDir = dataDir;
   if (sim.autopilot && simCmd->count("--seconds") == 0) sim.seconds = kAutopilotSeconds;

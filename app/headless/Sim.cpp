@@ -5,6 +5,7 @@
 
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/Recording.h"
+#include "app/headless/RunSamples.h"
 #include "app/headless/RunScriptWriter.h"
 #include "app/headless/ScriptDriver.h"
 #include "engine/Engine.h"
@@ -77,6 +78,15 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
 
   const long frames = std::lround(o.seconds * o.fps);
   const double dt = 1.0 / o.fps;
+  std::optional<scenes::lines::Line> line;
+  if (o.level) {
+    try {
+      line = scenes::lines::loadBuiltinLine(*o.level);
+    } catch (const scenes::lines::LineError&) {
+      // The level shows its own error panel; the record just has no zones.
+    }
+  }
+  RunSamples samples(line ? &*line : nullptr);
   long played = 0;
   for (; played < frames; ++played) {
     const double t = static_cast<double>(played) * dt;
@@ -86,6 +96,7 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
       if (pilot->done()) break;
     }
     engine.step(static_cast<float>(dt));
+    samples.afterFrame(engine);
   }
   if (pilot && !o.recordFile.empty()) recording.save(o.recordFile);
 
@@ -112,6 +123,8 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
   out["sounds"] = std::move(sounds);
   out["stops"] = game::StopLog::toJson();
   out["log"] = vm::Debug::lines();
+  out["zones"] = samples.zonesPassed();
+  out["samples"] = samples.samples();
   return out;
 }
 
