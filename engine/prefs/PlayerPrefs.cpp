@@ -1,5 +1,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <exception>
+
 #include "engine/Engine.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/services/Services.h"
@@ -8,6 +10,17 @@ namespace vm {
 
 static PrefsStore& store() {
   return Engine::current().services().prefs();
+}
+
+PlayerPrefs::Batch::Batch() : store_(store()), exceptions_(std::uncaught_exceptions()) {
+  store_.begin();
+}
+
+PlayerPrefs::Batch::~Batch() {
+  if (std::uncaught_exceptions() > exceptions_)
+    store_.rollback();
+  else
+    store_.commit();
 }
 
 void PlayerPrefs::setInt(std::string_view key, int value) {

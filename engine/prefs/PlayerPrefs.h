@@ -5,8 +5,24 @@
 
 namespace vm {
 
+class PrefsStore;
+
 class PlayerPrefs {
  public:
+  // The writes made while a Batch lives reach the file together or not at all. Batches nest
+  // (the outermost commits). Leaving its scope by an exception drops the writes.
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    PrefsStore& store_;
+    int exceptions_;  // uncaught exceptions when the batch began
+  };
+
   static void setInt(std::string_view key, int value);
   static int getInt(std::string_view key, int def = 0);
   static void setFloat(std::string_view key, float value);

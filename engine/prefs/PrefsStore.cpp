@@ -76,8 +76,10 @@ void PrefsStore::closeDb() {
     sqlite3_finalize(*st);
     *st = nullptr;
   }
+  // An open transaction ends with the connection, uncommitted.
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
+  txOpen_ = false;
 }
 
 bool PrefsStore::persistent() {
@@ -240,6 +242,8 @@ void PrefsStore::recover(const std::string& reason) {
 }
 
 bool PrefsStore::failed(int rc, const char* what) {
+  // A batch is all or nothing: after any failure in it none of its writes are kept.
+  if (depth_ > 0) batchFailed_ = true;
   if (isCorruption(rc) && !inMemory_) {
     recover(std::string(sqlite3_errstr(rc)) + " while " + what);
     return db_ != nullptr;
@@ -253,7 +257,7 @@ bool PrefsStore::failed(int rc, const char* what) {
 }
 
 void PrefsStore::write(std::string_view key, const Value& value) {
-  for (int attempt = 0; attempt < 2 && ensureOpen(); ++attempt) {
+  for (int attempt = 0; attempt < 2 && ensureOpen() && joinBatch(); ++attempt) {
     bindText(upsert_, 1, key);
     sqlite3_bind_int(upsert_, 2, static_cast<int>(value.type));
     switch (value.type) {
@@ -345,7 +349,7 @@ bool PrefsStore::hasKey(std::string_view key) {
 }
 
 void PrefsStore::deleteKey(std::string_view key) {
-  for (int attempt = 0; attempt < 2 && ensureOpen(); ++attempt) {
+  for (int attempt = 0; attempt < 2 && ensureOpen() && joinBatch(); ++attempt) {
     bindText(remove_, 1, key);
     int rc = sqlite3_step(remove_);
     sqlite3_reset(remove_);
@@ -355,11 +359,51 @@ void PrefsStore::deleteKey(std::string_view key) {
 }
 
 void PrefsStore::deleteAll() {
-  for (int attempt = 0; attempt < 2 && ensureOpen(); ++attempt) {
+  for (int attempt = 0; attempt < 2 && ensureOpen() && joinBatch(); ++attempt) {
     int rc = sqlite3_step(removeAll_);
     sqlite3_reset(removeAll_);
     if (rc == SQLITE_DONE || !failed(rc, "deleting the settings")) return;
   }
+}
+
+bool PrefsStore::joinBatch() {
+  if (depth_ == 0 || txOpen_) return true;
+  // IMMEDIATE takes the write lock now, so that no other writer comes between our writes.
+  const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) {
+    txOpen_ = true;
+    return true;
+  }
+  failed(rc, "starting to save settings");
+  return false;
+}
+
+void PrefsStore::endTransaction(bool keep) {
+  if (!txOpen_) return;
+  txOpen_ = false;
+  // SQLite may already have rolled back after a failed write (a full disk, for one).
+  if (!db_ || sqlite3_get_autocommit(db_)) return;
+  if (keep) {
+    const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return;
+    failed(rc, "saving settings");
+  }
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void PrefsStore::begin() {
+  if (depth_++ == 0) batchFailed_ = false;
+}
+
+void PrefsStore::commit() {
+  if (depth_ == 0) return;
+  if (--depth_ == 0) endTransaction(!batchFailed_);
+}
+
+void PrefsStore::rollback() {
+  if (depth_ == 0) return;
+  batchFailed_ = true;
+  if (--depth_ == 0) endTransaction(false);
 }
 
 void PrefsStore::save() {

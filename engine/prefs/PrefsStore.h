@@ -2,6 +2,8 @@
 // The preference store: typed int, float and string entries by key, kept in an SQLite file.
 // The file is opened on first use. Every write is committed at once (WAL, synchronous FULL), so
 // a crash loses nothing written before it; save() folds the log back into the file.
+// Writes between begin() and the matching commit() form one transaction: after a crash the
+// file holds all of them or none. Batches nest; the outermost one commits.
 // A store that cannot be read as ours is moved aside (<file>.corrupt-<n>, with its -wal and
 // -shm) with one log line naming both paths, and the game goes on with a fresh store. A store
 // that cannot be opened at all is left alone and the session runs on a store in memory.
@@ -34,8 +36,17 @@ class PrefsStore {
   void deleteKey(std::string_view key);
   void deleteAll();
 
-  // A checkpoint: the write-ahead log is copied into the store file and emptied.
+  // A checkpoint: the write-ahead log is copied into the store file and emptied. Writes of a
+  // batch still open are not part of it.
   void save();
+
+  // Opens a batch (or joins the one open). Nothing is written until the first write in it.
+  void begin();
+  // Closes a batch; the outermost one commits its writes in one transaction.
+  void commit();
+  // Closes a batch; the outermost one drops its writes (any inner batch's too).
+  void rollback();
+  bool inBatch() const { return depth_ > 0; }
 
   const std::filesystem::path& path() const { return path_; }
   // Opened on the file (not fallen back to memory). Opens the store if it is not yet.
@@ -63,6 +74,11 @@ class PrefsStore {
     std::string_view s;
   };
   void write(std::string_view key, const Value& value);
+  // Before a write: opens the transaction of the batch in force, if any. False when the
+  // store cannot take writes.
+  bool joinBatch();
+  // Ends the open transaction with COMMIT or ROLLBACK.
+  void endTransaction(bool keep);
   // Steps the lookup of `key`; returns the statement on its row when the entry exists with
   // `type`, else nullptr. The caller resets it.
   sqlite3_stmt* lookup(std::string_view key, Entry type);
@@ -72,6 +88,9 @@ class PrefsStore {
   bool opened_ = false;
   bool inMemory_ = false;
   bool reportedFailure_ = false;
+  int depth_ = 0;             // batches open
+  bool txOpen_ = false;       // a transaction of the open batch is under way on db_
+  bool batchFailed_ = false;  // a write of the open batch failed; it will not commit
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* select_ = nullptr;
   sqlite3_stmt* remove_ = nullptr;

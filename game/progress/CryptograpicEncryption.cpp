@@ -68,17 +68,22 @@ bool CryptograpicEncryption::CheckEncryption(std::string_view key, std::string_v
   return vm::PlayerPrefs::getString(check) == expected;
 }
 
+// Each Set* and DeleteKey is one batch, so that the value and its companions are saved
+// together: a crash leaves the old triple or the new one, never a value under a stale digest.
 void CryptograpicEncryption::SetInt(std::string_view key, int value) {
+  vm::PlayerPrefs::Batch batch;
   vm::PlayerPrefs::setInt(key, value);
   SaveEncryption(key, kIntType, intText(value));
 }
 
 void CryptograpicEncryption::SetFloat(std::string_view key, float value) {
+  vm::PlayerPrefs::Batch batch;
   vm::PlayerPrefs::setFloat(key, value);
   SaveEncryption(key, kFloatType, floatText(value));
 }
 
 void CryptograpicEncryption::SetString(std::string_view key, std::string_view value) {
+  vm::PlayerPrefs::Batch batch;
   vm::PlayerPrefs::setString(key, value);
   SaveEncryption(key, kStringType, value);
 }
@@ -104,6 +109,7 @@ bool CryptograpicEncryption::HasKey(std::string_view key) {
 }
 
 void CryptograpicEncryption::DeleteKey(std::string_view key) {
+  vm::PlayerPrefs::Batch batch;
   vm::PlayerPrefs::deleteKey(key);
   vm::PlayerPrefs::deleteKey(entry(key, kCheckSuffix));
   vm::PlayerPrefs::deleteKey(entry(key, kIndexSuffix));

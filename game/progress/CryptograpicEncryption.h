@@ -3,7 +3,8 @@
 // caller's key, with two companion entries: key + "_encryption_check" (an MD5 digest of the
 // value text mixed with the secrets) and key + "_used_key" (which of the five key strings went
 // into it). A read whose digest no longer matches returns the caller's default. Nothing is
-// enciphered; nothing is flushed here.
+// enciphered; nothing is flushed here. Each write is one batch of the store (see
+// vm::PlayerPrefs::Batch), and a caller's batch around several writes makes them one.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <stdexcept>
 
 #include "../platform/ScratchDir.h"
 #include "engine/Engine.h"
@@ -150,6 +151,47 @@ TEST_F(PrefsTest, WritesPersistAcrossEnginesWithoutSave) {
   EXPECT_EQ(PlayerPrefs::getString("DNameKey"), "Ana");
   EXPECT_EQ(PlayerPrefs::getFloat("volume"), 0.25f);
   EXPECT_FALSE(PlayerPrefs::hasKey("gone"));
+  EXPECT_TRUE(Debug::lines().empty());
+}
+
+TEST_F(PrefsTest, ABatchCommitsWhenItsOutermostScopeEndsAndDropsEverythingOnAnException) {
+  auto engine = start();
+  PlayerPrefs::setInt("ScorePurpleKey", 1);
+  PrefsStore outside(db());
+  ASSERT_TRUE(outside.persistent());
+  {
+    PlayerPrefs::Batch completion;
+    PlayerPrefs::setInt("ScorePurpleKey", 700);
+    {
+      PlayerPrefs::Batch inner;
+      PlayerPrefs::setString("gotoL2", "L1Completed");
+      PlayerPrefs::deleteKey("nothing");
+    }
+    // The inner batch joined the outer one: nothing is in the file yet, but the game reads
+    // its own writes.
+    EXPECT_FALSE(outside.hasKey("gotoL2"));
+    EXPECT_EQ(outside.getInt("ScorePurpleKey"), 1);
+    EXPECT_EQ(PlayerPrefs::getInt("ScorePurpleKey"), 700);
+  }
+  EXPECT_EQ(outside.getInt("ScorePurpleKey"), 700);
+  EXPECT_EQ(outside.getString("gotoL2"), "L1Completed");
+
+  try {
+    PlayerPrefs::Batch completion;
+    PlayerPrefs::setInt("ScorePurpleKey", 800);
+    {
+      PlayerPrefs::Batch inner;
+      PlayerPrefs::setString("gotoL2", "changed");
+    }
+    throw std::runtime_error("the completion failed half-way");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(PlayerPrefs::getInt("ScorePurpleKey"), 700);
+  EXPECT_EQ(PlayerPrefs::getString("gotoL2"), "L1Completed");
+
+  // Writes after a batch are committed one by one again.
+  PlayerPrefs::setInt("ScorePurpleKey", 900);
+  EXPECT_EQ(outside.getInt("ScorePurpleKey"), 900);
   EXPECT_TRUE(Debug::lines().empty());
 }
 
