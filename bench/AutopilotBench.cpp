@@ -2,6 +2,8 @@
 // it: how many seconds of game time pass per second of wall time.
 #include <benchmark/benchmark.h>
 
+#include <exception>
+
 #include "app/headless/Sim.h"
 #include "engine/platform/Log.h"
 
@@ -15,12 +17,16 @@ static void BM_AutopilotLevel(benchmark::State& state) {
   double gameSeconds = 0;
   long frames = 0;
   for (auto _ : state) {
-    const auto run = app::runSim(o);
-    gameSeconds += run["game_time"].get<double>();
-    frames += run["frames"].get<long>();
+    try {
+      const auto run = app::runSim(o);
+      gameSeconds += run["game_time"].get<double>();
+      frames += run["frames"].get<long>();
+    } catch (const std::exception& e) {
+      state.SkipWithError(e.what());
+      return;
+    }
   }
   state.counters["game_s_per_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
-  state.counters["frames"] =
-      static_cast<double>(frames) / static_cast<double>(state.iterations());
+  state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_AutopilotLevel)->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->MinTime(2);
