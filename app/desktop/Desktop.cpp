@@ -17,12 +17,14 @@
 #include "app/desktop/FrameStats.h"
 #include "app/desktop/Gui.h"
 #include "app/desktop/KeyboardShortcuts.h"
+#include "app/desktop/ReportOverlay.h"
 #include "app/desktop/SceneRenderer.h"
 #include "app/desktop/Scenery.h"
 #include "app/desktop/Screenshot.h"
 #include "app/desktop/SoundPlayer.h"
 #include "app/desktop/TextureCache.h"
 #include "app/desktop/Window.h"
+#include "app/headless/RunSamples.h"
 #include "app/headless/RunScript.h"
 #include "app/headless/RunScriptWriter.h"
 #include "app/headless/ScriptDriver.h"
@@ -34,8 +36,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/AdService.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
+#include "scenes/builders/HudNames.h"
 #include "scenes/builders/Registry.h"
+#include "scenes/lines/LineFile.h"
 
 namespace app {
 
@@ -175,6 +180,9 @@ class Session {
   void play(double scriptTime, float dt);
   void toggleAutopilot();
   void saveRecording();
+  // A scene has loaded: the report's samples start again and its buttons are bound.
+  void sceneLoaded();
+  void openReport() { report_.open(ReportOverlay::recordOf(engine_, *samples_)); }
 
   const DesktopOptions& o_;
   Window& window_;
@@ -195,7 +203,28 @@ class Session {
   std::optional<autopilot::InputRecorder> recorder_;
   long recordedFrames_ = 0;  // fixed frames stepped while recording
   double unplayed_ = 0;      // real seconds not yet stepped while recording
+  std::optional<scenes::lines::Line> line_;
+  std::optional<RunSamples> samples_{std::in_place, nullptr};
+  ReportOverlay report_;
+  long reportLoads_ = -1;
 };
+
+void Session::sceneLoaded() {
+  report_.close();
+  line_.reset();
+  const std::string& scene = engine_.scenes().activeSceneName();
+  if (scene.size() == 2 && scene[0] == 'L') {
+    try {
+      line_ = scenes::lines::loadBuiltinLine(scene[1] - '0');
+    } catch (const std::exception&) {
+      // The scene shows its own line error; the report has no zones then.
+    }
+  }
+  samples_.emplace(line_ ? &*line_ : nullptr);
+  for (const char* name : scenes::panels::kReportButtons)
+    if (vm::GameObject* o = engine_.world().findAny(name))
+      if (auto* b = o->getComponent<vm::Button>()) b->onClick.addListener([this] { openReport(); });
+}
 
 void Session::play(double scriptTime, float dt) {
   if (driver_) driver_->apply(engine_, scriptTime);
@@ -209,6 +238,11 @@ void Session::play(double scriptTime, float dt) {
   }
   if (recorder_) recorder_->frame(engine_, scriptTime);
   engine_.step(dt);
+  if (engine_.scenes().loadCount() != reportLoads_) {
+    reportLoads_ = engine_.scenes().loadCount();
+    sceneLoaded();
+  }
+  samples_->afterFrame(engine_);
 }
 
 void Session::toggleAutopilot() {
@@ -265,6 +299,10 @@ void Session::key(const SDL_KeyboardEvent& k, bool down) {
     if (down && !k.repeat && code == SDLK_ESCAPE) AdOverlay::back(ads, engine_.services().now());
     return;
   }
+  if (report_.showing()) {
+    if (down && !k.repeat && (code == SDLK_ESCAPE || code == SDLK_r)) report_.close();
+    return;
+  }
   const bool typing = engine_.ui().focusedField() != nullptr;
   if (auto ek = engineKeyFor(code)) {
     const bool editKey = *ek == vm::Key::Backspace || *ek == vm::Key::Left ||
@@ -275,8 +313,8 @@ void Session::key(const SDL_KeyboardEvent& k, bool down) {
       engine_.input().keyUp(*ek);
   }
   if (typing) return;  // letters are text while a field has the focus
-  if (code == SDLK_t) {
-    if (down && !k.repeat) toggleAutopilot();
+  if (code == SDLK_t || code == SDLK_r) {
+    if (down && !k.repeat) code == SDLK_t ? toggleAutopilot() : openReport();
     return;
   }
   if (auto s = shortcutFor(code)) {
@@ -305,6 +343,10 @@ void Session::handle(const SDL_Event& ev) {
         window_.drawableSize(dw, dh);
         const vm::Vec2 p = toScreen(ev.button.x, ev.button.y);
         AdOverlay::press(ads, {p.x, float(dh) - p.y}, dw, dh, engine_.services().now());
+        break;
+      }
+      if (report_.showing()) {
+        report_.close();
         break;
       }
       if (shortcuts_.holdsPointer()) break;
@@ -337,6 +379,7 @@ void Session::render(int width, int height, double realSeconds) {
   figures_ = renderer_.draw(engine_, width, height);
   gui_.beginFrame(width, height, float(realSeconds));
   painter_.draw(engine_, gui_.drawList(), double(SDL_GetTicks()) / 1000.0);
+  report_.draw(gui_, gui_.drawList(), width, height);
   AdOverlay::draw(engine_.services().ads(), gui_, gui_.drawList(), width, height,
                   engine_.services().now());
   if (suspended_) {
@@ -368,6 +411,8 @@ void Session::fastForward() {
 
 int Session::run(const std::string& scene) {
   engine_.scenes().loadNow(scene);
+  reportLoads_ = engine_.scenes().loadCount();
+  sceneLoaded();
   fastForward();
   long sceneLoads = -1;
   FrameStats stats;

@@ -53,10 +53,10 @@ TEST(Report, L1RunHasItsAxesZonesAndOneMarkPerStation) {
   EXPECT_NE(svg.find("distance along the line (m)"), std::string::npos);
   EXPECT_NE(svg.find("speed (km/h)"), std::string::npos);
   EXPECT_EQ(count(svg, "class=\"zone\""), run["zones"].size());
-  EXPECT_EQ(count(svg, "data-limit=\"30\""), 3u);
+  EXPECT_EQ(count(svg, ">30</text></g>"), 3u);  // a step labelled 30 for each camera zone
   EXPECT_EQ(count(svg, "class=\"station\""), run["stops"].size());
   EXPECT_NE(svg.find("Pellmarch Road · 4 km/h"), std::string::npos);
-  EXPECT_EQ(count(svg, "<polyline id=\"speed\""), 1u);
+  EXPECT_EQ(count(svg, "<g id=\"speed\">\n<polyline"), 1u);
   EXPECT_EQ(count(svg, "class=\"leg\""), run["stops"].size());
   EXPECT_EQ(count(svg, "class=\"offence\""), 0u);
   EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
