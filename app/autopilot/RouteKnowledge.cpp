@@ -15,9 +15,10 @@ float targetUnder(int limit) {
   return static_cast<float>(limit) - (limit <= 15 ? 4.0f : 5.0f);
 }
 
-// Before a switch point the lever is taken this far ahead, and let go this far after.
+// Before a switch point the lever is taken this far ahead of the meeting, and let go only once
+// the rig's whole box has left the volume (a volume armed again around the box would be met).
 constexpr float kLeverBefore = 25;
-constexpr float kLeverAfter = 12;
+constexpr float kLeverAfter = 2 * scenes::lines::kRigHalfLength + 2 + 8;
 
 // The lowest target of the limits overlapping [from, to], at most `cap`.
 float lowestTarget(const std::vector<SpeedStretch>& limits, float from, float to, float cap) {
