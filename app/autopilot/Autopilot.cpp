@@ -56,7 +56,6 @@ void Autopilot::restart() {
   next_ = 0;
   phase_ = Phase::Driving;
   braking_ = slowing_ = false;
-  throttleSet_ = -1;
   done_ = false;
 }
 
@@ -74,7 +73,6 @@ void Autopilot::learnRoute(const std::string& scene) {
 void Autopilot::setEngaged(vm::Engine& engine, bool engaged) {
   if (engaged_ && !engaged) letGo(engine, 0);
   engaged_ = engaged;
-  throttleSet_ = -1;
 }
 
 void Autopilot::frame(vm::Engine& engine, double t) {
@@ -117,7 +115,7 @@ void Autopilot::watch(vm::Engine& engine) {
   // Arrival: the controls are taken away once the train is in the platform.
   if (phase_ == Phase::Driving && next_ < route_.stations.size() &&
       s_ > route_.stations[next_].volume && !sight_.clickable(Control::Throttle) &&
-      lastReadout_ == 0) {
+      lastReadout_ == 0 && !sight_.shown(Panel::BrokenGlass)) {
     phase_ = Phase::Standing;
     s_ = route_.stations[next_].stop;
     standingClock_ = 0;
@@ -147,7 +145,6 @@ void Autopilot::watch(vm::Engine& engine) {
   if (phase_ == Phase::Leaving && sight_.clickable(Control::Throttle)) {
     phase_ = Phase::Driving;
     ++next_;
-    throttleSet_ = -1;
   }
 }
 
@@ -178,8 +175,15 @@ bool Autopilot::handleFailure(vm::Engine& engine, double t) {
   for (Control c : kOffers)
     if (sight_.clickable(c)) {
       if (hands_.leverHeld() || braking_) letGo(engine, t);
-      if (t - lastTap_ >= kTapPause) tap(engine, c, t);
-      throttleSet_ = -1;
+      if (t - lastTap_ >= kTapPause && tap(engine, c, t)) {
+        // A crash in a platform (the windscreen cracked) skips that station once the run
+        // goes on: the train stays where it stopped and drives on to the next one.
+        if (sight_.shown(Panel::BrokenGlass) && next_ < route_.stations.size() &&
+            s_ >= route_.stations[next_].volume) {
+          ++next_;
+          phase_ = Phase::Driving;
+        }
+      }
       return true;
     }
   for (Control c : kRetries)
@@ -201,6 +205,10 @@ void Autopilot::drive(vm::Engine& engine, double t) {
   const RouteKnowledge::Allowance allowance = route_.allowedAt(s_, next_);
   const float allowed = allowance.now;
 
+  // The knob as it stands: the game moves it too (the brake, the creep, a resumed run).
+  const float knob = sight_.throttleValue(), top = sight_.throttleTop();
+  auto differs = [&](float u) { return std::abs(knob - std::min(u, top)) > kThrottleSlack; };
+
   const LeverHold* hold = route_.leverHoldAt(s_);
   if (hands_.leverHeld()) {
     if (!hold) play(engine, action(ActionKind::LeverRelease), t);
@@ -208,7 +216,7 @@ void Autopilot::drive(vm::Engine& engine, double t) {
   }
   if (hold && !braking_ && sight_.clickable(Control::SwitchLever)) {
     const float u = hold->target / 100;
-    if (std::abs(throttleSet_ - u) > kThrottleSlack) setThrottle(engine, u, t);
+    if (differs(u)) setThrottle(engine, u, t);
     play(engine, action(ActionKind::Lever, 1), t);
     return;
   }
@@ -217,14 +225,12 @@ void Autopilot::drive(vm::Engine& engine, double t) {
     if (v <= std::max(allowed - kBrakeBelow, RouteKnowledge::kCreep + 1)) {
       play(engine, on(ActionKind::Release, Control::StopButton), t);
       braking_ = false;
-      throttleSet_ = -1;
     } else {
       return;
     }
   } else if (v > allowed + kBrakeAbove && v > 0 && sight_.clickable(Control::StopButton)) {
     play(engine, on(ActionKind::Press, Control::StopButton), t);
     braking_ = true;
-    throttleSet_ = -1;
     return;
   }
 
@@ -237,25 +243,25 @@ void Autopilot::drive(vm::Engine& engine, double t) {
   if (slowing_)
     u = allowance.goal / 100;
   else if (v < allowed - kFullThrottleBelow &&
-           (throttleSet_ >= 1 || v < allowed - 2 * kFullThrottleBelow))
+           (knob >= top || v < allowed - 2 * kFullThrottleBelow))
     u = 1;
   u = std::round(u * 100) / 100;
-  if (throttleSet_ < 0 || std::abs(throttleSet_ - u) > kThrottleSlack) setThrottle(engine, u, t);
+  if (differs(u)) setThrottle(engine, u, t);
 }
 
 void Autopilot::stand(vm::Engine& engine, double t) {
   if (braking_ || hands_.leverHeld()) letGo(engine, t);
   if (phase_ != Phase::Standing || t - lastTap_ < kTapPause) return;
   if (!doorsOpened_ && sight_.clickable(Control::DoorOpen)) {
-    tap(engine, Control::DoorOpen, t);
+    if (!tap(engine, Control::DoorOpen, t)) return;
     doorsOpened_ = true;
     boardersStillSince_ = childStillSince_ = standingClock_;
     return;
   }
   if (doorsOpened_ && !doorsClosed_ && sight_.clickable(Control::DoorClose)) {
     if (closeShownAt_ < 0) closeShownAt_ = standingClock_;
-    if (boardingDone() || standingClock_ - closeShownAt_ > kLongestWait) {
-      tap(engine, Control::DoorClose, t);
+    if ((boardingDone() || standingClock_ - closeShownAt_ > kLongestWait) &&
+        tap(engine, Control::DoorClose, t)) {
       doorsClosed_ = true;
       phase_ = Phase::Leaving;
     }
@@ -274,14 +280,17 @@ void Autopilot::play(vm::Engine& engine, ScriptAction a, double t) {
   if (recorder_) recorder_->add(std::move(a));
 }
 
-void Autopilot::tap(vm::Engine& engine, Control c, double t) {
-  play(engine, on(ActionKind::Tap, c), t);
+bool Autopilot::tap(vm::Engine& engine, Control c, double t) {
   lastTap_ = t;
+  if (!sight_.reachable(engine, c)) return false;
+  play(engine, on(ActionKind::Tap, c), t);
+  return true;
 }
 
 void Autopilot::setThrottle(vm::Engine& engine, float v, double t) {
+  // Under a panel or an overlay the throttle cannot be touched; the next frame tries again.
+  if (!sight_.reachable(engine, Control::Throttle)) return;
   play(engine, action(ActionKind::Throttle, v), t);
-  throttleSet_ = v;
 }
 
 void Autopilot::letGo(vm::Engine& engine, double t) {

@@ -60,7 +60,7 @@ class Autopilot {
   bool handleFailure(vm::Engine& engine, double t);
   bool boardingDone() const;
   void play(vm::Engine& engine, ScriptAction a, double t);
-  void tap(vm::Engine& engine, Control c, double t);
+  bool tap(vm::Engine& engine, Control c, double t);  // false: it could not be reached
   void setThrottle(vm::Engine& engine, float v, double t);
   void letGo(vm::Engine& engine, double t);
 
@@ -83,7 +83,6 @@ class Autopilot {
   bool braking_ = false;
   bool slowing_ = false;  // coasting down the slowing curve of a limit ahead
   double lastTap_ = -1e9;
-  float throttleSet_ = -1;  // the value last dragged to, -1: not yet
 
   // Platform watch (game time).
   double standingClock_ = 0;

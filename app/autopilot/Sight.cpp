@@ -5,8 +5,11 @@
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "scenes/builders/HudNames.h"
 #include "scenes/builders/Names.h"
 #include "scenes/builders/StationNames.h"
@@ -27,7 +30,8 @@ constexpr const char* kControlNames[] = {
 };
 static_assert(std::size(kControlNames) == static_cast<size_t>(Control::Count));
 
-constexpr const char* kPanelNames[] = {scenes::panels::kLevelCompletePanel};
+constexpr const char* kPanelNames[] = {scenes::panels::kLevelCompletePanel,
+                                       scenes::hud::kBrokenGlass};
 static_assert(std::size(kPanelNames) == static_cast<size_t>(Panel::Count));
 
 constexpr const char* kWatchedNames[] = {
@@ -74,11 +78,35 @@ std::string_view Sight::stationName() const {
   return station_->text;
 }
 
+float Sight::throttleValue() const {
+  const vm::GameObject* o = controls_[index(Control::Throttle)];
+  const auto* s = o ? o->getComponent<vm::Slider>() : nullptr;
+  return s ? s->value() : 0;
+}
+
+float Sight::throttleTop() const {
+  const vm::GameObject* o = controls_[index(Control::Throttle)];
+  const auto* s = o ? o->getComponent<vm::Slider>() : nullptr;
+  return s ? s->maxValue : 1;
+}
+
 bool Sight::clickable(Control c) const {
   vm::GameObject* o = controls_[index(c)];
   if (!activeObject(o)) return false;
   auto* s = o->getComponent<vm::Selectable>();
   return s && s->canReact();
+}
+
+bool Sight::reachable(vm::Engine& engine, Control c) const {
+  if (!clickable(c)) return false;
+  vm::GameObject* o = controls_[index(c)];
+  vm::Vec2 at{0};
+  if (const auto* slider = o->getComponent<vm::Slider>())
+    at = vm::ui::pointOnSlider(*slider, slider->value());
+  else if (const auto* rt = o->getComponent<vm::RectTransform>())
+    at = vm::ui::screenPointOf(*rt);
+  const vm::UiHit hit = engine.ui().raycast(at);
+  return hit.selectable && &hit.selectable->gameObject() == o;
 }
 
 bool Sight::shown(Panel p) const {

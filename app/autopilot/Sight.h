@@ -35,7 +35,7 @@ enum class Control {
   Count
 };
 
-enum class Panel { LevelComplete, Count };
+enum class Panel { LevelComplete, BrokenGlass, Count };  // BrokenGlass: a crash
 
 // A person or group on the platform the driver watches while the doors are open.
 enum class Watched { Boarders, UnderBoarders, ChildCarrier, Child, ToyOnGround, Count };
@@ -48,8 +48,13 @@ class Sight {
   int readout() const { return numberIn(readout_); }  // km/h; 0 when not shown
   int limitSign() const { return numberIn(limit_); }  // km/h on the sign
   std::string_view stationName() const;               // on the HUD, or empty
+  float throttleValue() const;                        // where the throttle's knob stands
+  float throttleTop() const;                          // as far as it goes now
   // Would take a touch now: shown, interactable, and no group above refuses it.
   bool clickable(Control c) const;
+  // Clickable and not covered: a touch at its centre (the throttle: at its knob) reaches it.
+  // A hit test of the whole canvas: for the moment of touching only.
+  bool reachable(vm::Engine& engine, Control c) const;
   bool shown(Panel p) const;
   bool shown(Watched w) const;
   vm::Vec3 positionOf(Watched w) const;  // world position; zero when missing
