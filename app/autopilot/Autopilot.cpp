@@ -120,16 +120,20 @@ void Autopilot::watch(vm::Engine& engine) {
     s_ = route_.stations[next_].stop;
     standingClock_ = 0;
     closeShownAt_ = -1;
-    doorsOpened_ = doorsClosed_ = false;
     boardersMoved_ = false;
   }
+  // Whoever works the doors, the driver watches the platform once they are open (the close
+  // button is up from then on).
   if (phase_ == Phase::Standing) {
     standingClock_ += dt;
+    const bool doorsOpen = sight_.clickable(Control::DoorClose);
+    if (doorsOpen && closeShownAt_ < 0)
+      closeShownAt_ = boardersStillSince_ = childStillSince_ = standingClock_;
     const vm::Vec3 b = sight_.positionOf(Watched::Boarders);
     const vm::Vec3 u = sight_.positionOf(Watched::UnderBoarders);
     const vm::Vec3 c = sight_.positionOf(Watched::ChildCarrier);
     const vm::Vec3 k = sight_.positionOf(Watched::Child);
-    if (doorsOpened_) {
+    if (doorsOpen) {
       if (moved(b, boarders_) || moved(u, underBoarders_)) {
         boardersMoved_ = true;
         boardersStillSince_ = standingClock_;
@@ -142,7 +146,8 @@ void Autopilot::watch(vm::Engine& engine) {
     carrier_ = c;
     child_ = k;
   }
-  if (phase_ == Phase::Leaving && sight_.clickable(Control::Throttle)) {
+  // The controls come back only once the train may leave, whoever closed the doors.
+  if (phase_ != Phase::Driving && sight_.clickable(Control::Throttle)) {
     phase_ = Phase::Driving;
     ++next_;
   }
@@ -252,20 +257,14 @@ void Autopilot::drive(vm::Engine& engine, double t) {
 void Autopilot::stand(vm::Engine& engine, double t) {
   if (braking_ || hands_.leverHeld()) letGo(engine, t);
   if (phase_ != Phase::Standing || t - lastTap_ < kTapPause) return;
-  if (!doorsOpened_ && sight_.clickable(Control::DoorOpen)) {
-    if (!tap(engine, Control::DoorOpen, t)) return;
-    doorsOpened_ = true;
-    boardersStillSince_ = childStillSince_ = standingClock_;
+  if (sight_.clickable(Control::DoorOpen)) {
+    tap(engine, Control::DoorOpen, t);
     return;
   }
-  if (doorsOpened_ && !doorsClosed_ && sight_.clickable(Control::DoorClose)) {
-    if (closeShownAt_ < 0) closeShownAt_ = standingClock_;
-    if ((boardingDone() || standingClock_ - closeShownAt_ > kLongestWait) &&
-        tap(engine, Control::DoorClose, t)) {
-      doorsClosed_ = true;
-      phase_ = Phase::Leaving;
-    }
-  }
+  if (closeShownAt_ >= 0 && sight_.clickable(Control::DoorClose) &&
+      (boardingDone() || standingClock_ - closeShownAt_ > kLongestWait) &&
+      tap(engine, Control::DoorClose, t))
+    phase_ = Phase::Leaving;
 }
 
 // The boarders have walked in and stand still, and the child is back with its toy.

@@ -26,6 +26,7 @@ namespace app::autopilot {
 
 class Autopilot {
  public:
+  // Standing: in a platform; Leaving: the doors closed, waiting for the controls.
   enum class Phase { Driving, Standing, Leaving };
 
   // Drives the level of whatever scene is loaded, reading its line when the scene loads.
@@ -91,8 +92,6 @@ class Autopilot {
   bool boardersMoved_ = false;
   double boardersStillSince_ = 0;
   double childStillSince_ = 0;
-  bool doorsOpened_ = false;
-  bool doorsClosed_ = false;
 };
 
 }  // namespace app::autopilot

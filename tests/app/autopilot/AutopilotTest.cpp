@@ -5,10 +5,19 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/autopilot/Autopilot.h"
 #include "app/autopilot/RouteKnowledge.h"
+#include "app/headless/RunScript.h"
+#include "app/headless/RunScriptWriter.h"
+#include "app/headless/ScriptDriver.h"
 #include "app/headless/Sim.h"
+#include "engine/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "game/route/StopLog.h"
+#include "scenes/builders/Registry.h"
 #include "scenes/lines/LineFile.h"
 #include "support/Command.h"
+#include "support/GameStatics.h"
 
 namespace fs = std::filesystem;
 
@@ -127,4 +136,46 @@ TEST(Autopilot, RefusesAnythingButALevelAndARecordWithoutItself) {
   o.autopilot = false;
   o.recordFile = dir.path / "x.run";
   EXPECT_THROW(app::runSim(o), std::invalid_argument);
+}
+
+// The autopilot watches while the player drives: handed the train mid-run (as T does in the
+// window), it knows where it is and works the later stops; handed back, it touches nothing.
+TEST(Autopilot, TakesTheTrainOverMidRunAndHandsItBack) {
+  TempDir dir;
+  vmtest::resetGameStatics();
+  scenes::registerAll();
+  vm::EngineConfig cfg;
+  cfg.dataDir = dir.path;
+  cfg.headless = true;
+  vm::Engine engine(cfg);
+  engine.scenes().loadNow("L1");
+  app::ScriptDriver player(
+      app::loadRunScript(std::string(VELDMARK_SOURCE_DIR) + "/scripts/l1-first-stop.run"),
+      "first stop");
+  app::autopilot::Autopilot pilot;
+  app::RunScriptWriter hands;
+  pilot.recordTo(&hands);
+  pilot.setEngaged(engine, false);
+  // The player has left Brellow Vale at 60 % by 80 s; the autopilot drives until 400 s.
+  constexpr int kHandOver = 80 * 60, kHandBack = 400 * 60;
+  for (int f = 0; f < kHandBack + 120 * 60; ++f) {
+    if (f == kHandOver) pilot.setEngaged(engine, true);
+    if (f == kHandBack) pilot.setEngaged(engine, false);
+    player.apply(engine, f / 60.0);
+    pilot.frame(engine, f / 60.0);
+    engine.step(1.0f / 60);
+  }
+  // Brellow Vale by the player; Corrindel Town to F.N. Road by the autopilot.
+  const auto& stops = game::StopLog::stops;
+  ASSERT_GE(stops.size(), 5u);
+  for (size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(stops[i].station);
+    EXPECT_GE(stops[i].arrivalReadout, 4);
+    EXPECT_LE(stops[i].arrivalReadout, 5);
+    EXPECT_EQ(stops[i].verdict, "Passenger Boarded");
+  }
+  EXPECT_EQ(stops[4].station, "F.N. Road");
+  ASSERT_FALSE(hands.actions().empty());
+  EXPECT_GE(hands.actions().front().time, kHandOver / 60.0);
+  EXPECT_LE(hands.actions().back().time, kHandBack / 60.0) << hands.text();
 }
