@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/record/EventList.h"
+#include "engine/record/MissingNames.h"
 #include "engine/scene/World.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
@@ -60,6 +62,9 @@ class Engine {
   SceneManager& scenes() { return *scenes_; }
   Services& services() { return *services_; }
   RenderWorld& render() { return *render_; }
+  // What the game announced, and the names its lookups missed, in this engine's run.
+  EventList& events() { return events_; }
+  MissingNames& missing() { return missing_; }
 
  private:
   EngineConfig config_;
@@ -73,6 +78,8 @@ class Engine {
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<RenderWorld> render_;
+  EventList events_;
+  MissingNames missing_;
   World world_;  // last member: its objects go first, while the subsystems still exist
   Engine* previous_ = nullptr;
 };

@@ -6,12 +6,11 @@
 #include <cfloat>
 
 #include "app/desktop/Gui.h"
+#include "app/headless/RunRecords.h"
 #include "app/headless/RunSamples.h"
 #include "engine/Engine.h"
 #include "engine/scene/SceneManager.h"
-#include "game/progress/ScoreJournal.h"
 #include "game/progress/ScoreManager.h"
-#include "game/route/StopLog.h"
 
 namespace app {
 
@@ -20,8 +19,8 @@ nlohmann::ordered_json ReportOverlay::recordOf(vm::Engine& engine, const RunSamp
   run["scene"] = engine.scenes().activeSceneName();
   run["game_time"] = engine.time().time;
   run["score"] = game::ScoreManager::score;
-  run["judgements"] = game::ScoreJournal::toJson();
-  run["stops"] = game::StopLog::toJson();
+  run["judgements"] = toJson(judgements(engine.events()));
+  run["stops"] = toJson(stopRecords(engine.events()));
   run["zones"] = samples.zonesPassed();
   run["samples"] = samples.samples();
   return run;

@@ -5,6 +5,7 @@
 
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/Recording.h"
+#include "app/headless/RunRecords.h"
 #include "app/headless/RunSamples.h"
 #include "app/headless/RunScriptWriter.h"
 #include "app/headless/ScriptDriver.h"
@@ -13,10 +14,9 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "game/RunState.h"
 #include "game/progress/DigestSettings.h"
-#include "game/progress/ScoreJournal.h"
 #include "game/progress/ScoreManager.h"
-#include "game/route/StopLog.h"
 #include "game/track/SplineInterpolator.h"
 #include "scenes/builders/Names.h"
 #include "scenes/builders/Registry.h"
@@ -63,7 +63,8 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
   cfg.headless = true;
   vm::Engine engine(cfg);
   vm::Debug::clear();
-  game::ProgressSettings::resetStatics();
+  // Each run starts from the components' starting state and records its own changes and stops.
+  game::resetRunState();
   if (!o.settingsFile.empty()) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(o.settingsFile, ec))
@@ -71,9 +72,6 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
     game::ProgressSettings::set(game::DigestSettings::load(o.settingsFile));
   }
 
-  // Each run records its own score changes and stops.
-  game::ScoreManager::resetStatics();
-  game::StopLog::resetStatics();
   engine.scenes().loadNow(scene);
 
   const long frames = std::lround(o.seconds * o.fps);
@@ -113,7 +111,7 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
   if (auto stations = scenes::levelStationNames(scene); !stations.empty())
     out["stations"] = stations;
   out["score"] = game::ScoreManager::score;
-  out["judgements"] = game::ScoreJournal::toJson();
+  out["judgements"] = toJson(judgements(engine.events()));
   // Every start and stop a player would hear, as it happened.
   auto sounds = nlohmann::ordered_json::array();
   for (const vm::AudioRecord& r : engine.audio().records()) {
@@ -121,8 +119,10 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
     sounds.push_back({{"time", r.time}, {"source", r.object}, {"action", vm::toString(r.action)}});
   }
   out["sounds"] = std::move(sounds);
-  out["stops"] = game::StopLog::toJson();
+  out["stops"] = toJson(stopRecords(engine.events()));
   out["log"] = vm::Debug::lines();
+  // Names the components looked up and the scene lacked: empty in a well-built scene.
+  out["missing"] = engine.missing().names();
   out["zones"] = samples.zonesPassed();
   out["samples"] = samples.samples();
   return out;

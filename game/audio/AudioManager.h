@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
+#include "game/audio/PauseFlag.h"
 
 namespace vm {
 class AudioSource;
@@ -10,15 +11,15 @@ class AudioSource;
 namespace game {
 
 // Sets the music of a scene to full volume, or silence when sound is off, once at start.
-class AudioManager : public vm::Behaviour {
+// isPause: the pause button sets it; resume and the creation clear it.
+class AudioManager : public vm::Behaviour, public PauseFlag<AudioManager> {
  public:
   std::vector<vm::AudioSource*> soundSources;
-  static inline bool isPause = false;  // the game is paused: sources start muted
 
   void awake() override;
   void start() override;
 
-  static void resetStatics() { isPause = false; }
+  static void resetStatics() { resetPauseFlag(); }
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
+#include "game/audio/PauseFlag.h"
 
 namespace vm {
 class AudioSource;
@@ -10,15 +11,15 @@ class AudioSource;
 namespace game {
 
 // Sets the station sounds of a scene to their level, or silence when sound is off, at start.
-class AudioManagerSt : public vm::Behaviour {
+// isPause: never raised; the creation clears it.
+class AudioManagerSt : public vm::Behaviour, public PauseFlag<AudioManagerSt> {
  public:
   std::vector<vm::AudioSource*> soundSources;
-  static inline bool isPause = false;  // never raised; kept beside the music manager's
 
   void awake() override;
   void start() override;
 
-  static void resetStatics() { isPause = false; }
+  static void resetStatics() { resetPauseFlag(); }
 };
 
 }  // namespace game

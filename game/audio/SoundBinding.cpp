@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "game/Lookup.h"
 #include "game/audio/SoundController.h"
 
 namespace game {
@@ -89,7 +90,7 @@ vm::AudioSource* childSource(vm::Transform& root, std::string_view name) {
 }  // namespace
 
 void wireSounds(SoundController& sounds, const vm::World& world) {
-  vm::GameObject* root = world.findPath(kSoundsRoot);
+  vm::GameObject* root = lookUpPath(world, kSoundsRoot);
   if (!root) return;
   vm::Transform& t = root->transform();
   for (const SourceField& f : kSources)

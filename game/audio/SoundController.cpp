@@ -8,7 +8,7 @@
 #include "game/audio/Announcements.h"
 #include "game/audio/TriggerKey.h"
 #include "game/frontend/MainMenu.h"
-#include "game/track/GameManagerAD.h"
+#include "game/track/MotionState.h"
 #include "game/track/SpeedReadout.h"
 
 namespace game {
@@ -75,8 +75,7 @@ void playOneOf(const SoundController::Sources& list) {
 }  // namespace
 
 void SoundController::resetStatics() {
-  MindGapIndex = 0;
-  TimeupIndex = 0;
+  resetAnnouncementFlags();
 }
 
 void SoundController::awake() {
@@ -103,7 +102,7 @@ void SoundController::onTriggerEnter(vm::GameObject& other) {
     stop(at(MindGap, MindGapIndex));
     stop(vacate);
   };
-  if (kExploded.matches(other) && speedReadout(GameManagerAD::tLerp) > kCrashReadout) {
+  if (kExploded.matches(other) && speedReadout(MotionState::tLerp) > kCrashReadout) {
     stopEverything();
     GameOverSn();
   }

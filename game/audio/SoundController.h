@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
+#include "game/audio/AnnouncementFlags.h"
 
 namespace vm {
 class AudioSource;
@@ -13,7 +14,7 @@ class GameObject;
 
 namespace game {
 
-class SoundController : public vm::Behaviour {
+class SoundController : public vm::Behaviour, public AnnouncementFlags {
  public:
   using Source = vm::AudioSource*;
   using Sources = std::vector<vm::AudioSource*>;
@@ -40,15 +41,13 @@ class SoundController : public vm::Behaviour {
   Source PellmarchRoad = nullptr;
   Sources standAway;  // doors opened
   Sources MindGap;
-  static inline int MindGapIndex = 0;  // the mind-the-gap clip drawn last
-  Sources plzStandAway;                // after the doors closed
-  Source vacate = nullptr;             // follows some announcements 6 s later
-  Source trainAmbience = nullptr;      // loop while running overground
-  Source stationAmb = nullptr;         // loop while standing at a station
-  Source TunnelAmb = nullptr;          // loop while in the tunnel
+  Sources plzStandAway;            // after the doors closed
+  Source vacate = nullptr;         // follows some announcements 6 s later
+  Source trainAmbience = nullptr;  // loop while running overground
+  Source stationAmb = nullptr;     // loop while standing at a station
+  Source TunnelAmb = nullptr;      // loop while in the tunnel
   Sources GameOverSounds;
   Sources TimeupSounds;
-  static inline int TimeupIndex = 0;  // the time-up clip drawn last, so the timer can stop it
   Sources levelCompleteSounds;
   vm::GameObject* MuteBtn = nullptr;
   vm::GameObject* UnMuteBtn = nullptr;

@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/frontend/MoveCamera.h"
-#include "game/route/MainGamePlay.h"
+#include "game/route/RunFlags.h"
 
 namespace game {
 
@@ -30,7 +30,7 @@ void MultipleCamera::SwitchCamera() {
   ct.setLocalEulerAngles({q.x, q.y, q.z});
   if (i == kFrontView) ct.setLocalEulerAngles({0, 0, 0});
 
-  const bool frontLookingBack = MainGamePlay::isUnderground && i == kFrontView;
+  const bool frontLookingBack = RunFlags::isUnderground && i == kFrontView;
   if (frontLookingBack) {
     if (CamFront) ct.setPosition(CamFront->transform().position());
     ct.setLocalEulerAngles({0, 180, 0});

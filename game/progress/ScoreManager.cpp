@@ -5,9 +5,10 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
-#include "game/progress/ScoreJournal.h"
+#include "game/Lookup.h"
+#include "game/RunEvents.h"
 #include "game/progress/ScreenSlide.h"
-#include "game/route/MainGamePlay.h"
+#include "game/route/RunFlags.h"
 #include "game/speed/SpeedLimit.h"
 
 namespace game {
@@ -20,11 +21,13 @@ constexpr float kShowFor = 2;       // seconds until a pending hide runs
 
 void bind(vm::World& w, vm::GameObject*& field, const char* name) {
   if (!field) field = w.findAny(name);
+  if (!field) noteMissing(w, name);
 }
 
 void bind(vm::World& w, vm::Text*& field, const char* name) {
   if (field) return;
   if (vm::GameObject* obj = w.findAny(name)) field = obj->getComponent<vm::Text>();
+  if (!field) noteMissing(w, name);
 }
 
 }  // namespace
@@ -56,7 +59,7 @@ void ScoreManager::update() {
 }
 
 void ScoreManager::ScoreLerp() {
-  if (!MainGamePlay::isScored) return;
+  if (!RunFlags::isScored) return;
   if (scoreText) {
     scoreText->setActive(true);
     if (scoreLerpPos) slide::toward(*scoreText, *scoreLerpPos, vm::Time::deltaTime() * kPanelRate);
@@ -73,7 +76,7 @@ void ScoreManager::LicenceLerp() {
 
 void ScoreManager::toggleScoreLerp() {
   if (scoreText) scoreText->setActive(false);
-  MainGamePlay::isScored = false;
+  RunFlags::isScored = false;
   if (scoreText && resetScoreLerpPos) slide::placeAt(*scoreText, *resetScoreLerpPos);
 }
 
@@ -92,19 +95,12 @@ void ScoreManager::judge(int amount, std::string_view reason, std::span<vm::Text
   const vm::Color colour = gain ? vm::Color::green() : vm::Color::red();
   for (vm::Text* label : labels)
     if (label) label->color = colour;
-  MainGamePlay::isScored = true;
-  ScoreJournal::record(amount, gl, sr);
+  RunFlags::isScored = true;
+  announce(RunEvent::Judgement, amount, gl, sr);
 }
 
 void ScoreManager::resetStatics() {
-  score = 0;
-  stationReachedScore = 200;
-  pos100 = 100;
-  neg100 = -100;
-  gl.clear();
-  sr.clear();
-  scoreLerp = 0;
-  ScoreJournal::resetStatics();
+  resetScoreState();
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/scene/Behaviour.h"
+#include "game/progress/ScoreState.h"
 
 namespace vm {
 class GameObject;
@@ -16,16 +17,8 @@ class Text;
 
 namespace game {
 
-class ScoreManager : public vm::Behaviour {
+class ScoreManager : public vm::Behaviour, public ScoreState {
  public:
-  static inline int score = 0;                  // the run's total; may go below 0
-  static inline int stationReachedScore = 200;  // gain for reaching a station on time
-  static inline int pos100 = 100;               // the standard gain
-  static inline int neg100 = -100;              // the standard loss
-  static inline std::string gl;                 // kGained or kLost, shown beside the change
-  static inline std::string sr;                 // the reason of the last change
-  static inline int scoreLerp = 0;              // the amount of the last change
-
   // Set in the scene; an empty one is looked up at creation among the scene's objects (hidden
   // ones too) by its own field name.
   vm::Text* text = nullptr;                     // the total
@@ -58,7 +51,7 @@ class ScoreManager : public vm::Behaviour {
   // MainGamePlay::isScored and records the judgement.
   static void judge(int amount, std::string_view reason, std::span<vm::Text* const> labels = {});
 
-  static void resetStatics();  // and the judgement journal
+  static void resetStatics();
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/Lookup.h"
 #include "game/progress/LoadingScreen.h"
 
 namespace game {
@@ -14,14 +15,12 @@ void cTimer::startTimer(float from) {
 }
 
 cTimer* cTimer::onMainCamera(const vm::World& world) {
-  vm::GameObject* main = world.findWithTag(vm::Camera::kMainCameraTag);
+  vm::GameObject* main = lookUpTag(world, vm::Camera::kMainCameraTag);
   return main ? main->getComponent<cTimer>() : nullptr;
 }
 
 void cTimer::resetStatics() {
-  timeLeft = 90;
-  timeLeft1 = 0;
-  timeUpReward = false;
+  resetTimerFlags();
 }
 
 }  // namespace game

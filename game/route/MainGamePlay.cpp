@@ -11,18 +11,20 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/Lookup.h"
 #include "game/frontend/MainMenu.h"
 #include "game/frontend/MoveCamera.h"
 #include "game/progress/CryptograpicEncryption.h"
 #include "game/progress/PrefKeys.h"
 #include "game/progress/cTimer.h"
 #include "game/route/RouteControls.h"
+#include "game/route/StationLookups.h"
 #include "game/route/StationTables.h"
-#include "game/station/BabyFunny.h"
-#include "game/station/DoorOpen.h"
+#include "game/station/ChildEventFlags.h"
+#include "game/station/DoorFlags.h"
 #include "game/station/RandomPassenger.h"
-#include "game/station/TeddyPickup.h"
-#include "game/track/GameManagerAD.h"
+#include "game/station/ToyFlags.h"
+#include "game/track/MotionState.h"
 #include "game/track/SpeedReadout.h"
 
 namespace game {
@@ -45,6 +47,11 @@ constexpr std::string_view kStationTag = "StationPrefab";
 constexpr std::string_view kUnderStationTag = "UGStationPrefab";
 constexpr std::string_view kVideoAds = "videoAdsObj";
 
+// A line's own station objects are missing from the other lines' scenes by design.
+vm::GameObject* startLookup(const vm::World& world, const route::Lookup& l) {
+  return route::lineSpecific(l.field) ? world.find(l.name) : lookUp(world, l.name);
+}
+
 bool leverHeld(float v) {
   return v <= kLeverLow || v >= kLeverHigh;
 }
@@ -52,34 +59,7 @@ bool leverHeld(float v) {
 }  // namespace
 
 void MainGamePlay::resetStatics() {
-  isCameraStopped = false;
-  isPassengerStopped = false;
-  isPassengerMoving = false;
-  startWalk = false;
-  Explode = false;
-  timeup = false;
-  isTimeup = false;
-  isFalse = false;
-  isCurved = false;
-  isStraight = false;
-  isScored = false;
-  signal = false;
-  isUnderground = false;
-  istlerpZero = false;
-  isNotTrackChanged = false;
-  isNotTrackChangedNew = false;
-  isAnimOutside = false;
-  isAnimOutsideSt = false;
-  isAnimUnder = false;
-  isAnimUnderSt = false;
-  isUnderOutStop = false;
-  islastpas = false;
-  stpTrain = false;
-  stpTrain2 = false;
-  stpTrain3 = false;
-  explodedReward = false;
-  rewardCounter = 0;
-  isPasAnim = false;
+  resetFlags();
 }
 
 void MainGamePlay::awake() {
@@ -90,8 +70,8 @@ void MainGamePlay::awake() {
   isPassengerStopped = false;
   startWalk = false;
   isCameraStopped = false;
-  DoorOpen::isDoorClose = false;
-  DoorOpen::isDoorOpen = false;
+  DoorFlags::isDoorClose = false;
+  DoorFlags::isDoorOpen = false;
   if (sp) sp->setText("0");
   timeup = false;
   Explode = false;
@@ -115,25 +95,25 @@ void MainGamePlay::start() {
   vm::World& world = gameObject().world();
 
   // A toy left on the platform by the previous scene stays armed.
-  if (BabyFunny::isfunnyStart) {
+  if (ChildEventFlags::isfunnyStart) {
     show(TeddyOnGround, true);
     route::setVolume(FunnyTrigger, true);
-    TeddyPickup::isPick = false;
+    ToyFlags::isPick = false;
     show(Teddy, false);
   } else {
-    BabyFunny::isfunnyStart = false;
+    ChildEventFlags::isfunnyStart = false;
     show(TeddyOnGround, false);
     route::setVolume(FunnyTrigger, false);
     show(Teddy, true);
   }
 
   CryptograpicEncryption::installKeys();
-  videoAdsObj = world.find(kVideoAds);
+  videoAdsObj = lookUp(world, kVideoAds);
   if (drivername && CryptograpicEncryption::HasKey(prefkeys::kDNameKey))
     drivername->setText(CryptograpicEncryption::GetString(prefkeys::kDNameKey));
   setClicks(disableBtn, false);
-  Station = world.findWithTag(kStationTag);
-  UnderStation = world.findWithTag(kUnderStationTag);
+  Station = lookUpTag(world, kStationTag);
+  UnderStation = lookUpTag(world, kUnderStationTag);
   vm::Time::setTimeScale(1);
 
   // The first leg runs on the timer's own starting allowance.
@@ -143,11 +123,11 @@ void MainGamePlay::start() {
   show(doorBtnHolder, false);
   show(doorBtnHolder1, false);
 
-  for (const route::Lookup& l : route::kLookupsFirst) this->*l.field = world.find(l.name);
+  for (const route::Lookup& l : route::kLookupsFirst) this->*l.field = startLookup(world, l);
   changeTrackTrigger.clear();
   world.findGameObjectsWithTag(kSwitchPointTag, changeTrackTrigger);
-  for (const route::Lookup& l : route::kLookupsLast) this->*l.field = world.find(l.name);
-  workZoneVolume_ = world.find(kWorkZoneVolume);
+  for (const route::Lookup& l : route::kLookupsLast) this->*l.field = startLookup(world, l);
+  workZoneVolume_ = lookUp(world, kWorkZoneVolume);
 
   if (Rand)
     if (auto* looks = Rand->getComponent<RandomPassenger>()) {
@@ -172,7 +152,7 @@ void MainGamePlay::update() {
   for (vm::GameObject* point : changeTrackTrigger) route::setVolume(point, armed);
   if (iswip2 && leverHeld(lever)) route::setVolume(workZoneVolume_, false);
 
-  if (speedReadout(GameManagerAD::tLerp) <= kOverSpeedReadout && overSpeed)
+  if (speedReadout(MotionState::tLerp) <= kOverSpeedReadout && overSpeed)
     if (auto* line = overSpeed->getComponent<vm::Text>()) line->setText(" ");
 
   if (GO && GO->activeInHierarchy() && vm::Input::getKeyUp(vm::Key::Back))

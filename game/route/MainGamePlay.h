@@ -1,10 +1,10 @@
 #pragma once
 // The route controller of the driving scenes, on the rig "TrainCamera". It places the station
 // models ahead of the train, runs the route side of every station stop (the stop, the station
-// view, the door-open button, the departure) and owns the static run-state flags that the
-// stop, the doors, the passengers, the timer and the HUD share. One class serves all four
-// levels: its trigger handler holds every line's branches, and a level scene holds only the
-// volumes of its own line.
+// view, the door-open button, the departure) and owns the static run-state flags
+// (RunFlags.h) that the stop, the doors, the passengers, the timer and the HUD share. One class
+// serves all four levels: its trigger handler holds every line's branches, and a level scene holds
+// only the volumes of its own line.
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +12,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Behaviour.h"
+#include "game/route/RunFlags.h"
 
 namespace vm {
 class AudioSource;
@@ -30,7 +31,7 @@ namespace route {
 struct StationRow;
 }
 
-class MainGamePlay : public vm::Behaviour {
+class MainGamePlay : public vm::Behaviour, public RunFlags {
  public:
   using Object = vm::GameObject*;
   using Pose = vm::Transform*;  // read only for its world position and rotation
@@ -249,36 +250,6 @@ class MainGamePlay : public vm::Behaviour {
   Object Male3St = nullptr;
   Object PausedBanner = nullptr;
   Object handAnim = nullptr;
-
-  // Run-state flags shared by the driving scene's components.
-  static inline bool isCameraStopped = false;     // the doors open
-  static inline bool isPassengerStopped = false;  // the doors close
-  static inline bool isPassengerMoving = false;   // from the stop until the close step
-  static inline bool startWalk = false;           // the platform group may walk
-  static inline bool Explode = false;             // a crash or derailment screen is up
-  static inline bool timeup = false;
-  static inline bool isTimeup = false;  // from the stop until the departure step
-  static inline bool isFalse = false;   // the departure glide has ended
-  static inline bool isCurved = false;
-  static inline bool isStraight = false;
-  static inline bool isScored = false;              // a score change is to be shown
-  static inline bool signal = false;                // the departure glide may run
-  static inline bool isUnderground = false;         // the train is in the underground section
-  static inline bool istlerpZero = false;           // show and use speed 0 while standing at a stop
-  static inline bool isNotTrackChanged = false;     // a switch was missed: run to the danger
-  static inline bool isNotTrackChangedNew = false;  // the same, toward the second target
-  static inline bool isAnimOutside = false;         // overground boarding and alighting run
-  static inline bool isAnimOutsideSt = false;       // the overground platform group walks
-  static inline bool isAnimUnder = false;           // underground boarding and alighting run
-  static inline bool isAnimUnderSt = false;         // the underground platform group walks
-  static inline bool isUnderOutStop = false;        // the underground alighting group stops
-  static inline bool islastpas = false;             // the stop ahead is the last of the line
-  static inline bool stpTrain = false;              // hold the throttle at 0 at the stop marker
-  static inline bool stpTrain2 = false;             // a station approach is on: low throttle creeps
-  static inline bool stpTrain3 = false;
-  static inline bool explodedReward = false;  // a rewarded video now resumes from a crash
-  static inline int rewardCounter = 0;        // failures in this level run
-  static inline bool isPasAnim = false;       // the cut-scene runs
 
   void awake() override;
   void start() override;

@@ -18,15 +18,15 @@
 #include "game/route/RouteControls.h"
 #include "game/route/StationTables.h"
 #include "game/speed/SpeedLimit.h"
-#include "game/speed/TriggerCol.h"
-#include "game/station/AnimationEventTrigger.h"
+#include "game/speed/YellowLineFlags.h"
 #include "game/station/BabyDress.h"
-#include "game/station/BabyFunny.h"
-#include "game/station/DoorOpen.h"
-#include "game/station/TeddyPickup.h"
-#include "game/station/passengerMovement.h"
-#include "game/track/GameManagerAD.h"
-#include "game/track/SplineInterpolator.h"
+#include "game/station/BoardingFlags.h"
+#include "game/station/ChildAnimationFlags.h"
+#include "game/station/ChildEventFlags.h"
+#include "game/station/DoorFlags.h"
+#include "game/station/ToyFlags.h"
+#include "game/track/InterpolatorFlags.h"
+#include "game/track/MotionState.h"
 
 namespace game {
 
@@ -95,63 +95,64 @@ void MainGamePlay::ResetStation() {
   timeup = false;
   Explode = false;
 
-  passengerMovement::isPassMov = false;
-  DoorOpen::isDoorClose = false;
-  DoorOpen::isDoorOpen = false;
+  BoardingFlags::isPassMov = false;
+  DoorFlags::isDoorClose = false;
+  DoorFlags::isDoorOpen = false;
   route::setInteractable(sliderA, true);
-  passengerMovement::gotoNextSt = false;
-  TriggerCol::isYellowCol = false;
+  BoardingFlags::gotoNextSt = false;
+  YellowLineFlags::isYellowCol = false;
 
   ResetPassPos();
 
-  passengerMovement::stopPass = false;
+  BoardingFlags::stopPass = false;
   isScored = false;
-  passengerMovement::stopPas = false;
+  BoardingFlags::stopPas = false;
   isUnderOutStop = false;
   isAnimOutsideSt = false;
   isAnimUnderSt = false;
   stpTrain2 = true;
 
-  AnimationEventTrigger::isEventTriggered = false;
-  AnimationEventTrigger::isUpCompleted = false;
-  AnimationEventTrigger::isTurnComplete = false;
+  ChildAnimationFlags::isEventTriggered = false;
+  ChildAnimationFlags::isUpCompleted = false;
+  ChildAnimationFlags::isTurnComplete = false;
 
   rebindChildAnimator();
   if (vm::Animator* toy = animatorOf(Teddy)) toy->rebind();
 
-  passengerMovement::isBabyBoarded = true;
-  BabyFunny::isBabyOut = false;
+  BoardingFlags::isBabyBoarded = true;
+  ChildEventFlags::isBabyOut = false;
 
   if (!isUnderground) drawChildEvent();
   rebindChildAnimator();
 }
 
 void MainGamePlay::drawChildEvent() {
-  BabyFunny::indexPtr = vm::Random::range(kDrawFirst, kDrawEnd);
-  const bool drawn = BabyFunny::indexPtr == kEventDrawA || BabyFunny::indexPtr == kEventDrawB;
+  ChildEventFlags::indexPtr = vm::Random::range(kDrawFirst, kDrawEnd);
+  const bool drawn =
+      ChildEventFlags::indexPtr == kEventDrawA || ChildEventFlags::indexPtr == kEventDrawB;
 
-  if (BabyFunny::babyCount > kMaxEventsBeforeDraw) {
-    BabyFunny::isfunnyStart = false;
+  if (ChildEventFlags::babyCount > kMaxEventsBeforeDraw) {
+    ChildEventFlags::isfunnyStart = false;
     show(TeddyOnGround, false);
     route::setVolume(FunnyTrigger, false);
     show(Teddy, false);
     setChildAnimator(false);
-    BabyFunny::babyLerp = false;
+    ChildEventFlags::babyLerp = false;
   } else if (drawn) {
     setChildAnimator(true);
-    ++BabyFunny::babyCount;
-    BabyFunny::isfunnyStart = true;
+    ++ChildEventFlags::babyCount;
+    ChildEventFlags::isfunnyStart = true;
     show(TeddyOnGround, true);
     route::setVolume(FunnyTrigger, true);
-    TeddyPickup::isPick = false;
+    ToyFlags::isPick = false;
     show(Teddy, false);
-    BabyFunny::babyLerp = true;
+    ChildEventFlags::babyLerp = true;
     route::setVolume(find(kChildCompanion), true);
     if (vm::GameObject* dress = find(kChildDress))
       if (auto* outfit = dress->getComponent<BabyDress>()) outfit->Dress();
     show(TeddyOnGround, !islastpas);
   } else {
-    BabyFunny::isfunnyStart = false;
+    ChildEventFlags::isfunnyStart = false;
     show(TeddyOnGround, false);
     route::setVolume(FunnyTrigger, false);
     show(Teddy, true);
@@ -161,8 +162,8 @@ void MainGamePlay::drawChildEvent() {
     setChildAnimator(false);
     route::setVolume(FunnyTrigger, false);
     route::setVolume(find(kChildCompanion), false);
-    BabyFunny::isfunny = false;
-    BabyFunny::babyLerp = false;
+    ChildEventFlags::isfunny = false;
+    ChildEventFlags::babyLerp = false;
   }
 
   if (vm::GameObject* dress = find(kChildDress))
@@ -233,13 +234,13 @@ void MainGamePlay::ResumeFromStation() {
       timer->startTimer(cTimer::timeLeft1);
     }
 
-  SplineInterpolator::isLerpZero = false;
+  InterpolatorFlags::isLerpZero = false;
 }
 
 void MainGamePlay::restart() {
   vm::Time::setTimeScale(1);
   loadScene(kSelectionScene);
-  GameManagerAD::tLerp = 0;
+  MotionState::tLerp = 0;
   if (sliderA) sliderA->setValue(0);
 }
 

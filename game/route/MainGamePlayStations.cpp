@@ -9,20 +9,22 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/Lookup.h"
+#include "game/RunEvents.h"
 #include "game/audio/SoundController.h"
 #include "game/frontend/MainMenu.h"
-#include "game/progress/cTimer.h"
+#include "game/progress/TimerFlags.h"
 #include "game/route/GroupPoses.h"
 #include "game/route/MainGamePlay.h"
 #include "game/route/RouteControls.h"
+#include "game/route/StationLookups.h"
 #include "game/route/StationTables.h"
-#include "game/route/StopLog.h"
 #include "game/speed/SpeedLimit.h"
-#include "game/station/BabyFunny.h"
-#include "game/station/DoorOpen.h"
+#include "game/station/BoardingFlags.h"
+#include "game/station/ChildEventFlags.h"
+#include "game/station/DoorFlags.h"
 #include "game/station/RandomPassenger.h"
-#include "game/station/passengerMovement.h"
-#include "game/track/GameManagerAD.h"
+#include "game/track/MotionState.h"
 #include "game/track/SpeedReadout.h"
 #include "game/track/SplineInterpolator.h"
 
@@ -55,7 +57,7 @@ void setSprite(vm::GameObject* lamp, const std::string& sprite) {
 }  // namespace
 
 vm::GameObject* MainGamePlay::find(std::string_view name) const {
-  return gameObject().world().find(name);
+  return lookUp(gameObject().world(), name);
 }
 
 void MainGamePlay::onTriggerEnter(vm::GameObject& other) {
@@ -95,6 +97,9 @@ void MainGamePlay::enterStation(const route::StationRow& row) {
       model->transform().setPosition(place->transform().position());
       model->transform().setRotation(vm::math::euler(0, row.yAngle, 0));
     }
+    for (route::ObjectField f : {row.model, row.placeholder})
+      if (!(this->*f) && !route::lookupName(f).empty())
+        noteMissing(gameObject().world(), route::lookupName(f));
   }
 
   const std::string_view middle = row.middle.empty() ? row.name : row.middle;
@@ -109,7 +114,7 @@ void MainGamePlay::enterStation(const route::StationRow& row) {
   }
   if (hudStName) hudStName->setText(row.name);
   show(stName, true);
-  StopLog::recordStation(row.name);
+  announce(RunEvent::StationAhead, 0, row.name);
 
   if (auto* looks = Rand ? Rand->getComponent<RandomPassenger>() : nullptr) {
     looks->RandomPassangerMale();
@@ -127,7 +132,7 @@ void MainGamePlay::enterStation(const route::StationRow& row) {
   if (row.showSwitchTrack) show(switchTrack, true);
   if (row.lastStation) islastpas = true;
   // Read after the station reset: a child-and-toy event drawn just now earns the longer leg.
-  cTimer::timeLeft1 = BabyFunny::isfunnyStart ? row.allowanceWithChild : row.allowance;
+  TimerFlags::timeLeft1 = ChildEventFlags::isfunnyStart ? row.allowanceWithChild : row.allowance;
   if (row.kind == Kind::C) stpTrain2 = true;
 }
 
@@ -159,11 +164,10 @@ void MainGamePlay::stopAtMarker(bool underground) {
   // The interpolator has already zeroed the speed at this marker; the readout shown on
   // arrival is the one of the last frame driven.
   const auto* interp = getComponent<SplineInterpolator>();
-  StopLog::recordArrival(vm::Time::time(),
-                         speedReadout(interp ? interp->lastSliderValue : GameManagerAD::tLerp));
+  announce(RunEvent::Arrival, speedReadout(interp ? interp->lastSliderValue : MotionState::tLerp));
 
   stpTrain = true;
-  GameManagerAD::isTrainStopped = true;
+  MotionState::isTrainStopped = true;
   route::setMeshVisible(underground ? EPU : EP, false);
 
   isTrue = true;
@@ -186,7 +190,7 @@ void MainGamePlay::stopAtMarker(bool underground) {
 
   setInteractable(camBtn, false);
   isFalse = false;
-  GameManagerAD::tLerp = 0;
+  MotionState::tLerp = 0;
   istlerpZero = true;
   isScored = true;
   SpeedLimit::isLimit5 = false;
@@ -241,7 +245,7 @@ void MainGamePlay::ResetLerp() {
 }
 
 void MainGamePlay::doorOpenBtn() {
-  StopLog::recordDoorsOpened(vm::Time::time());
+  announce(RunEvent::DoorsOpened);
   show(doorOpenButn, false);
   show(doorCloseButn, false);
   setFreeLook(false);
@@ -253,7 +257,7 @@ void MainGamePlay::doorOpenBtn() {
 }
 
 void MainGamePlay::stopDoor() {
-  DoorOpen::isDoorOpen = true;
+  DoorFlags::isDoorOpen = true;
   isTrue = false;
   show(doorCloseButn, true);
   isAnimOutside = true;
@@ -262,7 +266,7 @@ void MainGamePlay::stopDoor() {
 }
 
 void MainGamePlay::GotoNextStation() {
-  if (!passengerMovement::gotoNextSt) return;
+  if (!BoardingFlags::gotoNextSt) return;
   signal = true;
   isTimeup = false;
   if (OutP && OutPLocation) {
@@ -274,7 +278,7 @@ void MainGamePlay::GotoNextStation() {
 }
 
 void MainGamePlay::GotoNew() {
-  if (!passengerMovement::isPassMov || !signal) return;
+  if (!BoardingFlags::isPassMov || !signal) return;
   vm::Transform* target = isUnderground ? camposNew1 : camposNew;
   if (!target) return;
   positionCamNew = target->position();
@@ -294,7 +298,7 @@ void MainGamePlay::EnableController() {
   setInteractable(camBtn, true);
   isFalse = true;
   setFreeLook(true);
-  GameManagerAD::isTrainStopped = false;
+  MotionState::isTrainStopped = false;
   SpeedLimit::isLimit5 = false;
   setSprite(Light1, greenS);
   // The open button is made ready for the next station while its holders are hidden.
@@ -307,7 +311,7 @@ void MainGamePlay::EnableController() {
   show(greenSigU, true);
   show(redSig, false);
   show(redSigU, false);
-  BabyFunny::isfunny = false;
+  ChildEventFlags::isfunny = false;
 }
 
 }  // namespace game

@@ -1,12 +1,11 @@
 #include "game/route/RouteBinding.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
+#include "game/RunEvents.h"
 #include "game/route/MainGamePlay.h"
-#include "game/route/StopLog.h"
 #include "game/station/DoorCloseTimer.h"
 #include "game/station/passengerMovement.h"
 
@@ -38,7 +37,7 @@ void bindRouteControls(MainGamePlay& route, const RouteControlsInScene& c) {
   if (c.doorClose) {
     passengerMovement* boarding = c.boarding;
     c.doorClose->onClick.addListener([boarding] {
-      StopLog::recordDoorsClosed(vm::Time::time());
+      announce(RunEvent::DoorsClosed);
       if (boarding) boarding->doorCloseBtn1();
     });
   }

@@ -1,7 +1,7 @@
 #include "game/speed/TriggerCol.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/route/MainGamePlay.h"
+#include "game/route/RunFlags.h"
 
 namespace game {
 
@@ -17,8 +17,8 @@ void TriggerCol::awake() {
 void TriggerCol::onTriggerEnter(vm::GameObject& other) {
   if (other.compareTag(kYellowLine)) {
     isYellowCol = true;
-    MainGamePlay::isAnimOutside = false;
-    MainGamePlay::isAnimUnder = false;
+    RunFlags::isAnimOutside = false;
+    RunFlags::isAnimUnder = false;
   } else if (other.compareTag(kYellowLineOnly)) {
     isYellowCol = true;
   }

@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/station/AnimationNames.h"
-#include "game/station/BabyFunny.h"
+#include "game/station/ChildEventFlags.h"
 #include "game/station/StationMotion.h"
 #include "game/station/StationNames.h"
 
@@ -45,7 +45,7 @@ void AnimationEventTrigger::onAnimationEvent(std::string_view name) {
 
 void AnimationEventTrigger::BabyTurnCompleted() {
   isTurnComplete = true;
-  BabyFunny::isTurn = false;
+  ChildEventFlags::isTurn = false;
 }
 
 void AnimationEventTrigger::enableDisableTeddy() {
@@ -69,9 +69,7 @@ void AnimationEventTrigger::BabyReturn() {
 }
 
 void AnimationEventTrigger::resetStatics() {
-  isEventTriggered = false;
-  isUpCompleted = false;
-  isTurnComplete = false;
+  resetChildAnimationFlags();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/Behaviour.h"
+#include "game/station/ChildAnimationFlags.h"
 
 namespace vm {
 class GameObject;
@@ -11,12 +12,8 @@ class GameObject;
 
 namespace game {
 
-class AnimationEventTrigger : public vm::Behaviour {
+class AnimationEventTrigger : public vm::Behaviour, public ChildAnimationFlags {
  public:
-  static inline bool isEventTriggered = false;  // the return run is under way
-  static inline bool isUpCompleted = false;     // the child has stood up with the toy
-  static inline bool isTurnComplete = false;    // turned toward the toy; the run to it is on
-
   vm::GameObject* FunnyTrigger = nullptr;  // found by name at start
   vm::GameObject* Female3In = nullptr;     // found by name at start
   vm::GameObject* Teddy = nullptr;         // the carried toy

@@ -4,7 +4,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "game/station/BabyFunny.h"
+#include "game/station/ChildEventFlags.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ void BabyDress::Dress() {
   auto* renderer = babyDress->getComponent<vm::MeshRenderer>();
   if (!renderer) return;
   for (const Outfit& o : kOutfits) {
-    if (o.event != BabyFunny::babyCount) continue;
+    if (o.event != ChildEventFlags::babyCount) continue;
     const std::vector<std::string>& textures = this->*o.textures;
     for (size_t i = 0; i < textures.size(); ++i)
       if (vm::Material* m = renderer->materialAt(static_cast<int>(i))) m->mainTexture = textures[i];

@@ -5,8 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
-#include "game/route/MainGamePlay.h"
-#include "game/station/AnimationEventTrigger.h"
+#include "game/route/RunFlags.h"
+#include "game/station/ChildAnimationFlags.h"
 #include "game/station/StationMotion.h"
 #include "game/station/StationNames.h"
 
@@ -49,17 +49,17 @@ void BabyFunny::start() {
 void BabyFunny::update() {
   const float dt = vm::Time::deltaTime();
   if (isTurn) turnToward(lookAt_);
-  if (AnimationEventTrigger::isTurnComplete) {
+  if (ChildAnimationFlags::isTurnComplete) {
     if (PickTeddyPos) teddypos = PickTeddyPos->transform().position();
     station::approach(BabyP, PickTeddyPos, kRunRate * dt);
     if (Baby && lookAt_) Baby->transform().lookAt(lookAt_->transform().position());
   }
-  if (AnimationEventTrigger::isEventTriggered) {
+  if (ChildAnimationFlags::isEventTriggered) {
     station::approach(BabyP, BabyReturnPos, kRunRate * dt);
     if (Baby && lookAtReturn_) Baby->transform().lookAt(lookAtReturn_->transform().position());
   }
-  if (AnimationEventTrigger::isUpCompleted) turnToward(lookAtReturn_);
-  if (MainGamePlay::isUnderground) isfunnyStart = false;
+  if (ChildAnimationFlags::isUpCompleted) turnToward(lookAtReturn_);
+  if (RunFlags::isUnderground) isfunnyStart = false;
 }
 
 void BabyFunny::onTriggerEnter(vm::GameObject& other) {
@@ -81,13 +81,7 @@ void BabyFunny::turnToward(vm::GameObject* target) {
 }
 
 void BabyFunny::resetStatics() {
-  isfunny = false;
-  isfunnyStart = false;
-  isTurn = false;
-  babyCount = 0;
-  indexPtr = kNoDraw;
-  babyLerp = false;
-  isBabyOut = false;
+  resetChildEventFlags();
 }
 
 }  // namespace game

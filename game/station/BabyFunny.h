@@ -3,6 +3,7 @@
 // "FunnyTrigger", the volume that the child walks into when it spots the toy.
 #include "engine/math/Math.h"
 #include "engine/scene/Behaviour.h"
+#include "game/station/ChildEventFlags.h"
 
 namespace vm {
 class GameObject;
@@ -10,25 +11,16 @@ class GameObject;
 
 namespace game {
 
-class BabyFunny : public vm::Behaviour {
+class BabyFunny : public vm::Behaviour, public ChildEventFlags {
  public:
-  // The child has left the walk to the train; its turn animation is wanted.
-  static inline bool isfunny = false;
   vm::Vec3 teddypos{0};                     // scratch: the target while running to the toy
   vm::GameObject* PickTeddyPos = nullptr;   // where the child runs to
   vm::GameObject* BabyP = nullptr;          // the child's carrier, the object moved
   vm::GameObject* Baby = nullptr;           // the child's figure, the object turned
-  static inline bool isfunnyStart = false;  // the event is armed at the current station
   float speed = 2;                          // turning rate, per second
   vm::GameObject* TeddyOnGround = nullptr;  // the toy lying on the platform
   vm::GameObject* BabyReturnPos = nullptr;  // where the child runs back to
-  static inline bool isTurn = false;        // the child turns toward the toy
-  static inline int babyCount = 0;          // events armed so far in this scene
-  static inline int indexPtr = 10;          // the last draw, 1 to 8; 10 before any
-  // The child walks to the train with the boarding passengers.
-  static inline bool babyLerp = false;
-  vm::GameObject* Teddy = nullptr;       // the toy the child carries
-  static inline bool isBabyOut = false;  // the child is away from its companion
+  vm::GameObject* Teddy = nullptr;          // the toy the child carries
 
   void awake() override;
   void start() override;

@@ -55,7 +55,7 @@ vm::Routine DoorCloseTimer::display() {
 }
 
 void DoorCloseTimer::resetStatics() {
-  cdtimeLeft = kInitialTime;
+  resetDoorCloseTimerFlags();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // m:ss five times a second until it runs out.
 #include "engine/scene/Behaviour.h"
 #include "engine/time/Routine.h"
+#include "game/station/DoorCloseTimerFlags.h"
 
 namespace vm {
 class GameObject;
@@ -11,15 +12,13 @@ class Text;
 
 namespace game {
 
-class DoorCloseTimer : public vm::Behaviour {
+class DoorCloseTimer : public vm::Behaviour, public DoorCloseTimerFlags {
  public:
   bool stop = true;               // the countdown is halted
   vm::GameObject* MGP = nullptr;  // not used
   float minutes = 0;              // displayed parts of the time left
   float seconds = 0;
   vm::Text* cdTimerText = nullptr;
-
-  static inline float cdtimeLeft = 5;  // seconds remaining
 
   void awake() override;
   void update() override;

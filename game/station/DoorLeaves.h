@@ -7,8 +7,8 @@
 #include "engine/math/Math.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "game/route/MainGamePlay.h"
-#include "game/station/DoorOpen.h"
+#include "game/route/RunFlags.h"
+#include "game/station/DoorFlags.h"
 
 namespace game::station {
 
@@ -17,11 +17,11 @@ inline constexpr float kCloseRate = 2;  // of the remaining way, per second
 
 // From the door-open press until the doors count as open.
 inline bool opening() {
-  return MainGamePlay::isCameraStopped && !DoorOpen::isDoorOpen;
+  return RunFlags::isCameraStopped && !DoorFlags::isDoorOpen;
 }
 // From the door-close press until the next station's reset.
 inline bool closing() {
-  return MainGamePlay::isPassengerStopped;
+  return RunFlags::isPassengerStopped;
 }
 
 // `Leaves` rows name a leaf field and its marks; `mark` picks the mark to move toward. The

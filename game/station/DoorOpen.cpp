@@ -42,8 +42,7 @@ void DoorOpen::doorClose() {
 }
 
 void DoorOpen::resetStatics() {
-  isDoorOpen = false;
-  isDoorClose = false;
+  resetDoorFlags();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // door-close press (`MainGamePlay::isPassengerStopped`). Marks are objects riding with the
 // train; only their world positions are read.
 #include "engine/scene/Behaviour.h"
+#include "game/station/DoorFlags.h"
 
 namespace vm {
 class GameObject;
@@ -11,7 +12,7 @@ class GameObject;
 
 namespace game {
 
-class DoorOpen : public vm::Behaviour {
+class DoorOpen : public vm::Behaviour, public DoorFlags {
  public:
   vm::GameObject* newDoorPosL = nullptr;  // open marks of doorway 1
   vm::GameObject* newDoorPosR = nullptr;
@@ -31,11 +32,6 @@ class DoorOpen : public vm::Behaviour {
   vm::GameObject* doorCloseR = nullptr;  // closed marks of the right leaves
   vm::GameObject* doorCloseR2 = nullptr;
   vm::GameObject* doorCloseR3 = nullptr;
-
-  // The doors have finished opening: the opening motion ends and passengers may move.
-  static inline bool isDoorOpen = false;
-  // Cleared by the station reset and the scene reset; nothing raises or reads it.
-  static inline bool isDoorClose = false;
 
   void awake() override;
   void update() override;

@@ -7,12 +7,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "game/route/MainGamePlay.h"
+#include "game/route/RunFlags.h"
 #include "game/station/AnimationNames.h"
-#include "game/station/BabyFunny.h"
+#include "game/station/ChildEventFlags.h"
 #include "game/station/StationMotion.h"
 #include "game/station/StationNames.h"
-#include "game/station/TeddyPickup.h"
+#include "game/station/ToyFlags.h"
 
 namespace game {
 
@@ -107,29 +107,29 @@ void PassengerAnimation::start() {
 }
 
 void PassengerAnimation::update() {
-  if (MainGamePlay::Explode) return;  // a derailed scene keeps every pose
-  const bool under = MainGamePlay::isUnderground;
+  if (RunFlags::Explode) return;  // a derailed scene keeps every pose
+  const bool under = RunFlags::isUnderground;
 
   if (!under) {
-    if (MainGamePlay::isAnimOutside) {
+    if (RunFlags::isAnimOutside) {
       fire(*this, kWalkOutside);
       child(true);
     } else {
       // At the last station the boarders and the child keep what they play.
-      if (!MainGamePlay::islastpas) {
+      if (!RunFlags::islastpas) {
         fire(*this, kStopBoardingOutside);
         child(false);
       }
-      if (!MainGamePlay::isPasAnim) fire(*this, kStopAlighting);
+      if (!RunFlags::isPasAnim) fire(*this, kStopAlighting);
     }
-    fire(*this, MainGamePlay::isAnimOutsideSt ? std::span<const Fire>(kWalkPlatform)
-                                              : std::span<const Fire>(kStopPlatform));
+    fire(*this, RunFlags::isAnimOutsideSt ? std::span<const Fire>(kWalkPlatform)
+                                          : std::span<const Fire>(kStopPlatform));
   } else {
-    fire(*this, MainGamePlay::isAnimUnderSt ? std::span<const Fire>(kWalkPlatformUnder)
-                                            : std::span<const Fire>(kStopPlatformUnder));
-    fire(*this, MainGamePlay::isAnimUnder ? std::span<const Fire>(kWalkUnder)
-                                          : std::span<const Fire>(kStopBoardingUnder));
-    if (MainGamePlay::isUnderOutStop) fire(*this, kStopAlighting);
+    fire(*this, RunFlags::isAnimUnderSt ? std::span<const Fire>(kWalkPlatformUnder)
+                                        : std::span<const Fire>(kStopPlatformUnder));
+    fire(*this, RunFlags::isAnimUnder ? std::span<const Fire>(kWalkUnder)
+                                      : std::span<const Fire>(kStopBoardingUnder));
+    if (RunFlags::isUnderOutStop) fire(*this, kStopAlighting);
   }
 }
 
@@ -137,15 +137,15 @@ void PassengerAnimation::update() {
 // otherwise until it is.
 void PassengerAnimation::child(bool walking) {
   const bool toyShown = Teddy && Teddy->activeSelf();
-  if (BabyFunny::isfunnyStart) {
+  if (ChildEventFlags::isfunnyStart) {
     if (walking) {
       fire(BabyAnim, anim::kBabyWalk);
-      if (BabyFunny::isfunny) fire(BabyAnim, anim::kBabyTurn);
+      if (ChildEventFlags::isfunny) fire(BabyAnim, anim::kBabyTurn);
     } else {
       fire(BabyAnim, anim::kBabyIdle);
       return;
     }
-    if (Teddy) Teddy->setActive(TeddyPickup::isPick);
+    if (Teddy) Teddy->setActive(ToyFlags::isPick);
     return;
   }
   if (walking) {
@@ -155,7 +155,7 @@ void PassengerAnimation::child(bool walking) {
     fire(BabyAnim, anim::kBabyWithTeddyIdle);
     if (toyShown) fire(TeddyAnim, anim::kTeddyIdle);
   }
-  if (Teddy) Teddy->setActive(!TeddyPickup::isPick);
+  if (Teddy) Teddy->setActive(!ToyFlags::isPick);
 }
 
 }  // namespace game

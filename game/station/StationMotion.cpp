@@ -1,6 +1,7 @@
 #include "game/station/StationMotion.h"
 
 #include "engine/scene/World.h"
+#include "game/Lookup.h"
 
 namespace game::station {
 
@@ -11,7 +12,8 @@ void approach(vm::GameObject* obj, const vm::GameObject* target, float fraction)
 }
 
 vm::GameObject* findOr(const vm::World& world, std::string_view name, vm::GameObject* current) {
-  vm::GameObject* found = world.find(name);
+  // Missing only if the scene gave no object either.
+  vm::GameObject* found = current ? world.find(name) : lookUp(world, name);
   return found ? found : current;
 }
 

@@ -3,9 +3,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "game/station/AnimationEventTrigger.h"
+#include "game/Lookup.h"
 #include "game/station/AnimationNames.h"
-#include "game/station/BabyFunny.h"
+#include "game/station/ChildAnimationFlags.h"
+#include "game/station/ChildEventFlags.h"
 #include "game/station/StationNames.h"
 
 namespace game {
@@ -15,7 +16,7 @@ void TeddyPickup::awake() {
 }
 
 void TeddyPickup::start() {
-  vm::GameObject* carrier = gameObject().world().find(names::kChildCarrier);
+  vm::GameObject* carrier = lookUp(gameObject().world(), names::kChildCarrier);
   if (carrier && carrier->transform().childCount() > 0)
     pickUpAnim = carrier->transform().getChild(0)->gameObject().getComponent<vm::Animator>();
 }
@@ -23,14 +24,14 @@ void TeddyPickup::start() {
 void TeddyPickup::onTriggerEnter(vm::GameObject& other) {
   if (other.name() == names::kChild) {
     if (pickUpAnim) pickUpAnim->setTrigger(anim::kPickupTeddy);
-    BabyFunny::isfunny = false;
-    AnimationEventTrigger::isTurnComplete = false;  // the run to the toy ends here
+    ChildEventFlags::isfunny = false;
+    ChildAnimationFlags::isTurnComplete = false;  // the run to the toy ends here
   }
   if (other.compareTag(names::kHandTag)) isPick = true;
 }
 
 void TeddyPickup::resetStatics() {
-  isPick = false;
+  resetToyFlags();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // The pick-up volume of the toy on the platform: the child stops and picks it up; its hand
 // reaching the toy makes the carried toy show.
 #include "engine/scene/Behaviour.h"
+#include "game/station/ToyFlags.h"
 
 namespace vm {
 class Animator;
@@ -10,10 +11,8 @@ class GameObject;
 
 namespace game {
 
-class TeddyPickup : public vm::Behaviour {
+class TeddyPickup : public vm::Behaviour, public ToyFlags {
  public:
-  static inline bool isPick = false;  // the child's hand has reached the toy
-
   vm::Animator* pickUpAnim = nullptr;  // the child's, on the first child of "BabyP"
 
   void awake() override;

@@ -9,19 +9,19 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
+#include "game/RunEvents.h"
 #include "game/audio/SoundController.h"
 #include "game/frontend/MoveCamera.h"
 #include "game/progress/ScoreManager.h"
 #include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
-#include "game/route/StopLog.h"
-#include "game/speed/TriggerCol.h"
-#include "game/station/AnimationEventTrigger.h"
-#include "game/station/BabyFunny.h"
-#include "game/station/DoorOpen.h"
+#include "game/speed/YellowLineFlags.h"
+#include "game/station/ChildAnimationFlags.h"
+#include "game/station/ChildEventFlags.h"
+#include "game/station/DoorFlags.h"
 #include "game/station/StationMotion.h"
 #include "game/station/StationNames.h"
-#include "game/track/GameManagerAD.h"
+#include "game/track/MotionState.h"
 
 namespace game {
 
@@ -44,7 +44,7 @@ bool holds(Is want, bool value) {
 }
 
 struct Verdict {
-  Is boarded;      // TriggerCol::isYellowCol: the group reached the boarding-complete volume
+  Is boarded;      // YellowLineFlags::isYellowCol: the group reached the boarding-complete volume
   Is babyBoarded;  // passengerMovement::isBabyBoarded
   Is lastStation;  // MainGamePlay::islastpas
   const int* amount;
@@ -85,11 +85,11 @@ void passengerMovement::start() {
 void passengerMovement::update() {
   passBoard();
   StationPassenger();
-  if (!BabyFunny::isfunny && BabyFunny::babyLerp) babyPassBoard();
+  if (!ChildEventFlags::isfunny && ChildEventFlags::babyLerp) babyPassBoard();
 }
 
 void passengerMovement::passBoard() {
-  if (stopPass || isPassMov || !DoorOpen::isDoorOpen) return;
+  if (stopPass || isPassMov || !DoorFlags::isDoorOpen) return;
   const float dt = vm::Time::deltaTime();
   const bool under = MainGamePlay::isUnderground;
 
@@ -97,7 +97,7 @@ void passengerMovement::passBoard() {
   if (alightTarget) Pasout = alightTarget->transform().position();
   station::approach(PasOut, alightTarget, (under ? kAlightRateUnder : kAlightRate) * dt);
 
-  if (TriggerCol::isYellowCol) return;
+  if (YellowLineFlags::isYellowCol) return;
 
   vm::GameObject* boardTarget = under ? UnderNewPasPos : newPasPos;
   if (boardTarget) PasIn = boardTarget->transform().position();
@@ -105,7 +105,7 @@ void passengerMovement::passBoard() {
 }
 
 void passengerMovement::babyPassBoard() {
-  if (stopPass || isPassMov || !DoorOpen::isDoorOpen || TriggerCol::isYellowCol) return;
+  if (stopPass || isPassMov || !DoorFlags::isDoorOpen || YellowLineFlags::isYellowCol) return;
   const bool under = MainGamePlay::isUnderground;
   vm::GameObject* target = under ? UnderNewPasPos : newPasPosBaby;
   if (target) babyPasIn = target->transform().position();
@@ -138,17 +138,17 @@ void passengerMovement::doorCloseBtn1() {
   show(CDTimer, false);
   if (DOS) DOS->play();
 
-  if (BabyFunny::isBabyOut) {
+  if (ChildEventFlags::isBabyOut) {
     // Closing on a child away from its companion is always a failed boarding.
     if (Baby && Baby->transform().childCount() > 0)
       if (auto* anim = Baby->transform().getChild(0)->gameObject().getComponent<vm::Animator>())
         anim->enabled = false;
-    AnimationEventTrigger::isEventTriggered = false;
-    AnimationEventTrigger::isUpCompleted = false;
-    AnimationEventTrigger::isTurnComplete = false;
-    BabyFunny::isTurn = false;
+    ChildAnimationFlags::isEventTriggered = false;
+    ChildAnimationFlags::isUpCompleted = false;
+    ChildAnimationFlags::isTurnComplete = false;
+    ChildEventFlags::isTurn = false;
     isBabyBoarded = false;
-    TriggerCol::isYellowCol = false;
+    YellowLineFlags::isYellowCol = false;
   }
 
   if (MainGamePlay::islastpas) {
@@ -165,16 +165,16 @@ void passengerMovement::CloseDoor() {
   gotoNextSt = true;
   isPassMov = true;
   MainGamePlay::isPassengerMoving = false;
-  GameManagerAD::tLerp = 0;
+  MotionState::tLerp = 0;
   MainGamePlay::isScored = true;
 
   for (const Verdict& v : kVerdicts) {
-    if (!holds(v.boarded, TriggerCol::isYellowCol) || !holds(v.babyBoarded, isBabyBoarded) ||
+    if (!holds(v.boarded, YellowLineFlags::isYellowCol) || !holds(v.babyBoarded, isBabyBoarded) ||
         !holds(v.lastStation, MainGamePlay::islastpas))
       continue;
     const std::array<vm::Text*, 4> labels = {scorereason, xp, xpcnt, _gl};
     ScoreManager::judge(*v.amount, v.reason, labels);
-    StopLog::recordVerdict(v.reason);
+    announce(RunEvent::Verdict, 0, v.reason);
     break;
   }
 }
@@ -189,12 +189,7 @@ void passengerMovement::ResetTimer() {
 }
 
 void passengerMovement::resetStatics() {
-  isPassMov = false;
-  gotoNextSt = false;
-  stopPass = false;
-  isBabyBoarded = true;
-  isPassStop = false;
-  stopPas = false;
+  resetBoardingFlags();
 }
 
 }  // namespace game

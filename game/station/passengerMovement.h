@@ -4,6 +4,7 @@
 // and, 3 s later, judges the boarding, scores it and lets the departure begin.
 #include "engine/math/Math.h"
 #include "engine/scene/Behaviour.h"
+#include "game/station/BoardingFlags.h"
 
 namespace vm {
 class AudioSource;
@@ -15,7 +16,7 @@ namespace game {
 
 class SoundController;
 
-class passengerMovement : public vm::Behaviour {
+class passengerMovement : public vm::Behaviour, public BoardingFlags {
  public:
   vm::GameObject* newPasPos = nullptr;       // overground target of the boarding group
   vm::GameObject* newPasPosBaby = nullptr;   // overground target of the child; "PassengerxBaby"
@@ -54,18 +55,6 @@ class passengerMovement : public vm::Behaviour {
   float tmr = 0;                          // not used
   vm::GameObject* opTrain = nullptr;      // not used
   vm::GameObject* m1 = nullptr;           // not used
-
-  // The close sequence has run: passenger movement ends, the departure camera runs.
-  static inline bool isPassMov = false;
-  // The route controller's departure step runs every frame while set.
-  static inline bool gotoNextSt = false;
-  // The close button was pressed: passengers freeze where they are.
-  static inline bool stopPass = false;
-  // False when the doors were closed while the child was away from its companion.
-  static inline bool isBabyBoarded = true;
-  // Cleared by the resets; nothing raises or reads them.
-  static inline bool isPassStop = false;
-  static inline bool stopPas = false;
 
   void awake() override;
   void start() override;

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Slider.h"
+#include "game/Lookup.h"
 
 namespace game {
 
@@ -28,7 +29,7 @@ constexpr std::array<Bar, 5> kBars{{
 }  // namespace
 
 void Accelerometer::start() {
-  for (const Bar& bar : kBars) this->*bar.field = gameObject().world().find(bar.name);
+  for (const Bar& bar : kBars) this->*bar.field = lookUp(gameObject().world(), bar.name);
   for (const Bar& bar : kBars)
     if (vm::GameObject* obj = this->*bar.field) obj->setActive(false);
 }

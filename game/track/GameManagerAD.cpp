@@ -12,12 +12,7 @@ constexpr float kBrakeHoldValue = 0.04f;
 }
 
 void GameManagerAD::resetStatics() {
-  speed = 0.05f;
-  tLerp = 0;
-  t = 0;
-  isPressed = false;
-  isTrainStopped = false;
-  isStopBtnPressed = false;
+  resetMotionState();
 }
 
 void GameManagerAD::awake() {

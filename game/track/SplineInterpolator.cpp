@@ -9,7 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/route/MainGamePlay.h"
+#include "game/route/RunFlags.h"
 #include "game/track/GameManagerAD.h"
 #include "game/track/MathUtils.h"
 #include "game/track/SpeedReadout.h"
@@ -37,8 +37,7 @@ float dot4(const vm::Quat& a, const vm::Quat& b) {
 }  // namespace
 
 void SplineInterpolator::resetStatics() {
-  newSliderValue = 0;
-  isLerpZero = false;
+  resetInterpolatorFlags();
 }
 
 void SplineInterpolator::awake() {
@@ -145,9 +144,8 @@ void SplineInterpolator::update() {
     } else {
       GameManagerAD::speed = kCoastRate;
       if (slider) {
-        if (MainGamePlay::stpTrain) slider->setValue(0);
-        if (slider->value() <= kCreepThreshold && !MainGamePlay::stpTrain &&
-            MainGamePlay::stpTrain2)
+        if (RunFlags::stpTrain) slider->setValue(0);
+        if (slider->value() <= kCreepThreshold && !RunFlags::stpTrain && RunFlags::stpTrain2)
           slider->setValue(kCreepValue);
       }
     }
@@ -165,7 +163,7 @@ void SplineInterpolator::update() {
   lastSliderValue = GameManagerAD::tLerp;
   GameManagerAD::t = 0;
   // After the memory is stored: it keeps following the throttle while the readout shows 0.
-  if (MainGamePlay::istlerpZero) GameManagerAD::tLerp = 0;
+  if (RunFlags::istlerpZero) GameManagerAD::tLerp = 0;
 
   if (!GameManagerAD::isTrainStopped) mCurrentTime += dt * GameManagerAD::tLerp;
 

@@ -10,6 +10,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Behaviour.h"
+#include "game/track/InterpolatorFlags.h"
 #include "game/track/SplineNode.h"
 
 namespace vm {
@@ -32,15 +33,13 @@ class SplineError : public std::logic_error {
   using std::logic_error::logic_error;
 };
 
-class SplineInterpolator : public vm::Behaviour {
+class SplineInterpolator : public vm::Behaviour, public InterpolatorFlags {
  public:
   eEndPointsMode mEndPointsMode = eEndPointsMode::AUTO;
-  vm::GameObject* mySlider = nullptr;      // carries the throttle slider
-  vm::Slider* slider = nullptr;            // the throttle, taken from mySlider at creation
-  float lastSliderValue = 0;               // the speed fraction of the previous frame
-  static inline float newSliderValue = 0;  // the throttle value read in the previous frame
-  vm::Text* speedo = nullptr;              // the speedometer readout
-  static inline bool isLerpZero = false;   // a failure screen is up: speed held at 0
+  vm::GameObject* mySlider = nullptr;  // carries the throttle slider
+  vm::Slider* slider = nullptr;        // the throttle, taken from mySlider at creation
+  float lastSliderValue = 0;           // the speed fraction of the previous frame
+  vm::Text* speedo = nullptr;          // the speedometer readout
   // Shared: the AUTO end points put the same first and last node in the list twice.
   std::vector<std::shared_ptr<SplineNode>> mNodes;
   std::string mState;  // "Reset", "Once", "Loop" or "Stopped"

@@ -7,13 +7,13 @@
 
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/RouteKnowledge.h"
+#include "app/headless/RunRecords.h"
 #include "app/headless/RunScript.h"
 #include "app/headless/RunScriptWriter.h"
 #include "app/headless/ScriptDriver.h"
 #include "app/headless/Sim.h"
 #include "engine/Engine.h"
 #include "engine/scene/SceneManager.h"
-#include "game/route/StopLog.h"
 #include "scenes/builders/Registry.h"
 #include "scenes/lines/LineFile.h"
 #include "support/Command.h"
@@ -166,7 +166,7 @@ TEST(Autopilot, TakesTheTrainOverMidRunAndHandsItBack) {
     engine.step(1.0f / 60);
   }
   // Brellow Vale by the player; Corrindel Town to F.N. Road by the autopilot.
-  const auto& stops = game::StopLog::stops;
+  const auto stops = app::stopRecords(engine.events());
   ASSERT_GE(stops.size(), 5u);
   for (size_t i = 0; i < 5; ++i) {
     SCOPED_TRACE(stops[i].station);

@@ -24,7 +24,6 @@
 #include "game/progress/LoadingScreen.h"
 #include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
-#include "game/route/StopLog.h"
 #include "game/station/BabyFunny.h"
 #include "game/track/GameManagerAD.h"
 #include "game/track/SplineInterpolator.h"

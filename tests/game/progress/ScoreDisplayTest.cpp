@@ -6,18 +6,17 @@
 #include <string>
 
 #include "ProgressFixture.h"
+#include "app/headless/RunRecords.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/progress/LicenceHoles.h"
-#include "game/progress/ScoreJournal.h"
 #include "game/progress/ScoreManager.h"
 #include "game/progress/ScreenSlide.h"
 
 using game::MainGamePlay;
-using game::ScoreJournal;
 using game::ScoreManager;
 using game::SpeedLimit;
 
@@ -148,7 +147,7 @@ TEST_F(ScoreDisplayTest, JudgementsAddUpAndShowInTheFrameTheyHappen) {
       {ScoreManager::neg100, "Passenger Not Boarded", -200, "Lost", vm::Color::red()},
   };
   stepFor(0.5f);
-  ScoreJournal::judgements.clear();
+  engine->events().clear();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason);
     const float at = vm::Time::time();
@@ -162,26 +161,26 @@ TEST_F(ScoreDisplayTest, JudgementsAddUpAndShowInTheFrameTheyHappen) {
     EXPECT_EQ(change->text, std::to_string(c.amount));
     EXPECT_EQ(word->text, c.gl);
     EXPECT_EQ(reason->text, c.reason);
-    ASSERT_FALSE(ScoreJournal::judgements.empty());
-    const game::Judgement& j = ScoreJournal::judgements.back();
+    const auto all = app::judgements(engine->events());
+    ASSERT_FALSE(all.empty());
+    const app::Judgement& j = all.back();
     EXPECT_EQ(j.time, at);
     EXPECT_EQ(j.amount, c.amount);
     EXPECT_EQ(j.gl, c.gl);
     EXPECT_EQ(j.sr, c.reason);
     stepFor(0.3f);
   }
-  EXPECT_EQ(ScoreJournal::judgements.size(), std::size(cases));
+  EXPECT_EQ(app::judgements(engine->events()).size(), std::size(cases));
   EXPECT_EQ(total->text, "-200");
   EXPECT_EQ(change->text, "-100");
-  const auto summary = ScoreJournal::toJson();
+  const auto summary = app::toJson(app::judgements(engine->events()));
   ASSERT_EQ(summary.size(), std::size(cases));
   EXPECT_EQ(summary[2]["amount"], -100);
   EXPECT_EQ(summary[2]["gl"], "Lost");
   EXPECT_EQ(summary[2]["sr"], "60 Speed Limit Crossed");
-  EXPECT_EQ(summary[2]["time"].get<float>(), ScoreJournal::judgements[2].time);
+  EXPECT_EQ(summary[2]["time"].get<float>(), app::judgements(engine->events())[2].time);
 
   ScoreManager::resetStatics();
-  EXPECT_TRUE(ScoreJournal::judgements.empty());
   EXPECT_EQ(ScoreManager::score, 0);
   EXPECT_EQ(ScoreManager::gl, "");
 }

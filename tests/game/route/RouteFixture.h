@@ -40,7 +40,6 @@
 #include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
 #include "game/route/RouteBinding.h"
-#include "game/route/StopLog.h"
 #include "game/speed/SpeedLimit.h"
 #include "game/speed/TriggerCol.h"
 #include "game/station/AnimationEventTrigger.h"

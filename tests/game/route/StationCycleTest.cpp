@@ -4,11 +4,11 @@
 #include <set>
 
 #include "RouteFixture.h"
+#include "app/headless/RunRecords.h"
 
 namespace {
 
 using game::MainGamePlay;
-using game::StopLog;
 using namespace routefixture;
 
 float yaw(vm::GameObject* o) {
@@ -42,7 +42,7 @@ TEST(StationVolume, PlacesTheModelAndNamesTheStation) {
   EXPECT_TRUE(RouteScene::meshOn(s.stopMarker));
   EXPECT_TRUE(MainGamePlay::stpTrain2);
   EXPECT_FALSE(s.route->switchTrack->activeSelf());  // not a switch station
-  EXPECT_EQ("Corrindel Town", StopLog::stationAhead);
+  EXPECT_EQ("Corrindel Town", app::stationAhead(s.engine.events()));
 }
 
 // The allowance of the coming leg follows the child-and-toy draw of this very station reset.
@@ -87,10 +87,12 @@ TEST(StationStop, StopsAtTheMarkerLocksTheThrottleAndGlidesToTheStationView) {
   EXPECT_TRUE(MainGamePlay::isAnimOutsideSt);
   EXPECT_FALSE(MainGamePlay::isAnimUnderSt);
 
-  ASSERT_EQ(1u, StopLog::stops.size());
-  EXPECT_EQ("Corrindel Town", StopLog::stops[0].station);
-  EXPECT_TRUE(StopLog::toJson()[0]["doors_opened_at"].is_null());  // not yet
-  EXPECT_GT(StopLog::stops[0].arrivalReadout, 5);  // the marker stops a fast train too
+  ASSERT_EQ(1u, app::stopRecords(s.engine.events()).size());
+  EXPECT_EQ("Corrindel Town", app::stopRecords(s.engine.events())[0].station);
+  EXPECT_TRUE(
+      app::toJson(app::stopRecords(s.engine.events()))[0]["doors_opened_at"].is_null());  // not yet
+  EXPECT_GT(app::stopRecords(s.engine.events())[0].arrivalReadout,
+            5);  // the marker stops a fast train too
 
   // The throttle cannot be dragged and the train stays; the camera closes in on the view.
   const float before = gap(s.camera, s.stationView);
@@ -127,8 +129,8 @@ TEST(StationStop, DoorsThenDepartureThenControlsBack) {
   EXPECT_FALSE(s.closeCountdown->stop);
   EXPECT_FALSE(s.doorOpen->gameObject().activeSelf());
   EXPECT_FALSE(s.route->isTrue);
-  ASSERT_TRUE(StopLog::stops.back().doorsOpenedAt.has_value());
-  EXPECT_GT(*StopLog::stops.back().doorsOpenedAt, stopTime + 5);
+  ASSERT_TRUE(app::stopRecords(s.engine.events()).back().doorsOpenedAt.has_value());
+  EXPECT_GT(*app::stopRecords(s.engine.events()).back().doorsOpenedAt, stopTime + 5);
 
   s.run(3.8f);
   EXPECT_FALSE(game::DoorOpen::isDoorOpen);
@@ -141,17 +143,18 @@ TEST(StationStop, DoorsThenDepartureThenControlsBack) {
   s.tap(*s.doorClose);
   const float closedAt = vm::Time::time();
   EXPECT_FALSE(s.closeCountdown->gameObject().activeSelf());
-  ASSERT_TRUE(StopLog::stops.back().doorsClosedAt.has_value());
+  ASSERT_TRUE(app::stopRecords(s.engine.events()).back().doorsClosedAt.has_value());
   s.run(3.1f);  // the close step
   ASSERT_TRUE(game::passengerMovement::gotoNextSt);
-  EXPECT_EQ("Passenger Not Boarded", StopLog::stops.back().verdict);
+  EXPECT_EQ("Passenger Not Boarded", app::stopRecords(s.engine.events()).back().verdict);
   EXPECT_TRUE(MainGamePlay::signal);
   {
-    const nlohmann::ordered_json j = StopLog::toJson();
+    const nlohmann::ordered_json j = app::toJson(app::stopRecords(s.engine.events()));
     ASSERT_EQ(1u, j.size());
     EXPECT_EQ("Corrindel Town", j[0]["station"]);
     EXPECT_EQ("Passenger Not Boarded", j[0]["verdict"]);
-    EXPECT_FLOAT_EQ(*StopLog::stops[0].doorsClosedAt, j[0]["doors_closed_at"].get<float>());
+    EXPECT_FLOAT_EQ(*app::stopRecords(s.engine.events())[0].doorsClosedAt,
+                    j[0]["doors_closed_at"].get<float>());
     EXPECT_LT(j[0]["doors_opened_at"].get<float>(), j[0]["doors_closed_at"].get<float>());
   }
 
@@ -247,7 +250,7 @@ TEST(StationStop, UndergroundStopAndTheTunnelVolumes) {
   EXPECT_FALSE(MainGamePlay::isAnimOutsideSt);
   EXPECT_FALSE(RouteScene::meshOn(s.underMarker));
   EXPECT_FALSE(s.lastStationPanel->activeSelf());  // last-stop objects come only overground
-  EXPECT_EQ("Harth Hollow", StopLog::stops.back().station);
+  EXPECT_EQ("Harth Hollow", app::stopRecords(s.engine.events()).back().station);
   s.run(1);
   EXPECT_LT(gap(s.camera, s.underView), 20);
 

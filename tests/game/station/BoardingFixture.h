@@ -19,8 +19,8 @@
 #include "game/progress/ScoreManager.h"
 #include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
-#include "game/route/StopLog.h"
 #include "game/speed/TriggerCol.h"
+#include "game/station/DoorOpen.h"
 #include "game/station/passengerMovement.h"
 #include "support/GameStatics.h"
 

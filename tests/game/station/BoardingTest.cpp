@@ -5,8 +5,9 @@
 #include <string>
 
 #include "BoardingFixture.h"
+#include "app/headless/RunRecords.h"
 #include "engine/time/Time.h"
-#include "game/progress/ScoreJournal.h"
+#include "game/RunEvents.h"
 #include "game/station/AnimationEventTrigger.h"
 #include "game/station/BabyFunny.h"
 #include "game/station/DoorCloseTimer.h"
@@ -24,7 +25,7 @@ using vm::Vec3;
 TEST(Boarding, GroupReachesTheLineThenTheCloseSequenceRunsOnItsDelays) {
   Platform p;
   game::cTimer::timeLeft1 = 77;  // the next leg's allowance, set by the station volume
-  game::StopLog::recordArrival(0, 3);
+  game::announce(game::RunEvent::Arrival, 3);
   p.doorsOpen();
 
   // The boarding group walks until it meets the yellow line, then stands; alighting goes on.
@@ -53,7 +54,7 @@ TEST(Boarding, GroupReachesTheLineThenTheCloseSequenceRunsOnItsDelays) {
 
   p.run(2.9f);
   EXPECT_FALSE(passengerMovement::isPassMov);
-  EXPECT_TRUE(game::ScoreJournal::judgements.empty());
+  EXPECT_TRUE(app::judgements(p.engine.events()).empty());
   p.run(0.15f);  // 3 s after the press
   EXPECT_TRUE(passengerMovement::isPassMov);
   EXPECT_TRUE(passengerMovement::gotoNextSt);
@@ -64,7 +65,7 @@ TEST(Boarding, GroupReachesTheLineThenTheCloseSequenceRunsOnItsDelays) {
   EXPECT_EQ("Gained", ScoreManager::gl);
   EXPECT_EQ("Passenger Boarded", ScoreManager::sr);
   EXPECT_EQ(vm::Color::green(), p.flow->scorereason->color);
-  EXPECT_EQ("Passenger Boarded", game::StopLog::stops.back().verdict);
+  EXPECT_EQ("Passenger Boarded", app::stopRecords(p.engine.events()).back().verdict);
 
   p.run(1.9f);
   EXPECT_FALSE(p.standAwayPlaying());
@@ -77,7 +78,7 @@ TEST(Boarding, GroupReachesTheLineThenTheCloseSequenceRunsOnItsDelays) {
   EXPECT_FALSE(p.timer->stop);
   EXPECT_FLOAT_EQ(77, game::cTimer::timeLeft);
   EXPECT_NEAR(10.05f, vm::Time::time() - pressedAt, 0.11f);
-  EXPECT_EQ(1u, game::ScoreJournal::judgements.size());  // one verdict per press
+  EXPECT_EQ(1u, app::judgements(p.engine.events()).size());  // one verdict per press
 }
 
 TEST(Boarding, ClosingEarlyFreezesEveryoneAndFailsTheBoarding) {

@@ -10,13 +10,12 @@
 
 #include "Drive.h"
 #include "LevelRun.h"
+#include "app/headless/RunRecords.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/progress/ScoreJournal.h"
 #include "game/progress/cTimer.h"
-#include "game/route/StopLog.h"
 #include "game/speed/TriggerCol.h"
 #include "game/station/BabyDress.h"
 #include "game/station/BabyFunny.h"
@@ -48,7 +47,7 @@ class ChildEvent : public ::testing::Test {
     scenario::forceChildDraws(
         run, {{"Corrindel Town", 3}, {"Dunvasse", 7}, {"Elmarch", 4}, {"F.N. Road", 3}});
     run.watchers.push_back([this] {
-      const std::string& ahead = game::StopLog::stationAhead;
+      const std::string ahead = app::stationAhead(run.engine.events());
       if (ahead.empty() || drawn[ahead].seen) return;
       vm::GameObject* toy = run.findAny("TeddyOnGround");
       drawn[ahead] = {true,
@@ -68,7 +67,7 @@ class ChildEvent : public ::testing::Test {
     ASSERT_GT(scenario::tapWhenUsable(run, "DoorCloseButton"), 0);
     run.run(3.1f);
   }
-  const game::Judgement& verdict() const { return game::ScoreJournal::judgements.back(); }
+  app::Judgement verdict() const { return app::judgements(run.engine.events()).back(); }
 
   LevelRun run;
   std::map<std::string, Drawn> drawn;
@@ -101,7 +100,7 @@ TEST_F(ChildEvent, AwayAtTheCloseLosesTheStopAndTwoEventsAreTheMostBlueThenOrang
     EXPECT_EQ("Baby Not Boarded", verdict().sr);
     EXPECT_EQ("Lost", verdict().gl);
     EXPECT_EQ(-100, verdict().amount);
-    EXPECT_EQ("Baby Not Boarded", game::StopLog::stops.back().verdict);
+    EXPECT_EQ("Baby Not Boarded", app::stopRecords(run.engine.events()).back().verdict);
   }
 
   // The second event, in orange; the doors close as soon as the child has left its companion.

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/headless/RunRecords.h"
 #include "engine/math/Random.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/route/StopLog.h"
 #include "game/track/GameManagerAD.h"
 #include "scenes/builders/HudNames.h"
 #include "scenes/builders/Names.h"
@@ -199,7 +199,7 @@ void forceChildDraws(LevelRun& run, std::map<std::string, int> draws) {
     const float x = run.chainage();
     for (const auto& s : run.line.stations) {
       auto it = draws.find(s.name);
-      if (it == draws.end() || game::StopLog::stationAhead == s.name) continue;
+      if (it == draws.end() || app::stationAhead(run.engine.events()) == s.name) continue;
       // From a few frames before the volume until the frame that enters it.
       if (x < entry(s.volumeChainage) - 3 || x > entry(s.volumeChainage) + 2) continue;
       for (std::uint64_t seed = 1;; ++seed) {

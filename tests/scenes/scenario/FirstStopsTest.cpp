@@ -13,13 +13,12 @@
 
 #include "Drive.h"
 #include "LevelRun.h"
+#include "app/headless/RunRecords.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
-#include "game/progress/ScoreJournal.h"
 #include "game/progress/ScoreManager.h"
 #include "game/progress/cTimer.h"
-#include "game/route/StopLog.h"
 #include "game/speed/TriggerCol.h"
 #include "game/station/BabyFunny.h"
 #include "game/station/DoorOpen.h"
@@ -127,9 +126,9 @@ TEST(FirstStops, PurpleLineUpFromBrellowValeToDunvasse) {
     const scenario::DriveResult drive = scenario::driveToNextStop(run);
     ASSERT_TRUE(drive.stopped) << "never stopped; at chainage " << run.chainage();
     EXPECT_LE(drive.fastestInApproach, 5) << "the helper broke the approach limit";
-    ASSERT_EQ(k + 1, game::StopLog::stops.size());
-    EXPECT_EQ(s.name, game::StopLog::stops[k].station);
-    const double stoppedAt = game::StopLog::stops[k].arrivedAt;
+    ASSERT_EQ(k + 1, app::stopRecords(run.engine.events()).size());
+    EXPECT_EQ(s.name, app::stopRecords(run.engine.events())[k].station);
+    const double stoppedAt = app::stopRecords(run.engine.events())[k].arrivedAt;
 
     // Announced as the HUD named the station: the lead-in at once, the station 1.6 s later.
     const Named& n = named[k];
@@ -194,14 +193,15 @@ TEST(FirstStops, PurpleLineUpFromBrellowValeToDunvasse) {
     run.run(3 + kFrame);
     for (const Leaf& l : leaves)
       EXPECT_LT(gap(l.leaf, l.closed), 0.005f * gap(l.open, l.closed)) << l.leaf->name();
-    ASSERT_FALSE(game::ScoreJournal::judgements.empty());
-    const game::Judgement& j = game::ScoreJournal::judgements.back();
+    const auto all = app::judgements(run.engine.events());
+    ASSERT_FALSE(all.empty());
+    const app::Judgement& j = all.back();
     EXPECT_NEAR(j.time - closeAt, 3, kFrame);
     const int amount = s.waitForBoarding ? 100 : -100;
     EXPECT_EQ(amount, j.amount);
     EXPECT_EQ(s.waitForBoarding ? "Gained" : "Lost", j.gl);
     EXPECT_EQ(s.waitForBoarding ? "Passenger Boarded" : "Passenger Not Boarded", j.sr);
-    EXPECT_EQ(j.sr, game::StopLog::stops[k].verdict);
+    EXPECT_EQ(j.sr, app::stopRecords(run.engine.events())[k].verdict);
     EXPECT_EQ(score + amount, game::ScoreManager::score);
 
     // The throttle takes a press again 7 s after the close step, and not before.

@@ -12,15 +12,14 @@
 
 #include "Drive.h"
 #include "LevelRun.h"
+#include "app/headless/RunRecords.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMesh.h"
 #include "game/audio/SoundController.h"
-#include "game/progress/ScoreJournal.h"
 #include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
-#include "game/route/StopLog.h"
 #include "game/speed/TriggerCol.h"
 #include "game/station/BabyFunny.h"
 
@@ -81,7 +80,7 @@ TEST(UndergroundStop, TunnelStationsBoardsGroupsAndNoChildDraw) {
       run, {{"Corrindel Town", 1}, {"Dunvasse", 2}, {"Elmarch", 4}, {"F.N. Road", 7}});
   std::map<std::string, Named> named;
   run.watchers.push_back([&] {
-    const std::string& ahead = game::StopLog::stationAhead;
+    const std::string ahead = app::stationAhead(run.engine.events());
     if (ahead.empty() || named[ahead].seen) return;
     named[ahead] = {true,
                     run.gameTime(),
@@ -103,7 +102,7 @@ TEST(UndergroundStop, TunnelStationsBoardsGroupsAndNoChildDraw) {
     stopAndClose(now);
     if (testing::Test::HasFatalFailure()) return;
   }
-  ASSERT_EQ("F.N. Road", game::StopLog::stops.back().station);
+  ASSERT_EQ("F.N. Road", app::stopRecords(run.engine.events()).back().station);
   ASSERT_TRUE(named["F.N. Road"].armed);
   const int lastOvergroundDraw = game::BabyFunny::indexPtr;
   const vm::Vec3 modelAtLoad = at(run, "UnderGroundStation");
@@ -168,8 +167,8 @@ TEST(UndergroundStop, TunnelStationsBoardsGroupsAndNoChildDraw) {
       << "the underground boarders never reached their volume";
   ASSERT_GT(scenario::tapWhenUsable(run, "DoorCloseButton"), 0);
   run.run(3.1f);
-  EXPECT_EQ("Passenger Boarded", game::ScoreJournal::judgements.back().sr);
-  EXPECT_EQ("Passenger Boarded", game::StopLog::stops.back().verdict);
+  EXPECT_EQ("Passenger Boarded", app::judgements(run.engine.events()).back().sr);
+  EXPECT_EQ("Passenger Boarded", app::stopRecords(run.engine.events()).back().verdict);
 }
 
 // What sounded in the frame of game time `t`.
@@ -205,7 +204,7 @@ TEST(UndergroundStop, TunnelEntryAndExitSwapTheAmbienceLoops) {
          (below ? sounds->TunnelAmb : sounds->trainAmbience)->volume,
          (below ? sounds->trainAmbience : sounds->TunnelAmb)->isPlaying()};
   });
-  while (out.at < 0 && game::StopLog::stops.size() < 12) {
+  while (out.at < 0 && app::stopRecords(run.engine.events()).size() < 12) {
     ASSERT_TRUE(scenario::driveToNextStop(run).stopped) << "at chainage " << run.chainage();
     ASSERT_GT(scenario::tapWhenUsable(run, "DoorOpenButton"), 0);
     ASSERT_GT(scenario::tapWhenUsable(run, "DoorCloseButton"), 0);

@@ -1,6 +1,7 @@
 // Every level scene as it loads: each component's fields that the scene sets or that the
 // component looks up are filled, and each HUD control reaches its handler through the
 // pointer path.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,7 +30,6 @@
 #include "game/progress/ScoreManager.h"
 #include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
-#include "game/route/StopLog.h"
 #include "game/speed/TriggerCol.h"
 #include "game/station/AnimationEventTrigger.h"
 #include "game/station/BabyCol.h"
@@ -467,6 +467,12 @@ TEST_P(Wiring, EveryComponentHasItsSceneSetAndLookedUpFields) {
   EXPECT_EQ(managed, get("Sounds").transform().children().size());
 }
 
+// Every object a component looks up by name or tag is in the scene (a miss would leave a
+// step silently doing nothing).
+TEST_P(Wiring, NoLookupMissesItsObject) {
+  EXPECT_THAT(engine.missing().names(), ::testing::IsEmpty());
+}
+
 // A renamed part would leave the clips keying nothing: the figures would glide, not walk.
 TEST_P(Wiring, EveryPartAClipKeysIsBelowItsAnimator) {
   size_t keyed = 0;
@@ -510,6 +516,21 @@ TEST_P(Wiring, TakingTheThrottleReleasesTheStopHold) {
   press("Throttle");
   EXPECT_FALSE(game::MainGamePlay::stpTrain);
   release("Throttle");
+}
+
+// In a frame the interpolator runs before the route controller: taking the throttle at a stop,
+// the train stays still for that frame (the interpolator still sees the hold), and the
+// controller lifts the hold after it, so the train moves from the next frame.
+TEST_P(Wiring, TheInterpolatorReadsTheStopHoldBeforeTheRouteControllerLiftsIt) {
+  auto* throttle = get("Throttle").getComponent<vm::Slider>();
+  ASSERT_NE(throttle, nullptr);
+  game::MainGamePlay::istlerpZero = true;
+  throttle->setValue(0.5f);
+  step();
+  EXPECT_FALSE(game::MainGamePlay::istlerpZero);
+  EXPECT_EQ(0, game::GameManagerAD::tLerp);
+  step();
+  EXPECT_GT(game::GameManagerAD::tLerp, 0);
 }
 
 TEST_P(Wiring, TheDoorButtonsOpenWithTheirCountdownAndClose) {

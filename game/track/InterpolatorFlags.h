@@ -1,0 +1,20 @@
+#pragma once
+// The interpolator's shared statics (SplineInterpolator derives from InterpolatorFlags).
+
+namespace game {
+
+// The values, each with its starting value. Beside each: who sets it; who clears it.
+struct InterpolatorFlagValues {
+  float newSliderValue = 0;  // SplineInterpolator each frame; (never cleared)
+  bool isLerpZero = false;   // a failure screen going up; interpolator creation, ResumeFromStation
+};
+
+struct InterpolatorFlags {
+  static inline InterpolatorFlagValues interpolatorFlags{};
+  static inline float& newSliderValue = interpolatorFlags.newSliderValue;  // last frame's throttle
+  static inline bool& isLerpZero = interpolatorFlags.isLerpZero;  // a failure screen: speed 0
+
+  static void resetInterpolatorFlags() { interpolatorFlags = {}; }
+};
+
+}  // namespace game
