@@ -18,21 +18,13 @@
 #include "scenes/lines/LineFile.h"
 #include "support/Command.h"
 #include "support/GameStatics.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    path = fs::temp_directory_path() /
-           ("veldmark-autopilot-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::create_directories(path);
-  }
-  ~TempDir() { fs::remove_all(path); }
-  static inline int counter = 0;
-};
+using TempDir = vmtest::TempDir;
 
 nlohmann::ordered_json drive(int level, const fs::path& dataDir, const fs::path& record = {}) {
   app::SimOptions o;

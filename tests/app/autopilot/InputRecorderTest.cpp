@@ -23,21 +23,13 @@
 #include "scenes/builders/Registry.h"
 #include "support/Command.h"
 #include "support/GameStatics.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    path = fs::temp_directory_path() /
-           ("veldmark-recorder-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::create_directories(path);
-  }
-  ~TempDir() { fs::remove_all(path); }
-  static inline int counter = 0;
-};
+using TempDir = vmtest::TempDir;
 
 // One L1 engine, seeded alike, with what a player sees of it each frame.
 struct Level {

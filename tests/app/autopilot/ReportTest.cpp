@@ -9,6 +9,7 @@
 #include "app/headless/Report.h"
 #include "app/headless/Sim.h"
 #include "support/Command.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -25,9 +26,8 @@ size_t count(const std::string& text, const std::string& what) {
 // The report of an L1 run under the autopilot: both axes, one step per zone passed, one mark
 // per station stop, the speed line and a row per leg; nothing lost, so no offence marked.
 TEST(Report, L1RunHasItsAxesZonesAndOneMarkPerStation) {
-  const fs::path dir =
-      fs::temp_directory_path() / ("veldmark-report-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const vmtest::TempDir temp("veldmark-report");
+  const fs::path& dir = temp.path;
   app::SimOptions o;
   o.level = 1;
   o.autopilot = true;
@@ -46,7 +46,6 @@ TEST(Report, L1RunHasItsAxesZonesAndOneMarkPerStation) {
   ASSERT_EQ(r.code, 0) << r.out;
   std::ifstream in(svgFile);
   const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  fs::remove_all(dir);
 
   EXPECT_EQ(svg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\"", 0), 0u);
   EXPECT_EQ(count(svg, "<g id=\"axes\""), 1u);
