@@ -105,17 +105,23 @@ TEST(Autopilot, ItsRecordingReplaysToTheSameStopsJudgementsAndScore) {
   EXPECT_EQ(outcome(replayed), outcome(driven));
 }
 
-// The same seed, level, fps and script give byte-identical summaries, run after run.
+// The same seed, level, fps and script (or the autopilot) give byte-identical summaries, run
+// after run, in separate processes.
 TEST(Autopilot, SameRunTwiceGivesByteIdenticalJson) {
   TempDir dir;
-  const std::string line = std::string(VELDMARK_BINARY) + " sim --level 1 --fps 60 --seed 7 " +
-                           "--autopilot --json --data-dir " + dir.path.string();
-  const auto first = vmtest::runCommand(line);
-  const auto second = vmtest::runCommand(line);
-  ASSERT_EQ(first.code, 0) << first.out;
-  ASSERT_EQ(second.code, 0);
-  EXPECT_GT(first.out.size(), 1000u);
-  EXPECT_EQ(first.out, second.out);
+  const std::string sim = std::string(VELDMARK_BINARY) +
+                          " sim --level 1 --fps 60 --seed 7 --json --data-dir " + dir.path.string();
+  for (const std::string& driver :
+       {std::string(" --autopilot"), " --seconds 460 --input " + std::string(VELDMARK_SOURCE_DIR) +
+                                         "/scripts/l1-six-stops.run"}) {
+    SCOPED_TRACE(driver);
+    const auto first = vmtest::runCommand(sim + driver);
+    const auto second = vmtest::runCommand(sim + driver);
+    ASSERT_EQ(first.code, 0) << first.out;
+    ASSERT_EQ(second.code, 0);
+    EXPECT_GT(first.out.size(), 1000u);
+    EXPECT_EQ(first.out, second.out);
+  }
 }
 
 TEST(Autopilot, RefusesAnythingButALevelAndARecordWithoutItself) {
