@@ -1,5 +1,6 @@
 #include "app/headless/CheckLines.h"
 
+#include "game/GameConstants.h"
 #include "scenes/lines/LineFile.h"
 
 namespace app {
@@ -7,7 +8,7 @@ namespace app {
 int checkLines(const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
   std::vector<std::string> paths = files;
   if (paths.empty())
-    for (int level = 1; level <= 4; ++level)
+    for (int level = 1; level <= game::constants::kLevelCount; ++level)
       paths.push_back(scenes::lines::builtinLinePath(level).string());
   int problems = 0;
   for (const std::string& path : paths) {

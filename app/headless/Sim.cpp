@@ -14,6 +14,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
+#include "game/GameConstants.h"
 #include "game/RunState.h"
 #include "game/progress/DigestSettings.h"
 #include "game/progress/ScoreManager.h"
@@ -25,7 +26,8 @@
 namespace app {
 
 std::string levelSceneName(int level) {
-  if (level < 1 || level > 4) throw std::invalid_argument("--level must be 1, 2, 3 or 4");
+  if (level < 1 || level > game::constants::kLevelCount)
+    throw std::invalid_argument("--level must be 1, 2, 3 or 4");
   return "L" + std::to_string(level);
 }
 

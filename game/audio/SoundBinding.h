@@ -3,6 +3,8 @@
 // scene builders and the tests bind them the same way.
 #include <string_view>
 
+#include "game/GameConstants.h"
+
 namespace vm {
 class Button;
 class Selectable;
@@ -16,7 +18,7 @@ class SoundController;
 // Root object of a level scene's sound sources. Each child is named after the field it fills
 // ("horn", "vacate"); list fields take the field name and an index from 0 ("MindGap0",
 // "MindGap1"), and a list holds every index up to the first one missing.
-inline constexpr std::string_view kSoundsRoot = "Sounds";
+inline constexpr std::string_view kSoundsRoot = constants::kSoundsRoot;
 
 // Fills every sound field of `sounds` from the children of the sounds root. Fields without an
 // object stay as they were; lists are replaced.

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
+#include "game/GameConstants.h"
 #include "game/audio/Announcements.h"
 #include "game/audio/TriggerKey.h"
 #include "game/frontend/MainMenu.h"
@@ -21,19 +22,13 @@ constexpr float kLoopVolume = 0.4f;  // train and tunnel ambience
 constexpr int kCrashReadout = 5;     // km/h; a faster arrival at the platform is a crash
 
 constexpr TriggerKey kSignals[] = {
-    {TriggerKey::By::Name, "SignalTrigger"},
-    {TriggerKey::By::Name, "SignalTriggerUnder"},
+    {TriggerKey::By::Name, constants::kSignalTrigger},
+    {TriggerKey::By::Name, constants::kSignalTriggerUnder},
 };
-constexpr TriggerKey kExploded{TriggerKey::By::Tag, "Exploded"};
-constexpr TriggerKey kTrackEndDanger{TriggerKey::By::Name, "TrackEndDanger1"};
-constexpr TriggerKey kTunnelStart{TriggerKey::By::Tag, "UnderStart"};
-constexpr TriggerKey kTunnelEnd{TriggerKey::By::Tag, "UnderEnd"};
-constexpr TriggerKey kLevelEnds[] = {
-    {TriggerKey::By::Tag, "Level1End"},
-    {TriggerKey::By::Name, "EEEEEEEEEE (3) Level2End"},
-    {TriggerKey::By::Name, "BBBBBBBBBBBBBBBBBBBBBBB (8) Level3 Completed"},
-    {TriggerKey::By::Name, "EEEEEEEEEEE (5) L4 Completed"},
-};
+constexpr TriggerKey kExploded{TriggerKey::By::Tag, constants::kArrivalCheck};
+constexpr TriggerKey kTrackEndDanger{TriggerKey::By::Name, constants::kDerailVolume};
+constexpr TriggerKey kTunnelStart{TriggerKey::By::Tag, constants::kTunnelEntry};
+constexpr TriggerKey kTunnelEnd{TriggerKey::By::Tag, constants::kTunnelExit};
 
 bool matchesAny(std::span<const TriggerKey> keys, const vm::GameObject& volume) {
   for (const TriggerKey& k : keys)
@@ -126,7 +121,7 @@ void SoundController::onTriggerEnter(vm::GameObject& other) {
       stop(trainAmbience);
   }
 
-  if (matchesAny(kLevelEnds, other)) {
+  if (matchesAny(constants::kLevelEnds, other)) {
     LevelCompleteSounds();
     stop(trainAmbience);
     stop(TunnelAmb);

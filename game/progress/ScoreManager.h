@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/scene/Behaviour.h"
+#include "game/GameConstants.h"
 #include "game/progress/ScoreState.h"
 
 namespace vm {
@@ -33,7 +34,7 @@ class ScoreManager : public vm::Behaviour, public ScoreState {
   vm::GameObject* Licence = nullptr;            // the licence card
 
   // The object that carries this component, for the scoring components to find.
-  static constexpr std::string_view kObjectName = "ScoreManager";
+  static constexpr std::string_view kObjectName = constants::kScoreManager;
 
   static constexpr std::string_view kGained = "Gained";
   static constexpr std::string_view kLost = "Lost";

@@ -11,6 +11,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/GameConstants.h"
 #include "game/Lookup.h"
 #include "game/frontend/MainMenu.h"
 #include "game/frontend/MoveCamera.h"
@@ -26,6 +27,7 @@
 #include "game/station/ToyFlags.h"
 #include "game/track/MotionState.h"
 #include "game/track/SpeedReadout.h"
+#include "game/track/ThrottleControl.h"
 
 namespace game {
 
@@ -34,18 +36,12 @@ using route::show;
 
 namespace {
 
-constexpr float kLeverRest = 0.5f;
 constexpr float kLeverLow = 0.2f;     // at or below: the lever is held at one end
 constexpr float kLeverHigh = 0.8f;    // at or above: held at the other
 constexpr int kOverSpeedReadout = 5;  // at or below it the warning line is blanked
 constexpr int kSelectionScene = 1;
 constexpr int kMenuScene = 0;
 constexpr int kGreenLineUpScene = 3;
-constexpr std::string_view kSwitchPointTag = "TrackChange";
-constexpr std::string_view kWorkZoneVolume = "workinprogress_Mesh";
-constexpr std::string_view kStationTag = "StationPrefab";
-constexpr std::string_view kUnderStationTag = "UGStationPrefab";
-constexpr std::string_view kVideoAds = "videoAdsObj";
 
 // A line's own station objects are missing from the other lines' scenes by design.
 vm::GameObject* startLookup(const vm::World& world, const route::Lookup& l) {
@@ -65,7 +61,7 @@ void MainGamePlay::resetStatics() {
 void MainGamePlay::awake() {
   rewardCounter = 0;
   isTrue = false;
-  route::setInteractable(sliderA, true);
+  throttle::handBack(sliderA);
   isPassengerMoving = false;
   isPassengerStopped = false;
   startWalk = false;
@@ -108,26 +104,26 @@ void MainGamePlay::start() {
   }
 
   CryptograpicEncryption::installKeys();
-  videoAdsObj = lookUp(world, kVideoAds);
+  videoAdsObj = lookUp(world, constants::kVideoAds);
   if (drivername && CryptograpicEncryption::HasKey(prefkeys::kDNameKey))
     drivername->setText(CryptograpicEncryption::GetString(prefkeys::kDNameKey));
   setClicks(disableBtn, false);
-  Station = lookUpTag(world, kStationTag);
-  UnderStation = lookUpTag(world, kUnderStationTag);
+  Station = lookUpTag(world, constants::kStationTag);
+  UnderStation = lookUpTag(world, constants::kUnderStationTag);
   vm::Time::setTimeScale(1);
 
   // The first leg runs on the timer's own starting allowance.
   if (cTimer* timer = cTimer::onMainCamera(world)) timer->startTimer(cTimer::timeLeft);
 
-  if (scrollbar) scrollbar->setValue(kLeverRest);
+  if (scrollbar) scrollbar->setValue(constants::kLeverRest);
   show(doorBtnHolder, false);
   show(doorBtnHolder1, false);
 
   for (const route::Lookup& l : route::kLookupsFirst) this->*l.field = startLookup(world, l);
   changeTrackTrigger.clear();
-  world.findGameObjectsWithTag(kSwitchPointTag, changeTrackTrigger);
+  world.findGameObjectsWithTag(constants::kSwitchPointTag, changeTrackTrigger);
   for (const route::Lookup& l : route::kLookupsLast) this->*l.field = startLookup(world, l);
-  workZoneVolume_ = lookUp(world, kWorkZoneVolume);
+  workZoneVolume_ = lookUp(world, constants::kWorkSite);
 
   if (Rand)
     if (auto* looks = Rand->getComponent<RandomPassenger>()) {
@@ -146,7 +142,7 @@ void MainGamePlay::update() {
 
   if (sliderA && sliderA->value() > 0) istlerpZero = false;
 
-  const float lever = scrollbar ? scrollbar->value() : kLeverRest;
+  const float lever = scrollbar ? scrollbar->value() : constants::kLeverRest;
   // A lever held at either end disarms the switch points; at rest they are armed.
   const bool armed = !leverHeld(lever);
   for (vm::GameObject* point : changeTrackTrigger) route::setVolume(point, armed);
@@ -196,7 +192,7 @@ void MainGamePlay::sliderReleased() {
 void MainGamePlay::scrollerReleased() {
   setFreeLook(true);
   // The lever springs back to the centre; the switch points re-arm from the next frame.
-  if (scrollbar) scrollbar->setValue(kLeverRest);
+  if (scrollbar) scrollbar->setValue(constants::kLeverRest);
 }
 
 void MainGamePlay::enableUI() {

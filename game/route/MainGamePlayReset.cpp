@@ -10,7 +10,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Scrollbar.h"
-#include "engine/ui/Slider.h"
+#include "game/GameConstants.h"
 #include "game/progress/LoadingScreen.h"
 #include "game/progress/cTimer.h"
 #include "game/route/GroupPoses.h"
@@ -24,9 +24,11 @@
 #include "game/station/ChildAnimationFlags.h"
 #include "game/station/ChildEventFlags.h"
 #include "game/station/DoorFlags.h"
+#include "game/station/StationNames.h"
 #include "game/station/ToyFlags.h"
 #include "game/track/InterpolatorFlags.h"
 #include "game/track/MotionState.h"
+#include "game/track/ThrottleControl.h"
 
 namespace game {
 
@@ -35,10 +37,6 @@ using route::show;
 namespace {
 
 constexpr int kSelectionScene = 1;
-constexpr std::string_view kChild = "Baby";
-constexpr std::string_view kChildCompanion = "Female3In";
-constexpr std::string_view kChildDress = "BabyDress";
-constexpr std::string_view kResumeCamUnder = "CamPos3";
 
 // The child-and-toy draw: 1 to 8, and the two results that start the event.
 constexpr int kDrawFirst = 1;
@@ -70,7 +68,7 @@ constexpr HomePose kOvergroundHomes[] = {
     {&M::STP, {}, &M::STPLocation, std::nullopt, {0, 175, 0}},
     {&M::InP, {}, &M::InPLocation, std::nullopt, {0, 54, 0}},
     {&M::BabyP, {}, &M::BabyOrignalPos, std::nullopt, {0, 92.69f, 0}},
-    {nullptr, kChild, nullptr, std::nullopt, {0, 0, 0}},
+    {nullptr, names::kChild, nullptr, std::nullopt, {0, 0, 0}},
 };
 
 vm::Animator* animatorOf(vm::GameObject* obj) {
@@ -98,7 +96,7 @@ void MainGamePlay::ResetStation() {
   BoardingFlags::isPassMov = false;
   DoorFlags::isDoorClose = false;
   DoorFlags::isDoorOpen = false;
-  route::setInteractable(sliderA, true);
+  throttle::handBack(sliderA);
   BoardingFlags::gotoNextSt = false;
   YellowLineFlags::isYellowCol = false;
 
@@ -147,8 +145,8 @@ void MainGamePlay::drawChildEvent() {
     ToyFlags::isPick = false;
     show(Teddy, false);
     ChildEventFlags::babyLerp = true;
-    route::setVolume(find(kChildCompanion), true);
-    if (vm::GameObject* dress = find(kChildDress))
+    route::setVolume(find(names::kCompanion), true);
+    if (vm::GameObject* dress = find(constants::kChildDress))
       if (auto* outfit = dress->getComponent<BabyDress>()) outfit->Dress();
     show(TeddyOnGround, !islastpas);
   } else {
@@ -161,12 +159,12 @@ void MainGamePlay::drawChildEvent() {
   if (!drawn) {
     setChildAnimator(false);
     route::setVolume(FunnyTrigger, false);
-    route::setVolume(find(kChildCompanion), false);
+    route::setVolume(find(names::kCompanion), false);
     ChildEventFlags::isfunny = false;
     ChildEventFlags::babyLerp = false;
   }
 
-  if (vm::GameObject* dress = find(kChildDress))
+  if (vm::GameObject* dress = find(constants::kChildDress))
     if (auto* outfit = dress->getComponent<BabyDress>()) outfit->Dress();
 }
 
@@ -200,8 +198,7 @@ void MainGamePlay::ResumeFromStation() {
   Explode = false;
   show(GO, false);
 
-  route::setInteractable(sliderA, true);
-  if (sliderA) sliderA->setValue(0);
+  throttle::handBackAtZero(sliderA);
   route::setInteractable(stopBtn, true);
   show(stName, true);
 
@@ -220,7 +217,7 @@ void MainGamePlay::ResumeFromStation() {
   // The crashed station's marker stays down: the train drives on to the next station.
   if (isUnderground) {
     show(UnderEndPointSVR, false);
-    if (vm::GameObject* pose = find(kResumeCamUnder))
+    if (vm::GameObject* pose = find(constants::kResumeViewUnder))
       if (cam) cam->transform().setPosition(pose->transform().position());
   } else {
     show(EndPointSVR, false);
@@ -241,7 +238,7 @@ void MainGamePlay::restart() {
   vm::Time::setTimeScale(1);
   loadScene(kSelectionScene);
   MotionState::tLerp = 0;
-  if (sliderA) sliderA->setValue(0);
+  throttle::toZero(sliderA);
 }
 
 void MainGamePlay::resetTr() {

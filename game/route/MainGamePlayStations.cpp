@@ -27,6 +27,7 @@
 #include "game/track/MotionState.h"
 #include "game/track/SpeedReadout.h"
 #include "game/track/SplineInterpolator.h"
+#include "game/track/ThrottleControl.h"
 
 namespace game {
 
@@ -37,8 +38,6 @@ using route::show;
 
 namespace {
 
-constexpr std::string_view kTunnelEntry = "UnderStart";
-constexpr std::string_view kTunnelExit = "UnderEnd";
 constexpr float kStationAmbienceVolume = 0.2f;
 constexpr float kDoorButtonsDelay = 5;   // from the stop
 constexpr float kDoorsOpenTime = 4;      // from the open press
@@ -61,13 +60,13 @@ vm::GameObject* MainGamePlay::find(std::string_view name) const {
 }
 
 void MainGamePlay::onTriggerEnter(vm::GameObject& other) {
-  if (other.compareTag(route::kStopMarker)) stopAtMarker(false);
+  if (other.compareTag(constants::kStopMarker)) stopAtMarker(false);
   // The crash volume "Exploded" and the derailment ends go here.
   enterStations(route::kPurpleUpToTunnel, other);
-  if (other.compareTag(kTunnelEntry)) enterTunnel();
-  if (other.compareTag(route::kStopMarkerUnder)) stopAtMarker(true);
+  if (other.compareTag(constants::kTunnelEntry)) enterTunnel();
+  if (other.compareTag(constants::kStopMarkerUnder)) stopAtMarker(true);
   enterStations(route::kPurpleUpUnderground, other);
-  if (other.compareTag(kTunnelExit)) leaveTunnel();
+  if (other.compareTag(constants::kTunnelExit)) leaveTunnel();
   enterStations(route::kPurpleUpAfterTunnel, other);
   // The signal volumes, then the switch-point and danger-target resets, go here.
   enterStations(route::kPurpleUpLast, other);
@@ -171,9 +170,8 @@ void MainGamePlay::stopAtMarker(bool underground) {
   route::setMeshVisible(underground ? EPU : EP, false);
 
   isTrue = true;
-  if (sliderA) sliderA->setValue(0);
+  throttle::lockAtZero(sliderA);
   setSprite(Light1, redS);
-  setInteractable(sliderA, false);
 
   isPassengerMoving = true;
   startWalk = true;
@@ -287,7 +285,7 @@ void MainGamePlay::GotoNew() {
 }
 
 void MainGamePlay::EnableController() {
-  setInteractable(sliderA, true);
+  throttle::handBack(sliderA);
   setInteractable(stopBtn, true);
   setClicks(stopBtn, true);
   setClicks(sliderA, true);

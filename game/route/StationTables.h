@@ -7,7 +7,9 @@
 #include <span>
 #include <string_view>
 
+#include "game/GameConstants.h"
 #include "game/route/MainGamePlay.h"
+#include "game/station/StationNames.h"
 
 namespace game::route {
 
@@ -34,10 +36,6 @@ struct StationRow {
   float allowance;           // seconds for the next leg
   float allowanceWithChild;  // the same when the child-and-toy event is on
 };
-
-// The stop markers: tags of the volumes, and names of the objects found at start.
-inline constexpr std::string_view kStopMarker = "EndPointSVR";
-inline constexpr std::string_view kStopMarkerUnder = "EndPointSVRUnder";
 
 using M = MainGamePlay;
 constexpr Match T = Match::Tag;
@@ -153,6 +151,10 @@ inline constexpr StationRow kGreenDown[] = {
 // The handler's order: Purple-up stations 1-5, the tunnel entry and underground marker,
 // stations 6-10, the tunnel exit, station 11, the track volumes, stations 12-16, the level
 // ends, then the other lines whole.
+// Each level's stations, L1 to L4.
+inline constexpr std::span<const StationRow> kLineStations[constants::kLevelCount] = {
+    kPurpleUp, kGreenUp, kPurpleDown, kGreenDown};
+
 inline constexpr std::span<const StationRow> kPurpleUpToTunnel{kPurpleUp, 5};
 inline constexpr std::span<const StationRow> kPurpleUpUnderground{kPurpleUp + 5, 5};
 inline constexpr std::span<const StationRow> kPurpleUpAfterTunnel{kPurpleUp + 10, 1};
@@ -166,48 +168,48 @@ struct Lookup {
 // Found by name when the route controller starts, in this order; before the switch-point
 // volumes are gathered by tag.
 inline constexpr Lookup kLookupsFirst[] = {
-    {&M::EP, kStopMarker},
-    {&M::EPU, kStopMarkerUnder},
-    {&M::UstNameFront, "UStationNameFront"},
-    {&M::UstNameMiddle, "UStationNameMiddle"},
-    {&M::UstNameBack, "UStationNameBack"},
-    {&M::StationNameFront, "StationNameFront"},
-    {&M::StationNameMiddle, "StationNameMiddle"},
-    {&M::StationNameBack, "StationNameBack"},
-    {&M::STPLocation, "StationPasseggerLocation"},
-    {&M::InPLocation, "InPassLocation"},
-    {&M::OutPLocation, "OutPassLocation"},
-    {&M::STP, "StationPassegger"},
-    {&M::InP, "InPass"},
-    {&M::OutP, "OutPass"},
-    {&M::Rand, "Rand"},
+    {&M::EP, constants::kStopMarker},
+    {&M::EPU, constants::kStopMarkerUnder},
+    {&M::UstNameFront, constants::kUnderBoards[0]},
+    {&M::UstNameMiddle, constants::kUnderBoards[1]},
+    {&M::UstNameBack, constants::kUnderBoards[2]},
+    {&M::StationNameFront, constants::kBoards[0]},
+    {&M::StationNameMiddle, constants::kBoards[1]},
+    {&M::StationNameBack, constants::kBoards[2]},
+    {&M::STPLocation, constants::kPlatformHome},
+    {&M::InPLocation, constants::kBoardHome},
+    {&M::OutPLocation, constants::kAlightHome},
+    {&M::STP, constants::kPlatformGroup},
+    {&M::InP, constants::kBoardGroup},
+    {&M::OutP, constants::kAlightGroup},
+    {&M::Rand, constants::kLooks},
     {&M::UStation, "UnderGroundStation"},
     {&M::UStation2, "UnderGroundStationCityRailwayStation"},
     {&M::UStation3, "UnderGroundStationJunivaleGreen4"},
-    {&M::XplodeCam, "XplodeCam"},
-    {&M::UXplodeCam, "UXplodeCam"},
-    {&M::UStationPassenger, "UStationPassenger"},
-    {&M::UStationPassengerPos, "UStationPassengerPos"},
-    {&M::InPassUnder, "InPassUnder"},
-    {&M::InPassUnderPos, "InPassUnderPos"},
-    {&M::tCamPos4, "tCamPos4"},
-    {&M::TrackEndDanger, "TrackEndDanger"},
-    {&M::TrackEndDangerL1, "TrackEndDangerL1"},
-    {&M::TrackEndDangerL1Pos, "TrackEndDangerL1Pos"},
-    {&M::TrainCamera, "TrainCamera"},
-    {&M::TrackEndDangerPos, "TrackEndDangerPos"},
-    {&M::TrackEndDangerPos2, "TrackEndDangerPos2"},
-    {&M::TrackEndDangerPos3, "TrackEndDangerPos3"},
-    {&M::TrackEndDangerPos4, "TrackEndDangerPos4"},
+    {&M::XplodeCam, constants::kCrashView},
+    {&M::UXplodeCam, constants::kUnderCrashView},
+    {&M::UStationPassenger, constants::kUnderPlatformGroup},
+    {&M::UStationPassengerPos, constants::kUnderPlatformHome},
+    {&M::InPassUnder, names::kUnderBoarders},
+    {&M::InPassUnderPos, constants::kUnderBoardHome},
+    {&M::tCamPos4, constants::kTunnelExitView},
+    {&M::TrackEndDanger, constants::kDanger},
+    {&M::TrackEndDangerL1, constants::kDangerL1},
+    {&M::TrackEndDangerL1Pos, constants::kDangerL1Pos},
+    {&M::TrainCamera, constants::kTrainRig},
+    {&M::TrackEndDangerPos, constants::kDangerPoses[0]},
+    {&M::TrackEndDangerPos2, constants::kDangerPoses[1]},
+    {&M::TrackEndDangerPos3, constants::kDangerPoses[2]},
+    {&M::TrackEndDangerPos4, constants::kDangerPoses[3]},
 };
 
 // After the switch-point volumes: the rest, the placeholders, then the badge component.
 inline constexpr Lookup kLookupsLast[] = {
-    {&M::Exploded, "Exploded"},
-    {&M::firePos, "firePos"},
-    {&M::BabyOrignalPos, "BabyOrignalPos"},
-    {&M::BabyP, "BabyP"},
-    {&M::SittingPassenger, "SittingPassenger"},
+    {&M::Exploded, constants::kArrivalCheck},
+    {&M::firePos, constants::kFirePos},
+    {&M::BabyOrignalPos, constants::kChildHome},
+    {&M::BabyP, names::kChildCarrier},
+    {&M::SittingPassenger, constants::kSeated},
     {&M::brellow, "Brellow"},
     {&M::corrin, "Corrindeltown"},
     {&M::dunvasse, "Dunvasse"},
@@ -280,7 +282,7 @@ inline constexpr Lookup kLookupsLast[] = {
     {&M::Tavistrand4, "Tavistrand4"},
     {&M::TavistrandIndustry4, "TavistrandIndustry4"},
     {&M::Saltmere4, "Saltmere4"},
-    {&M::achvScript, "AchievementScript"},
+    {&M::achvScript, constants::kAchievementScript},
 };
 
 }  // namespace game::route

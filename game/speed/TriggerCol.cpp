@@ -1,12 +1,13 @@
 #include "game/speed/TriggerCol.h"
 
 #include "engine/scene/GameObject.h"
+#include "game/GameConstants.h"
 #include "game/route/RunFlags.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kYellowLine = "isYellow";
+constexpr const char* kYellowLine = constants::kBoardingTag;
 constexpr const char* kYellowLineOnly = "isYellow2";
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
+#include "game/GameConstants.h"
 #include "game/RunEvents.h"
 #include "game/audio/SoundController.h"
 #include "game/frontend/MoveCamera.h"
@@ -74,7 +75,7 @@ void passengerMovement::awake() {
 
 void passengerMovement::start() {
   const vm::World& w = gameObject().world();
-  TrainCam = station::findOr(w, names::kTrainRig, TrainCam);
+  TrainCam = station::findOr(w, constants::kTrainRig, TrainCam);
   UnderNewPasPos = station::findOr(w, names::kUnderBoardTarget, UnderNewPasPos);
   UnderPas = station::findOr(w, names::kUnderBoarders, UnderPas);
   OutPasPosUnder = station::findOr(w, names::kUnderAlightTarget, OutPasPosUnder);

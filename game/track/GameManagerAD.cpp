@@ -1,15 +1,11 @@
 #include "game/track/GameManagerAD.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Slider.h"
 #include "game/frontend/MoveCamera.h"
 #include "game/track/SplineInterpolator.h"
+#include "game/track/ThrottleControl.h"
 
 namespace game {
-
-namespace {
-constexpr float kBrakeHoldValue = 0.04f;
-}
 
 void GameManagerAD::resetStatics() {
   resetMotionState();
@@ -28,7 +24,7 @@ void GameManagerAD::BtnDown() {
   isStopBtnPressed = true;
   if (tLerp > 0) {
     isPressed = true;
-    if (slider) slider->setValue(kBrakeHoldValue);
+    throttle::holdForBrake(slider);
   }
   // The view cannot be dragged while the button is held.
   setFreeLook(false);

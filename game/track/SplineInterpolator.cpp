@@ -9,10 +9,12 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/GameConstants.h"
 #include "game/route/RunFlags.h"
 #include "game/track/GameManagerAD.h"
 #include "game/track/MathUtils.h"
 #include "game/track/SpeedReadout.h"
+#include "game/track/ThrottleControl.h"
 
 namespace game {
 
@@ -23,11 +25,6 @@ constexpr const char* kOnceState = "Once";
 constexpr const char* kLoopState = "Loop";
 constexpr const char* kStoppedState = "Stopped";
 
-constexpr float kAccelerateRate = 0.05f;  // per second, at or below the throttle
-constexpr float kCoastRate = 0.5f;        // per second, above the throttle
-constexpr float kBrakeRate = 0.9f;        // per second, while the stop button brakes
-constexpr float kCreepThreshold = 0.05f;  // a throttle at or below this creeps on approach
-constexpr float kCreepValue = 0.04f;      // 4 km/h
 constexpr int kRedReadout = 80;
 
 float dot4(const vm::Quat& a, const vm::Quat& b) {
@@ -131,39 +128,7 @@ void SplineInterpolator::update() {
 
   const float dt = vm::Time::deltaTime();
 
-  if (GameManagerAD::isPressed) {
-    GameManagerAD::speed = kBrakeRate;
-    if (slider) slider->setValue(0);
-  } else {
-    GameManagerAD::speed = kAccelerateRate;
-  }
-
-  if (!GameManagerAD::isStopBtnPressed) {
-    if (lastSliderValue <= newSliderValue) {
-      GameManagerAD::speed = kAccelerateRate;
-    } else {
-      GameManagerAD::speed = kCoastRate;
-      if (slider) {
-        if (RunFlags::stpTrain) slider->setValue(0);
-        if (slider->value() <= kCreepThreshold && !RunFlags::stpTrain && RunFlags::stpTrain2)
-          slider->setValue(kCreepValue);
-      }
-    }
-  }
-
-  if (slider) newSliderValue = slider->value();
-
-  GameManagerAD::t += dt * GameManagerAD::speed;
-  if (isLerpZero) {
-    GameManagerAD::tLerp = 0;
-  } else {
-    const float f = std::clamp(GameManagerAD::t, 0.0f, 1.0f);
-    GameManagerAD::tLerp = lastSliderValue + (newSliderValue - lastSliderValue) * f;
-  }
-  lastSliderValue = GameManagerAD::tLerp;
-  GameManagerAD::t = 0;
-  // After the memory is stored: it keeps following the throttle while the readout shows 0.
-  if (RunFlags::istlerpZero) GameManagerAD::tLerp = 0;
+  stepMotion(dt);
 
   if (!GameManagerAD::isTrainStopped) mCurrentTime += dt * GameManagerAD::tLerp;
 
@@ -197,6 +162,34 @@ void SplineInterpolator::update() {
   }
 }
 
+void SplineInterpolator::stepMotion(float dt) {
+  ThrottleInputs in;
+  if (slider) {
+    in.throttle = slider->value();
+    in.low = slider->minValue;
+    in.high = slider->maxValue;
+  }
+  in.hasThrottle = slider != nullptr;
+  in.lastThrottle = newSliderValue;
+  in.lastSpeed = lastSliderValue;
+  in.blend = GameManagerAD::t;
+  in.braking = GameManagerAD::isPressed;
+  in.stopHeld = GameManagerAD::isStopBtnPressed;
+  in.holdAtStop = RunFlags::stpTrain;
+  in.approach = RunFlags::stpTrain2;
+  in.failure = isLerpZero;
+  in.showZero = RunFlags::istlerpZero;
+
+  const ThrottleStep s = stepThrottle(in, dt);
+
+  GameManagerAD::speed = s.rate;
+  if (s.moved) slider->setValue(s.throttle);
+  newSliderValue = s.readThrottle;
+  GameManagerAD::t = 0;
+  lastSliderValue = s.speedMemory;
+  GameManagerAD::tLerp = s.speed;
+}
+
 void SplineInterpolator::showReadout() {
   if (!speedo) return;
   const int r = speedReadout(GameManagerAD::tLerp);
@@ -209,7 +202,7 @@ void SplineInterpolator::showReadout() {
 }
 
 void SplineInterpolator::onTriggerEnter(vm::GameObject& other) {
-  if (other.tag() == "EndPointSVR") {
+  if (other.compareTag(constants::kStopMarker)) {
     GameManagerAD::t = 0;
     GameManagerAD::speed = 0;
     GameManagerAD::tLerp = 0;

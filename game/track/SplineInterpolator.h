@@ -68,6 +68,8 @@ class SplineInterpolator : public vm::Behaviour, public InterpolatorFlags {
  private:
   void SetInput();
   const SplineNode& node(int i) const { return *mNodes[static_cast<size_t>(i)]; }
+  // The throttle model of one frame: reads the slider and the flags, writes the motion state.
+  void stepMotion(float dt);
   void showReadout();
 };
 

@@ -4,6 +4,9 @@
 // these objects by name; each name and text is written here once. The driving controls
 // ("Throttle", "StopButton", "SwitchLever", "HornButton", ...) are in Names.h.
 
+#include "game/GameConstants.h"
+#include "game/progress/LanguageString.h"
+
 namespace scenes::hud {
 
 // Pause: the canvas group that the licence burn turns off, and the button inside it.
@@ -160,8 +163,8 @@ inline constexpr const char* kLineErrorMessage = "LineErrorMessage";
 inline constexpr const char* kLineErrorBack = "LineErrorBackButton";
 
 // Holders of the badge, video-ad and ad-service components (no widgets of their own).
-inline constexpr const char* kAchievementScript = "AchievementScript";
-inline constexpr const char* kVideoAdsObj = "videoAdsObj";
+inline constexpr const char* kAchievementScript = game::constants::kAchievementScript;
+inline constexpr const char* kVideoAdsObj = game::constants::kVideoAds;
 inline constexpr const char* kVexaAdvertisement = "VexaAdvertisement";
 
 }  // namespace scenes::panels
@@ -286,13 +289,13 @@ namespace scenes::texts {
 inline constexpr const char* kGameName = "Veldmark Metro";
 
 // The HUD words, as the word table of the driving scene has them.
-inline constexpr const char* kSpeed = "Speed";
-inline constexpr const char* kTime = "Time";
-inline constexpr const char* kXp = "XP";
-inline constexpr const char* kMax = "Max";
-inline constexpr const char* kKmph = "KMPH";
-inline constexpr const char* kBrake = "Brake";
-inline constexpr const char* kRev = "REV";
+inline constexpr const char* kSpeed = game::LanguageString::speedString.data();
+inline constexpr const char* kTime = game::LanguageString::timeString.data();
+inline constexpr const char* kXp = game::LanguageString::XPString.data();
+inline constexpr const char* kMax = game::LanguageString::maxString.data();
+inline constexpr const char* kKmph = game::LanguageString::kmphString.data();
+inline constexpr const char* kBrake = game::LanguageString::stopString.data();
+inline constexpr const char* kRev = game::LanguageString::revString.data();
 
 inline constexpr const char* kStartLimit = "60";  // the sign before the first zone
 inline constexpr const char* kNoTime = "--:--";

@@ -235,7 +235,7 @@ void bottomControls(vm::World& w, vm::GameObject& c) {
   vm::GameObject& handle = fill(w, hud::kSwitchLeverHandle, leverObj);
   image(handle, pal::kGold, true);
   lever.handleRect = handle.getComponent<vm::RectTransform>();
-  lever.setValueWithoutNotify(0.5f);
+  lever.setValueWithoutNotify(game::constants::kLeverRest);
   clickGroup(leverObj);
   hide(label(w, hud::kSwitchTrackPrompt, c, kBottom, {0, 120}, {560, 40}, texts::kSwitchTrack, 26,
              pal::kGold)

@@ -1,6 +1,8 @@
 #pragma once
 // Objects of a level scene beside the track, on the rig and at the scene root that the route
 // controller, the speed-limit component and the other driving components find or are given.
+#include "game/GameConstants.h"
+
 namespace scenes::level {
 
 // Scene names by build index 2 to 5.
@@ -18,30 +20,30 @@ inline constexpr int kHiddenObjects = 14;
 inline constexpr const char* kHiddenPrefix = "PA";
 
 // Danger targets of the switch points.
-inline constexpr const char* kDanger = "TrackEndDanger";
-inline constexpr const char* kDangerPoses[] = {"TrackEndDangerPos", "TrackEndDangerPos2",
-                                               "TrackEndDangerPos3", "TrackEndDangerPos4"};
-inline constexpr const char* kDangerL1 = "TrackEndDangerL1";
-inline constexpr const char* kDangerL1Pos = "TrackEndDangerL1Pos";
-inline constexpr const char* kDerailVolume = "TrackEndDanger1";  // in front of the target
+inline constexpr const char* kDanger = game::constants::kDanger;
+inline constexpr const auto& kDangerPoses = game::constants::kDangerPoses;
+inline constexpr const char* kDangerL1 = game::constants::kDangerL1;
+inline constexpr const char* kDangerL1Pos = game::constants::kDangerL1Pos;
+inline constexpr const char* kDerailVolume =
+    game::constants::kDerailVolume;  // in front of the target
 inline constexpr const char* kDerailVolumeL1 = "TrackEndDangerL1End";
 inline constexpr const char* kWorkEndTag = "WIPEnd";
 
 // Where the crash fire would burn; looked up, not used further.
-inline constexpr const char* kFirePos = "firePos";
+inline constexpr const char* kFirePos = game::constants::kFirePos;
 // The Green line up's underground model, which the route controller is given directly.
 inline constexpr const char* kGreenUpUnderground = "undergroundStation";
 inline constexpr const char* kDoorSound = "DOS";  // the sound source played at the door-open press
 
 // Trackside signal lamps, overground and underground.
-inline constexpr const char* kSignalTrigger = "SignalTrigger";
+inline constexpr const char* kSignalTrigger = game::constants::kSignalTrigger;
 inline constexpr const char* kRedSignal = "redSig";
 inline constexpr const char* kGreenSignal = "greenSig";
 inline constexpr const char* kRedSignalUnder = "redSigU";
 inline constexpr const char* kGreenSignalUnder = "greenSigU";
 
 // The work zone.
-inline constexpr const char* kWorkSite = "workinprogress_Mesh";
+inline constexpr const char* kWorkSite = game::constants::kWorkSite;
 inline constexpr const char* kWorkSign = "WIP";
 inline constexpr const char* kWorkSignPose = "WIPSIGNTRACK_POS";
 inline constexpr const char* kWorkView = "WIPcamPos";
@@ -51,12 +53,12 @@ inline constexpr const char* kDriverView = "orignalCamPos";
 inline constexpr const char* kShowDriverView = "camOrignalPos";
 inline constexpr const char* kDepartureView = "camposNew";
 inline constexpr const char* kDepartureViewUnder = "camposNew1";
-inline constexpr const char* kTunnelExitView = "tCamPos4";
-inline constexpr const char* kResumeViewUnder = "CamPos3";
+inline constexpr const char* kTunnelExitView = game::constants::kTunnelExitView;
+inline constexpr const char* kResumeViewUnder = game::constants::kResumeViewUnder;
 inline constexpr const char* kShowShots[] = {"camAnim1", "camAnim2", "camAnim3"};
 
 // Holders of scene-wide components found by name.
-inline constexpr const char* kScoreManager = "ScoreManager";
+inline constexpr const char* kScoreManager = game::constants::kScoreManager;
 inline constexpr const char* kStaticReset = "StaticReset";
 
 }  // namespace scenes::level

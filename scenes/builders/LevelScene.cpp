@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/GameConstants.h"
 #include "game/audio/SoundController.h"
 #include "game/progress/cTimer.h"
 #include "game/route/GroupPoses.h"
@@ -51,7 +52,7 @@ constexpr vm::Color kDangerColour{0.9f, 0.3f, 0.1f, 1}, kWorkColour{1, 0.6f, 0.0
 constexpr vm::Color kCrowdColour{0.55f, 0.5f, 0.45f, 1};
 
 // In the rig's space: the driver's seat, the three shots of the opening show.
-constexpr vm::Vec3 kDriverSeat{0, 2.6f, 9};
+constexpr vm::Vec3 kDriverSeat = game::constants::kCabSeat;
 struct DefaultPose {
   const char* name;
   vm::Vec3 position;

@@ -2,16 +2,19 @@
 // Object names and tags that components, scripts, tests and the autopilot look for. Each
 // name is written here once.
 
+#include "game/GameConstants.h"
+
 namespace scenes::names {
 
 // The train rig and its cameras.
-inline constexpr const char* kTrainCamera = "TrainCamera";
+inline constexpr const char* kTrainCamera = game::constants::kTrainRig;
 inline constexpr const char* kDriverCamera = "DriverCamera";
 inline constexpr const char* kCameraViews = "CameraViews";
 inline constexpr const char* kCameraFront = "CamFront";
 inline constexpr const char* kMainCameraTag = "MainCamera";
 inline constexpr const char* kTrackRoot = "Track";
-inline constexpr const char* kSoundsRoot = "Sounds";  // every sound source of a scene
+inline constexpr const char* kSoundsRoot =
+    game::constants::kSoundsRoot;  // every sound source of a scene
 
 // HUD controls.
 inline constexpr const char* kCanvas = "Canvas";

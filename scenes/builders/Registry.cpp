@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/scene/SceneManager.h"
+#include "game/GameConstants.h"
 #include "scenes/builders/BenchScene.h"
 #include "scenes/builders/LevelNames.h"
 #include "scenes/builders/LevelScene.h"
@@ -32,7 +33,7 @@ void buildLevel(vm::World& w, int level) {
 }
 
 int levelOf(std::string_view sceneName) {
-  for (int i = 0; i < 4; ++i)
+  for (int i = 0; i < game::constants::kLevelCount; ++i)
     if (sceneName == level::kSceneNames[i]) return i + 1;
   return 0;
 }
@@ -41,7 +42,7 @@ int levelOf(std::string_view sceneName) {
 
 void registerAll() {
   registerMenuScenes();
-  for (int i = 0; i < 4; ++i)
+  for (int i = 0; i < game::constants::kLevelCount; ++i)
     vm::SceneManager::registerScene(level::kFirstLevelIndex + i, level::kSceneNames[i],
                                     [i](vm::World& w) { buildLevel(w, i + 1); });
   vm::SceneManager::registerScene("test-track", buildTestTrack);

@@ -19,7 +19,8 @@ namespace {
 
 // Viewpoints round the train, in the rig's space: cab (never chosen by the button), behind,
 // high side, front looking back, low side.
-constexpr vm::Vec3 kViews[] = {{0, 2.6f, 9}, {0, 6, -22}, {9, 7, 4}, {0, 3, 16}, {-6, 1.5f, -4}};
+constexpr vm::Vec3 kViews[] = {
+    game::constants::kCabSeat, {0, 6, -22}, {9, 7, 4}, {0, 3, 16}, {-6, 1.5f, -4}};
 constexpr vm::Vec3 kFrontView{0, 2.6f, 10.5f};
 constexpr vm::Vec3 kTrainSize{3, 4, 20};
 

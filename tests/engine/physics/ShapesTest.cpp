@@ -109,19 +109,21 @@ TEST(Shapes, OverlapHonoursRotationScaleAndCentre) {
   }
 }
 
+// The extent of a box's corners along the axis l.
+void project(const Shape& s, const Vec3& l, float& lo, float& hi) {
+  lo = 1e9f;
+  hi = -1e9f;
+  for (int m = 0; m < 8; ++m) {
+    Vec3 p = s.center;
+    for (int i = 0; i < 3; ++i) p += s.axis[i] * s.half[i] * ((m >> i & 1) ? 1.0f : -1.0f);
+    lo = std::min(lo, glm::dot(p, l));
+    hi = std::max(hi, glm::dot(p, l));
+  }
+}
+
 TEST(Shapes, BoxesSeparatedOnlyAcrossTheirEdges) {
   // Corner-to-corner placements where no face separates the boxes but a pair of edges does.
   Shape a = Shape::box(Vec3(0), math::kIdentity, Vec3(1));
-  auto project = [](const Shape& s, const Vec3& l, float& lo, float& hi) {
-    lo = 1e9f;
-    hi = -1e9f;
-    for (int m = 0; m < 8; ++m) {
-      Vec3 p = s.center;
-      for (int i = 0; i < 3; ++i) p += s.axis[i] * s.half[i] * ((m >> i & 1) ? 1.0f : -1.0f);
-      lo = std::min(lo, glm::dot(p, l));
-      hi = std::max(hi, glm::dot(p, l));
-    }
-  };
   auto separates = [&](const Shape& b, const Vec3& l) {
     float a0, a1, b0, b1;
     project(a, l, a0, a1);
@@ -165,16 +167,6 @@ float gap(const Shape& a, const Shape& b) {
     }
     return glm::length(s.center - nearest) - s.radius;
   }
-  auto project = [](const Shape& s, const Vec3& l, float& lo, float& hi) {
-    lo = 1e9f;
-    hi = -1e9f;
-    for (int m = 0; m < 8; ++m) {
-      Vec3 p = s.center;
-      for (int i = 0; i < 3; ++i) p += s.axis[i] * s.half[i] * ((m >> i & 1) ? 1.0f : -1.0f);
-      lo = std::min(lo, glm::dot(p, l));
-      hi = std::max(hi, glm::dot(p, l));
-    }
-  };
   Vec3 axes[15];
   int count = 0;
   for (int i = 0; i < 3; ++i) {

@@ -8,34 +8,17 @@
 #include "engine/services/Md5.h"
 #include "game/progress/CryptograpicEncryption.h"
 #include "game/progress/PrefKeys.h"
+#include "support/Md5Vectors.h"
 
 using game::CryptograpicEncryption;
 using vm::PlayerPrefs;
 
 namespace {
 
-struct Md5Case {
-  const char* input;
-  const char* digest;
-};
-
-// The test suite of RFC 1321; "a" also has a first byte below 0x10.
-constexpr Md5Case kRfc1321[] = {
-    {"", "d41d8cd98f00b204e9800998ecf8427e"},
-    {"a", "0cc175b9c0f1b6a831c399e269772661"},
-    {"abc", "900150983cd24fb0d6963f7d28e17f72"},
-    {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
-    {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
-    {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
-     "d174ab98d277d9f5a5611c2c9f419d9f"},
-    {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
-     "57edf4a22be3c955ac49da2e2107b67a"},
-};
-
 TEST(Md5, Rfc1321VectorsThroughTheEngineAndTheStore) {
-  for (const Md5Case& c : kRfc1321) {
-    EXPECT_EQ(vm::md5Hex(c.input), c.digest) << '"' << c.input << '"';
-    EXPECT_EQ(CryptograpicEncryption::Md5(c.input), c.digest) << '"' << c.input << '"';
+  for (const vmtest::Md5Vector& v : vmtest::kRfc1321) {
+    EXPECT_EQ(vm::md5Hex(v.input), v.digest) << '"' << v.input << '"';
+    EXPECT_EQ(CryptograpicEncryption::Md5(v.input), v.digest) << '"' << v.input << '"';
   }
 }
 

@@ -301,18 +301,27 @@ TEST(ChildEvent, UndergroundTheEventIsNeverArmed) {
   EXPECT_FALSE(BabyFunny::isfunnyStart);
 }
 
+struct ReturnCase {
+  const char* what;
+  const char* touching;  // what reaches the companion
+  bool eventArmed;
+  bool stillOut;
+};
+
 TEST(ChildEvent, OnlyTheChildsHandBringsItBackAndOnlyDuringTheEvent) {
-  ChildEvent e;
-  auto* col = e.companion->getComponent<game::BabyCol>();
-  BabyFunny::isBabyOut = true;
-  col->onTriggerEnter(*e.child);  // the body, not the hand
-  EXPECT_TRUE(BabyFunny::isBabyOut);
-  GameObject& hand = *e.engine.world().find("LeftHand");
-  col->onTriggerEnter(hand);  // no event armed at this station
-  EXPECT_TRUE(BabyFunny::isBabyOut);
-  BabyFunny::isfunnyStart = true;
-  col->onTriggerEnter(hand);
-  EXPECT_FALSE(BabyFunny::isBabyOut);
+  const ReturnCase cases[] = {
+      {"the body, not the hand", "Baby", true, true},
+      {"no event armed at this station", "LeftHand", false, true},
+      {"the hand during the event", "LeftHand", true, false},
+  };
+  for (const ReturnCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ChildEvent e;
+    BabyFunny::isBabyOut = true;
+    BabyFunny::isfunnyStart = c.eventArmed;
+    e.companion->getComponent<game::BabyCol>()->onTriggerEnter(*e.engine.world().find(c.touching));
+    EXPECT_EQ(c.stillOut, BabyFunny::isBabyOut);
+  }
 }
 
 // The draw at overground station resets, with the route controller's reset and the child's

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/track/SpeedReadout.h"
+#include "game/track/ThrottleControl.h"
 #include "game/track/TrackFixture.h"
 
 namespace {
@@ -84,44 +85,64 @@ TEST_F(Throttle, StopButtonHeldAtRestLeavesTheThrottleWorkingSlowlyBothWays) {
   EXPECT_GT(GameManagerAD::tLerp, before * (1 - 0.05f / 60) * (1 - 0.05f / 60) * 0.9999f);
 }
 
+// Frames fed back into the throttle model as the interpolator writes them back.
+game::ThrottleInputs runFrames(game::ThrottleInputs in, int frames, float dt,
+                               game::ThrottleStep* last = nullptr) {
+  for (int k = 0; k < frames; ++k) {
+    const game::ThrottleStep s = game::stepThrottle(in, dt);
+    in.throttle = s.throttle;
+    in.lastThrottle = s.readThrottle;
+    in.lastSpeed = s.speedMemory;
+    in.blend = 0;
+    if (last) *last = s;
+  }
+  return in;
+}
+
 struct LongFrame {
   const char* what;
-  float target;     // throttle after the first frame
-  bool brake;       // stop button held
-  float timeScale;  // game seconds per real second
-  float frame;      // real seconds (the engine clamps to 0.333)
+  float target;  // throttle, read the frame before
+  bool brake;    // stop button held on a moving train
+  float frame;   // game seconds
   bool reachesTarget;
 };
 
 TEST(ThrottleCases, LongFramesCapTheBlendFactorAtOne) {
   const LongFrame cases[] = {
-      {"coast, 2 s", 0.2f, false, 8, 0.25f, true},
-      {"coast, 4 s: capped, no overshoot", 0.2f, false, 16, 0.25f, true},
-      {"coast, 1.9 s", 0.2f, false, 7.6f, 0.25f, false},
-      {"brake, 1.12 s", 0, true, 4, 0.28f, true},
-      {"brake, 1 s", 0, true, 4, 0.25f, false},
-      {"accelerate, 20 s", 1, false, 80, 0.25f, true},
-      // A real 2 s frame is clamped to 0.333 s of game time: far from a full blend.
-      {"coast, 2 s real at scale 1", 0.2f, false, 1, 2.0f, false},
+      {"coast, 2 s", 0.2f, false, 2, true},
+      {"coast, 4 s: capped, no overshoot", 0.2f, false, 4, true},
+      {"coast, 1.9 s", 0.2f, false, 1.9f, false},
+      {"brake, 1.12 s", 0, true, 1.12f, true},
+      {"brake, 1 s", 0, true, 1, false},
+      {"accelerate, 20 s", 1, false, 20, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    TrackRig r;
-    r.holdSteady(0.6f);
-    r.step();
-    r.throttle->setValue(c.target);
-    if (c.brake) r.manager->BtnDown();
-    r.step();  // the new throttle value is read; the next frame blends toward it
-    float before = GameManagerAD::tLerp;
-    vm::Time::setTimeScale(c.timeScale);
-    r.step(1, c.frame);
+    game::ThrottleInputs in;
+    in.throttle = in.lastThrottle = c.target;
+    in.lastSpeed = 0.6f;
+    in.braking = in.stopHeld = c.brake;
+    const game::ThrottleStep s = game::stepThrottle(in, c.frame);
     if (c.reachesTarget) {
-      EXPECT_FLOAT_EQ(c.target, GameManagerAD::tLerp);
+      EXPECT_FLOAT_EQ(c.target, s.speed);
     } else {
-      EXPECT_NE(c.target, GameManagerAD::tLerp);
-      EXPECT_LT(std::abs(GameManagerAD::tLerp - c.target), std::abs(before - c.target));
+      EXPECT_NE(c.target, s.speed);
+      EXPECT_LT(std::abs(s.speed - c.target), std::abs(in.lastSpeed - c.target));
     }
   }
+}
+
+TEST_F(Throttle, ARealLongFrameIsClampedBeforeTheBlend) {
+  // A real 2 s frame is 0.333 s of game time at scale 1: far from a full blend.
+  rig.holdSteady(0.6f);
+  rig.step();
+  rig.throttle->setValue(0.2f);
+  rig.step();
+  const float before = GameManagerAD::tLerp;
+  rig.step(1, 2.0f);
+  EXPECT_NE(0.2f, GameManagerAD::tLerp);
+  EXPECT_LT(std::abs(GameManagerAD::tLerp - 0.2f), std::abs(before - 0.2f));
+  EXPECT_NEAR(before + (0.2f - before) * 0.5f * 0.333f, GameManagerAD::tLerp, 1e-4f);
 }
 
 struct Approach {
@@ -137,17 +158,41 @@ TEST(ThrottleCases, LowThrottleOnAStationApproachCreepsAt4) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "stpTrain " << c.stpTrain << ", stpTrain2 " << c.stpTrain2);
-    TrackRig r;
-    r.holdSteady(0.5f);
-    r.step();
-    MainGamePlay::stpTrain = c.stpTrain;
-    MainGamePlay::stpTrain2 = c.stpTrain2;
-    r.throttle->setValue(0);
-    r.step(2);
-    EXPECT_FLOAT_EQ(c.heldThrottle, r.throttle->value());
-    r.step(60 * 30);
-    EXPECT_EQ(std::to_string(game::speedReadout(c.heldThrottle)), r.readout());
+    game::ThrottleInputs in;
+    in.lastSpeed = 0.5f;  // pulled to 0 from a steady 0.5, read last frame
+    in.holdAtStop = c.stpTrain;
+    in.approach = c.stpTrain2;
+    game::ThrottleStep s = game::stepThrottle(in, TrackRig::kFrame);
+    EXPECT_FLOAT_EQ(c.heldThrottle, s.throttle);
+    EXPECT_FLOAT_EQ(0.5f, s.rate);
+    runFrames(in, 60 * 30, TrackRig::kFrame, &s);
+    EXPECT_EQ(game::speedReadout(c.heldThrottle), game::speedReadout(s.speed));
   }
+}
+
+TEST(ThrottleCases, WithoutASliderNothingIsMovedAndTheLastReadingStays) {
+  game::ThrottleInputs in;
+  in.hasThrottle = false;
+  in.lastSpeed = 0.5f;
+  in.lastThrottle = 0.2f;
+  in.approach = true;
+  in.holdAtStop = false;
+  const game::ThrottleStep s = game::stepThrottle(in, TrackRig::kFrame);
+  EXPECT_FALSE(s.moved);
+  EXPECT_FLOAT_EQ(0.2f, s.readThrottle);
+  EXPECT_FLOAT_EQ(0.5f + (0.2f - 0.5f) * 0.5f / 60, s.speed);
+}
+
+TEST(ThrottleCases, MovesLandInsideTheSlidersRange) {
+  game::ThrottleInputs in;
+  in.low = 0.1f;  // a throttle that cannot go to 0
+  in.throttle = in.lastThrottle = 0.1f;
+  in.lastSpeed = 0.5f;
+  in.holdAtStop = true;
+  const game::ThrottleStep s = game::stepThrottle(in, TrackRig::kFrame);
+  EXPECT_TRUE(s.moved);
+  EXPECT_FLOAT_EQ(0.1f, s.throttle);
+  EXPECT_FLOAT_EQ(0.1f, s.readThrottle);
 }
 
 TEST_F(Throttle, CreepComesBackEveryTimeTheThrottleIsPulledToZero) {
@@ -246,6 +291,36 @@ TEST_F(Throttle, RedIsNeverSetBackByTheReadout) {
   rig.step();
   EXPECT_EQ("50", rig.readout());
   EXPECT_EQ(vm::Color::red(), rig.speedo->color);
+}
+
+struct SliderMove {
+  const char* what;
+  void (*move)(vm::Slider*);
+  bool interactableBefore;
+  float value;
+  bool interactable;
+};
+
+TEST(ThrottleMoves, EachMoveLeavesTheSliderAsTheStopAndTheResumptionNeedIt) {
+  namespace throttle = game::throttle;
+  const SliderMove cases[] = {
+      {"locked at the stop marker", throttle::lockAtZero, true, 0, false},
+      {"handed back on departure", throttle::handBack, false, 0.6f, true},
+      {"handed back at 0 after a failure", throttle::handBackAtZero, false, 0, true},
+      {"to 0 on a restart", throttle::toZero, false, 0, false},
+      {"held for the brake", throttle::holdForBrake, false, 0.04f, false},
+  };
+  for (const SliderMove& c : cases) {
+    SCOPED_TRACE(c.what);
+    vm::Engine engine;
+    auto& slider = engine.world().create("Throttle").addComponent<vm::Slider>();
+    slider.setValue(0.6f);
+    slider.interactable = c.interactableBefore;
+    c.move(&slider);
+    EXPECT_FLOAT_EQ(c.value, slider.value());
+    EXPECT_EQ(c.interactable, slider.interactable);
+    c.move(nullptr);  // a scene without a throttle: nothing to move
+  }
 }
 
 }  // namespace

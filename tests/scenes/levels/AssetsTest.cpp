@@ -17,6 +17,7 @@ TEST(SceneAssets, EveryNamedTextureExists) {
   scenes::registerAll();
   const std::filesystem::path textures =
       std::filesystem::path(VELDMARK_SOURCE_DIR) / "assets" / "textures";
+  std::set<std::string> everyScene;
   for (int index = 0; index <= 5; ++index) {
     SCOPED_TRACE("build index " + std::to_string(index));
     vm::EngineConfig cfg;
@@ -31,5 +32,8 @@ TEST(SceneAssets, EveryNamedTextureExists) {
         named.insert(r->material->mainTexture);
     for (const std::string& t : named)
       EXPECT_TRUE(std::filesystem::is_regular_file(textures / (t + ".png"))) << t;
+    everyScene.insert(named.begin(), named.end());
   }
+  // A scene walk that reaches no texture would pass the loop above without checking anything.
+  EXPECT_FALSE(everyScene.empty());
 }

@@ -85,36 +85,37 @@ TEST_F(ChildEvent, AwayAtTheCloseLosesTheStopAndTwoEventsAreTheMostBlueThenOrang
   EXPECT_FALSE(drawn["Brellow Vale"].armed);
   EXPECT_EQ("Passenger Boarded", verdict().sr);
 
-  // The first event: in blue, the toy on the platform, the longer allowance. The doors close
-  // with every adult in but the child off after the toy.
-  {
-    SCOPED_TRACE("Corrindel Town");
-    stopAndClose([] { return game::BabyFunny::isBabyOut && adultsIn(); });
-    const Drawn& d = drawn["Corrindel Town"];
-    ASSERT_EQ(3, d.draw);
+  // The two events of the scene: the first in blue with the longer allowance, the doors closed
+  // with every adult in but the child off after the toy; the second in orange, the doors closed
+  // as soon as the child has left its companion. Either way the toy is on the platform and the
+  // child is left behind.
+  struct EventStop {
+    const char* station;
+    bool (*closeWhen)();
+    int draw, count;
+    float allowance;
+    std::vector<std::string> game::BabyDress::*outfit;
+  };
+  const EventStop events[] = {
+      {"Corrindel Town", [] { return game::BabyFunny::isBabyOut && adultsIn(); }, 3, 1, 120,
+       &game::BabyDress::babyDressBlue},
+      {"Dunvasse", [] { return game::BabyFunny::isBabyOut; }, 7, 2, 80,
+       &game::BabyDress::babyDressOrange},
+  };
+  for (const EventStop& e : events) {
+    SCOPED_TRACE(e.station);
+    stopAndClose(e.closeWhen);
+    const Drawn& d = drawn[e.station];
+    ASSERT_EQ(e.draw, d.draw);
     EXPECT_TRUE(d.armed);
-    EXPECT_EQ(1, d.count);
-    EXPECT_FLOAT_EQ(120, d.allowance);
+    EXPECT_EQ(e.count, d.count);
+    EXPECT_FLOAT_EQ(e.allowance, d.allowance);
     EXPECT_TRUE(d.toyOnGround);
-    EXPECT_EQ(dress.babyDressBlue, outfit(run));
+    EXPECT_EQ(dress.*e.outfit, outfit(run));
     EXPECT_EQ("Baby Not Boarded", verdict().sr);
     EXPECT_EQ("Lost", verdict().gl);
     EXPECT_EQ(-100, verdict().amount);
     EXPECT_EQ("Baby Not Boarded", app::stopRecords(run.engine.events()).back().verdict);
-  }
-
-  // The second event, in orange; the doors close as soon as the child has left its companion.
-  {
-    SCOPED_TRACE("Dunvasse");
-    stopAndClose([] { return game::BabyFunny::isBabyOut; });
-    const Drawn& d = drawn["Dunvasse"];
-    ASSERT_EQ(7, d.draw);
-    EXPECT_TRUE(d.armed);
-    EXPECT_EQ(2, d.count);
-    EXPECT_FLOAT_EQ(80, d.allowance);
-    EXPECT_TRUE(d.toyOnGround);
-    EXPECT_EQ(dress.babyDressOrange, outfit(run));
-    EXPECT_EQ("Baby Not Boarded", verdict().sr);
   }
 
   // A plain draw: no event, the toy stays out of sight, the adults decide.
