@@ -457,8 +457,7 @@ std::filesystem::path linesDir() {
     fs::path beside = exe.parent_path() / "lines";
     if (fs::exists(beside / "L1.json", ec)) return beside;
   }
-  // This file sits beside the line files in the source tree.
-  return fs::path(__FILE__).parent_path();
+  return VELDMARK_LINES_DIR_DEFAULT;
 }
 
 std::filesystem::path builtinLinePath(int level) {
