@@ -223,6 +223,19 @@ ReportPage layOutReport(const nlohmann::ordered_json& run) {
                              text({x, kBottom - 20}, field(j, "sr", std::string()), 10, kLoss,
                                   ReportShape::Anchor::Middle)}});
   }
+  // How the run failed, where the record says (crash, derailment, time up, ...).
+  if (run.contains("result") && run["result"].is_array())
+    for (const auto& r : run["result"]) {
+      const std::string kind = field(r, "kind", std::string());
+      if (kind.empty() || kind == "level_complete") continue;
+      const float x = c.x(distanceAt(samples, field(r, "time", 0.0)));
+      std::string what = kind;
+      std::replace(what.begin(), what.end(), '_', ' ');
+      losses.items.push_back(
+          {"failure",
+           {line({{x, kTop}, {x, kBottom}}, kLoss, 2),
+            text({x + 4, kTop + 14}, what, 11, kLoss, ReportShape::Anchor::Start, true)}});
+    }
   page.groups.push_back(std::move(losses));
 
   // The legs, in two columns: from where to where, the time used, the allowance and the

@@ -61,18 +61,21 @@ TEST(Report, L1RunHasItsAxesZonesAndOneMarkPerStation) {
   EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
 }
 
-// A lost point is marked where it was lost; a record without samples is refused, and the
-// command says why with exit code 2.
-TEST(Report, MarksLossesAndRefusesARecordItCannotDraw) {
+// A lost point is marked where it was lost, a failure where it happened; a record without samples
+// is refused, and the command says why with exit code 2.
+TEST(Report, MarksLossesAndFailuresAndRefusesARecordItCannotDraw) {
   nlohmann::ordered_json run = {
       {"scene", "L1"},
       {"samples", {{0, 0, 0}, {10, 100, 36}, {20, 200, 0}}},
       {"zones", {{{"limit", 30}, {"from", 50}, {"to", 80}}}},
       {"stops", {{{"station", "A & B"}, {"arrival_readout", 9}, {"arrived_at", 20}}}},
+      {"result", {{{"kind", "crashed"}, {"time", 20}}, {{"kind", "level_complete"}, {"time", 20}}}},
       {"judgements",
        {{{"time", 10}, {"amount", -100}, {"gl", "Lost"}, {"sr", "Speed Camera: 1 Punched"}}}}};
   const std::string svg = app::drawReportSvg(run);
   EXPECT_EQ(count(svg, "class=\"offence\""), 1u);
+  EXPECT_EQ(count(svg, "class=\"failure\""), 1u);
+  EXPECT_NE(svg.find(">crashed</text>"), std::string::npos);
   EXPECT_NE(svg.find("Speed Camera: 1 Punched"), std::string::npos);
   EXPECT_NE(svg.find("A &amp; B · 9 km/h"), std::string::npos);
 
