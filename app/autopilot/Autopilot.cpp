@@ -71,11 +71,12 @@ void Autopilot::learnRoute(const std::string& scene) {
 }
 
 void Autopilot::setEngaged(vm::Engine& engine, bool engaged) {
-  if (engaged_ && !engaged) letGo(engine, 0);
+  if (engaged_ && !engaged) letGo(engine, lastTime_);
   engaged_ = engaged;
 }
 
 void Autopilot::frame(vm::Engine& engine, double t) {
+  lastTime_ = t;
   const long loads = sight_.sceneLoads();
   sight_.refresh(engine);
   if (sight_.sceneLoads() != loads) {

@@ -70,6 +70,7 @@ class Autopilot {
   ScriptDriver hands_{{}, "autopilot"};
   RunScriptWriter* recorder_ = nullptr;
   bool engaged_ = true;
+  double lastTime_ = 0;  // script time of the latest frame
   bool done_ = false;
 
   // Reckoning.
