@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 namespace app {
@@ -123,6 +124,29 @@ T field(const nlohmann::ordered_json& o, const char* key, T otherwise) {
   } else {
     return it->is_number() ? it->template get<T>() : otherwise;
   }
+}
+
+struct LegClock {
+  double allowance;  // seconds the leg was given
+  double left;       // seconds left when the train met the stop marker
+};
+
+// The leg timer at an arrival at `time`, from the record's "timer" ({"legs": [{"time",
+// "allowance"}], "stops": [{"time", "left"}]}), when it has one for that arrival.
+std::optional<LegClock> legClockAt(const nlohmann::ordered_json& run, double time) {
+  const auto timer = run.find("timer");
+  if (timer == run.end() || !timer->is_object()) return std::nullopt;
+  const auto legs = timer->find("legs");
+  const auto stops = timer->find("stops");
+  if (legs == timer->end() || stops == timer->end() || !legs->is_array() || !stops->is_array())
+    return std::nullopt;
+  std::optional<double> allowance, left;
+  for (const auto& l : *legs)
+    if (field(l, "time", 1e30) <= time + 1e-3) allowance = field(l, "allowance", 0.0);
+  for (const auto& s : *stops)
+    if (std::abs(field(s, "time", 1e30) - time) < 0.05) left = field(s, "left", 0.0);
+  if (!allowance || !left) return std::nullopt;
+  return LegClock{*allowance, *left};
 }
 
 }  // namespace
@@ -261,16 +285,20 @@ ReportPage layOutReport(const nlohmann::ordered_json& run) {
     const auto& s = stops[i];
     const float cx = kColumnX[std::min<size_t>(i / kRowsPerColumn, 1)];
     const float y = kTableTop + kRowHeight * static_cast<float>(i % kRowsPerColumn + 1) - 4;
-    const double used = field(s, "arrived_at", 0.0) - legStart;
+    const double arrived = field(s, "arrived_at", 0.0);
+    double used = arrived - legStart;
     const std::string to = field(s, "station", std::string());
     const std::string verdict = field(s, "verdict", std::string());
+    // In Timer Mode the record's leg timer gives the allowance and what was left on arrival.
+    const std::optional<LegClock> clock = legClockAt(run, arrived);
+    if (clock) used = clock->allowance - clock->left;
     ReportItem leg{"leg",
                    {text({cx + kLegX, y}, from + " to " + to, 11),
                     text({cx + kUsedX, y}, fixed1(used) + " s", 11)}};
-    if (const double allowance = field(s, "allowance", -1.0); allowance >= 0) {
-      leg.shapes.push_back(text({cx + kAllowanceX, y}, fixed1(allowance) + " s", 11));
-      leg.shapes.push_back(text({cx + kMarginX, y}, fixed1(allowance - used) + " s", 11,
-                                allowance < used ? kLoss : kInk));
+    if (clock) {
+      leg.shapes.push_back(text({cx + kAllowanceX, y}, fixed1(clock->allowance) + " s", 11));
+      leg.shapes.push_back(text({cx + kMarginX, y}, fixed1(clock->left) + " s", 11,
+                                clock->left <= 0 ? kLoss : kInk));
     } else {
       leg.shapes.push_back(text({cx + kAllowanceX, y}, "-", 11, kDim));
       leg.shapes.push_back(text({cx + kMarginX, y}, "-", 11, kDim));

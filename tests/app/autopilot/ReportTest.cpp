@@ -69,6 +69,9 @@ TEST(Report, MarksLossesAndFailuresAndRefusesARecordItCannotDraw) {
       {"samples", {{0, 0, 0}, {10, 100, 36}, {20, 200, 0}}},
       {"zones", {{{"limit", 30}, {"from", 50}, {"to", 80}}}},
       {"stops", {{{"station", "A & B"}, {"arrival_readout", 9}, {"arrived_at", 20}}}},
+      {"timer",
+       {{"legs", {{{"time", 0}, {"allowance", 90}}}},
+        {"stops", {{{"time", 20}, {"station", "A & B"}, {"left", 70.5}}}}}},
       {"result", {{{"kind", "crashed"}, {"time", 20}}, {{"kind", "level_complete"}, {"time", 20}}}},
       {"judgements",
        {{{"time", 10}, {"amount", -100}, {"gl", "Lost"}, {"sr", "Speed Camera: 1 Punched"}}}}};
@@ -78,6 +81,10 @@ TEST(Report, MarksLossesAndFailuresAndRefusesARecordItCannotDraw) {
   EXPECT_NE(svg.find(">crashed</text>"), std::string::npos);
   EXPECT_NE(svg.find("Speed Camera: 1 Punched"), std::string::npos);
   EXPECT_NE(svg.find("A &amp; B · 9 km/h"), std::string::npos);
+  // The leg: 19.5 s of its 90 s used, 70.5 s left.
+  EXPECT_NE(svg.find(">19.5 s</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">90.0 s</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">70.5 s</text>"), std::string::npos);
 
   run.erase("samples");
   EXPECT_THROW(app::drawReportSvg(run), app::ReportError);
