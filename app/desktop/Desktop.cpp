@@ -496,6 +496,7 @@ int runDesktop(const DesktopOptions& o) {
   std::optional<ScriptDriver> driver;
   try {
     if (!o.inputFile.empty()) driver.emplace(loadRunScript(o.inputFile), o.inputFile);
+    if (!o.recordFile.empty()) RunScriptWriter::checkWritable(o.recordFile);
   } catch (const ScriptError& e) {
     return fail(e.what());
   }

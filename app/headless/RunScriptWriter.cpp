@@ -70,4 +70,12 @@ void RunScriptWriter::save(const std::filesystem::path& file) const {
   if (!out) throw ScriptError(file.string() + ": cannot write the run script");
 }
 
+void RunScriptWriter::checkWritable(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec))
+    throw ScriptError(file.string() + ": is a directory, not a run script to write");
+  std::ofstream out(file, std::ios::binary | std::ios::app);
+  if (!out) throw ScriptError(file.string() + ": cannot write the run script");
+}
+
 }  // namespace app

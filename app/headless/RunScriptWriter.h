@@ -22,6 +22,8 @@ class RunScriptWriter {
   std::string text() const;
   // Throws ScriptError when the file cannot be written.
   void save(const std::filesystem::path& file) const;
+  // Before a run: throws ScriptError when `file` could not be written at its end.
+  static void checkWritable(const std::filesystem::path& file);
 
  private:
   std::string heading_;  // written as comment lines first

@@ -54,7 +54,10 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
     } catch (const scenes::lines::LineError& e) {
       throw std::invalid_argument(std::string("the autopilot cannot read its line: ") + e.what());
     }
-    if (!o.recordFile.empty()) pilot->recordTo(&recording);
+    if (!o.recordFile.empty()) {
+      RunScriptWriter::checkWritable(o.recordFile);
+      pilot->recordTo(&recording);
+    }
   } else if (!o.recordFile.empty()) {
     throw std::invalid_argument("--record in sim writes what the autopilot did: add --autopilot");
   }

@@ -124,7 +124,7 @@ TEST(Autopilot, SameRunTwiceGivesByteIdenticalJson) {
   }
 }
 
-TEST(Autopilot, RefusesAnythingButALevelAndARecordWithoutItself) {
+TEST(Autopilot, RefusesAnythingButALevelAndARecordItCannotMake) {
   TempDir dir;
   app::SimOptions o;
   o.scene = "test-track";
@@ -134,6 +134,11 @@ TEST(Autopilot, RefusesAnythingButALevelAndARecordWithoutItself) {
   o.autopilot = false;
   o.recordFile = dir.path / "x.run";
   EXPECT_THROW(app::runSim(o), std::invalid_argument);
+  // A recording it could not write at the end is refused before the run.
+  o.level = 1;
+  o.autopilot = true;
+  o.recordFile = dir.path;
+  EXPECT_THROW(app::runSim(o), app::ScriptError);
 }
 
 // The autopilot watches while the player drives: handed the train mid-run (as T does in the
