@@ -65,10 +65,13 @@ void InputRecorder::frame(vm::Engine& engine, double t) {
         if (e.key == vm::Key::Back) add(ActionKind::KeyUp, t);
         break;
       case vm::InputEventType::Text: {
-        // A script line cannot carry a comment sign or stand on blanks alone.
+        // Typing runs on in one line, so that a blank between words is kept (a line cannot
+        // start or end on one); a comment sign cannot be written at all.
         std::string text(in.queuedTextOf(e));
-        if (text.find('#') == std::string::npos &&
-            text.find_first_not_of(" \t") != std::string::npos)
+        std::erase(text, '#');
+        if (!out_.actions().empty() && out_.actions().back().kind == ActionKind::Type)
+          out_.action(out_.actions().size() - 1).text += text;
+        else if (text.find_first_not_of(" \t") != std::string::npos)
           add(ActionKind::Type, t, std::move(text));
         break;
       }

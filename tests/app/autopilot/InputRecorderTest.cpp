@@ -147,3 +147,21 @@ TEST(InputRecorder, WindowSessionRecordedAndReplayedBySimGivesTheSameRun) {
   EXPECT_EQ(play(recorded.string()), original);
   EXPECT_EQ(original["stops"].size(), 1u);
 }
+
+// Typing one key a frame is written as one line, so the blank between two words survives.
+TEST(InputRecorder, TypingIsOneLineWithItsBlanks) {
+  TempDir dir;
+  Level l(dir.path);
+  app::RunScriptWriter script;
+  app::autopilot::InputRecorder rec(script);
+  const std::string typed = "Ada Lovelace";
+  for (size_t f = 0; f < typed.size(); ++f) {
+    l.engine->input().typeText(typed.substr(f, 1));
+    rec.frame(*l.engine, static_cast<double>(f) / 60);
+    l.engine->step(1.0f / 60);
+  }
+  const auto back = app::parseRunScript(script.text(), "typed");
+  ASSERT_EQ(back.size(), 1u) << script.text();
+  EXPECT_EQ(back[0].kind, app::ActionKind::Type);
+  EXPECT_EQ(back[0].text, typed);
+}
