@@ -8,6 +8,9 @@
 #include <iostream>
 #include <optional>
 
+#include "app/autopilot/Autopilot.h"
+#include "app/autopilot/InputRecorder.h"
+#include "app/autopilot/Recording.h"
 #include "app/desktop/AdOverlay.h"
 #include "app/desktop/AssetFiles.h"
 #include "app/desktop/BareFrame.h"
@@ -15,6 +18,7 @@
 #include "app/desktop/FrameStats.h"
 #include "app/desktop/Gui.h"
 #include "app/desktop/KeyboardShortcuts.h"
+#include "app/desktop/ReportOverlay.h"
 #include "app/desktop/SceneRenderer.h"
 #include "app/desktop/Scenery.h"
 #include "app/desktop/Screenshot.h"
@@ -22,7 +26,9 @@
 #include "app/desktop/SoundPlayer.h"
 #include "app/desktop/TextureCache.h"
 #include "app/desktop/Window.h"
+#include "app/headless/RunSamples.h"
 #include "app/headless/RunScript.h"
+#include "app/headless/RunScriptWriter.h"
 #include "app/headless/ScriptDriver.h"
 #include "app/headless/Sim.h"
 #include "engine/Engine.h"
@@ -33,9 +39,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/AdService.h"
 #include "engine/services/Services.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "game/progress/DigestSettings.h"
+#include "scenes/builders/HudNames.h"
 #include "scenes/builders/Registry.h"
+#include "scenes/lines/LineFile.h"
 
 namespace app {
 
@@ -145,7 +154,10 @@ class Session {
         engine_(config(o, window)),
         sound_(engine_, assetsDir()),
         renderer_(textures_),
-        painter_(gui_, textures_) {
+        painter_(gui_, textures_),
+        recording_(autopilot::recordingHeading(startScene(o), 60, o.seed)) {
+    if (o.autopilot) pilot_.emplace();
+    if (!o.recordFile.empty()) recorder_.emplace(recording_);
     engine_.audio().setRecording(false);
     applyPlayOptions(engine_, o.play);
     engine_.services().platform().setClipboardHook(
@@ -175,6 +187,13 @@ class Session {
   bool snapshot(int width, int height, std::string& why);
   void sceneChanged();
   FrameSummary benchBareFrame();
+  // One frame of play: the script, the autopilot and the recorder see it, then it is stepped.
+  void play(double scriptTime, float dt);
+  void toggleAutopilot();
+  void saveRecording();
+  // A scene has loaded: the report's samples start again and its buttons are bound.
+  void sceneLoaded();
+  void openReport() { report_.open(ReportOverlay::recordOf(engine_, *samples_)); }
 
   const DesktopOptions& o_;
   Window& window_;
@@ -192,7 +211,72 @@ class Session {
   long sceneLoads_ = -1;
   bool mouseHeld_ = false;
   DrawFigures figures_;
+  std::optional<autopilot::Autopilot> pilot_;
+  RunScriptWriter recording_;
+  std::optional<autopilot::InputRecorder> recorder_;
+  long recordedFrames_ = 0;  // fixed frames stepped while recording
+  double unplayed_ = 0;      // real seconds not yet stepped while recording
+  std::optional<scenes::lines::Line> line_;
+  std::optional<RunSamples> samples_{std::in_place, nullptr};
+  ReportOverlay report_;
+  long reportLoads_ = -1;
 };
+
+void Session::sceneLoaded() {
+  report_.close();
+  line_.reset();
+  const std::string& scene = engine_.scenes().activeSceneName();
+  if (scene.size() == 2 && scene[0] == 'L') {
+    try {
+      line_ = scenes::lines::loadBuiltinLine(scene[1] - '0');
+    } catch (const std::exception&) {
+      // The scene shows its own line error; the report has no zones then.
+    }
+  }
+  samples_.emplace(line_ ? &*line_ : nullptr);
+  for (const char* name : scenes::panels::kReportButtons)
+    if (vm::GameObject* o = engine_.world().findAny(name))
+      if (auto* b = o->getComponent<vm::Button>()) b->onClick.addListener([this] { openReport(); });
+}
+
+void Session::play(double scriptTime, float dt) {
+  if (driver_) driver_->apply(engine_, scriptTime);
+  if (pilot_) {
+    pilot_->frame(engine_, scriptTime);
+    // The autopilot sits the video out to its end and closes it, as a player does.
+    vm::AdService& ads = engine_.services().ads();
+    const float now = engine_.services().now();
+    if (pilot_->engaged() && AdOverlay::showing(ads) && AdOverlay::remaining(ads, now) <= 0)
+      AdOverlay::back(ads, now);
+  }
+  if (recorder_) recorder_->frame(engine_, scriptTime);
+  engine_.step(dt);
+  if (engine_.scenes().loadCount() != reportLoads_) {
+    reportLoads_ = engine_.scenes().loadCount();
+    sceneLoaded();
+  }
+  samples_->afterFrame(engine_);
+}
+
+void Session::toggleAutopilot() {
+  if (!pilot_) {
+    pilot_.emplace();
+    shortcuts_.releaseAll(engine_);
+    return;
+  }
+  if (!pilot_->engaged()) shortcuts_.releaseAll(engine_);
+  pilot_->setEngaged(engine_, !pilot_->engaged());
+}
+
+void Session::saveRecording() {
+  if (!recorder_) return;
+  recorder_->letGo(static_cast<double>(recordedFrames_) / 60);
+  try {
+    recording_.save(o_.recordFile);
+  } catch (const ScriptError& e) {
+    std::cerr << "veldmark: " << e.what() << "\n";
+  }
+}
 
 vm::Vec2 Session::toScreen(int x, int y) const {
   int ww = 1, wh = 1, dw = 1, dh = 1;
@@ -209,6 +293,7 @@ void Session::setFocus(bool focused) {
   if (!interactive()) return;
   if (!focused && !suspended_) {
     shortcuts_.releaseAll(engine_);
+    if (recorder_) recorder_->letGo(static_cast<double>(recordedFrames_) / 60);
     engine_.input().releaseAll();
     mouseHeld_ = false;
   }
@@ -227,6 +312,10 @@ void Session::key(const SDL_KeyboardEvent& k, bool down) {
     if (down && !k.repeat && code == SDLK_ESCAPE) AdOverlay::back(ads, engine_.services().now());
     return;
   }
+  if (report_.showing()) {
+    if (down && !k.repeat && (code == SDLK_ESCAPE || code == SDLK_r)) report_.close();
+    return;
+  }
   const bool typing = engine_.ui().focusedField() != nullptr;
   if (auto ek = engineKeyFor(code)) {
     const bool editKey = *ek == vm::Key::Backspace || *ek == vm::Key::Left ||
@@ -237,6 +326,10 @@ void Session::key(const SDL_KeyboardEvent& k, bool down) {
       engine_.input().keyUp(*ek);
   }
   if (typing) return;  // letters are text while a field has the focus
+  if (code == SDLK_t || code == SDLK_r) {
+    if (down && !k.repeat) code == SDLK_t ? toggleAutopilot() : openReport();
+    return;
+  }
   if (auto s = shortcutFor(code)) {
     if (down && !mouseHeld_)
       shortcuts_.keyDown(engine_, *s, k.repeat != 0);
@@ -263,6 +356,10 @@ void Session::handle(const SDL_Event& ev) {
         window_.drawableSize(dw, dh);
         const vm::Vec2 p = toScreen(ev.button.x, ev.button.y);
         AdOverlay::press(ads, {p.x, float(dh) - p.y}, dw, dh, engine_.services().now());
+        break;
+      }
+      if (report_.showing()) {
+        report_.close();
         break;
       }
       if (shortcuts_.holdsPointer()) break;
@@ -295,6 +392,7 @@ void Session::render(int width, int height, double realSeconds) {
   figures_ = renderer_.draw(engine_, width, height);
   gui_.beginFrame(width, height, float(realSeconds));
   painter_.draw(engine_, gui_.drawList(), double(SDL_GetTicks()) / 1000.0);
+  report_.draw(gui_, gui_.drawList(), width, height);
   AdOverlay::draw(engine_.services().ads(), gui_, gui_.drawList(), width, height,
                   engine_.services().now());
   if (suspended_) {
@@ -319,11 +417,11 @@ void Session::fastForward() {
   const long frames = std::lround(o_.fastForward / kFrame);
   std::string why;
   for (long f = 0; f < frames && running_; ++f) {
-    if (driver_) driver_->apply(engine_, static_cast<double>(f) * kFrame);
-    engine_.step(static_cast<float>(kFrame));
+    play(static_cast<double>(f) * kFrame, static_cast<float>(kFrame));
     if (engine_.services().platform().quitRequested()) running_ = false;
     if (!snapshot(width, height, why)) throw std::runtime_error(why);
   }
+  recordedFrames_ = frames;
 }
 
 void Session::sceneChanged() {
@@ -370,6 +468,8 @@ int Session::run(const std::string& scene) {
   FrameSummary bare;
   if (o_.benchFrames) bare = benchBareFrame();
   engine_.scenes().loadNow(scene);
+  reportLoads_ = engine_.scenes().loadCount();
+  sceneLoaded();
   fastForward();
   FrameStats stats;
   int benchFrames = 0;
@@ -388,8 +488,16 @@ int Session::run(const std::string& scene) {
     engine_.ui().setScreenSize(width, height);
 
     if (!suspended_) {
-      if (driver_) driver_->apply(engine_, engine_.time().unscaledTime);
-      engine_.step(float(dt));
+      if (recorder_) {
+        // Fixed frames, as sim steps them, as many as the real time asks for.
+        constexpr double kFrame = 1.0 / 60;
+        constexpr int kMostFramesAtOnce = 8;
+        unplayed_ = std::min(unplayed_ + dt, kMostFramesAtOnce * kFrame);
+        for (; unplayed_ >= kFrame; unplayed_ -= kFrame)
+          play(static_cast<double>(recordedFrames_++) * kFrame, static_cast<float>(kFrame));
+      } else {
+        play(engine_.time().unscaledTime, float(dt));
+      }
       sound_.update();
       if (engine_.services().platform().quitRequested()) running_ = false;
       sceneChanged();
@@ -400,6 +508,7 @@ int Session::run(const std::string& scene) {
     if (o_.screenshotAfter && engine_.time().unscaledTime >= *o_.screenshotAfter - 1e-6) {
       std::string why;
       glFinish();
+      saveRecording();
       if (!writeScreenshot(o_.screenshot, width, height, why)) return fail(why, kRunError);
       engine_.quit();
       return 0;
@@ -419,6 +528,7 @@ int Session::run(const std::string& scene) {
     if (suspended_) SDL_WaitEventTimeout(nullptr, 100);
   }
   SDL_StopTextInput();
+  saveRecording();
   engine_.quit();
   return 0;
 }
@@ -443,6 +553,7 @@ int runDesktop(const DesktopOptions& o) {
     if (!o.inputFile.empty()) driver.emplace(loadRunScript(o.inputFile), o.inputFile);
     game::ProgressSettings::loadFrom(vm::resolveDataDir(o.dataDir) /
                                      game::DigestSettings::kFileName);
+    if (!o.recordFile.empty()) RunScriptWriter::checkWritable(o.recordFile);
   } catch (const ScriptError& e) {
     return fail(e.what());
   } catch (const std::invalid_argument& e) {

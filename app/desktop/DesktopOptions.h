@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/headless/PlayOptions.h"
-
 #include "app/headless/OptionChecks.h"
+#include "app/headless/PlayOptions.h"
 
 namespace app {
 
@@ -35,6 +34,10 @@ struct DesktopOptions {
   // Measuring mode: draw this many frames as fast as possible, print the frame figures, exit.
   std::optional<int> benchFrames;
   PlayOptions play;
+  bool autopilot = false;  // the autopilot drives from the start (T hands over either way)
+  // Every input of the session written here as a run script; the session then steps at sim's
+  // fixed 1/60 s frames, so that `sim --input` replays it to the same run.
+  std::string recordFile;
 };
 
 // The desktop options, on the top-level command.
@@ -70,6 +73,8 @@ inline void addDesktopOptions(CLI::App& cli, DesktopOptions& o) {
       ->check(CLI::Range(1, 1000000))
       ->excludes(after);
   addPlayOptions(cli, o.play);
+  cli.add_flag("--autopilot", o.autopilot, "Let the autopilot drive (T hands over and back)");
+  cli.add_option("--record", o.recordFile, "Write every input of the session as a run script");
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "app/headless/CheckLines.h"
 #include "app/headless/Monkey.h"
 #include "app/headless/OptionChecks.h"
+#include "app/headless/Report.h"
 #include "app/headless/RunScript.h"
 #include "app/headless/Sim.h"
 #include "engine/platform/Log.h"
@@ -39,7 +40,13 @@ int runCli(int argc, char** argv) {
   simCmd->add_option("--seed", sim.seed, "Seed of the random generator")
       ->check(seedNumber())
       ->capture_default_str();
-  simCmd->add_option("--input", sim.inputFile, "Run script of timed inputs")->check(nonEmptyPath());
+  auto* inputOpt = simCmd->add_option("--input", sim.inputFile, "Run script of timed inputs")
+                       ->check(nonEmptyPath());
+  simCmd->add_flag("--autopilot", sim.autopilot, "Let the autopilot drive the level")
+      ->excludes(inputOpt);
+  simCmd
+      ->add_option("--record", sim.recordFile, "With --autopilot: write its inputs as a run script")
+      ->check(nonEmptyPath());
   simCmd->add_flag("--json", sim.json, "Print a JSON summary when the run ends");
   simCmd->add_option("--monkey", sim.monkey, "Random play from this seed, checked every frame")
       ->check(seedNumber());
@@ -47,6 +54,12 @@ int runCli(int argc, char** argv) {
   simCmd->add_option("--settings", sim.settingsFile, "Settings file of the saved-data digest")
       ->check(nonEmptyPath());
   addPlayOptions(*simCmd, sim.play);
+
+  std::string reportRecord, reportSvg;
+  auto* reportCmd = cli.add_subcommand("report", "Draw the driving report of a sim --json record");
+  reportCmd->add_option("record", reportRecord, "The record (veldmark sim ... --json > RUN.json)")
+      ->required();
+  reportCmd->add_option("-o,--output", reportSvg, "The SVG file to write")->required();
 
   std::vector<std::string> lineFiles;
   auto* checkCmd = cli.add_subcommand("check-lines", "Check line files (none: the built-in lines)");
@@ -62,9 +75,18 @@ int runCli(int argc, char** argv) {
   }
 
   if (*checkCmd) return checkLines(lineFiles, std::cout, std::cerr);
-  if (!*simCmd) return fail("choose a command: sim or check-lines");
+  if (*reportCmd) {
+    try {
+      writeReport(reportRecord, reportSvg);
+      return 0;
+    } catch (const ReportError& e) {
+      return fail(e.what());
+    }
+  }
+  if (!*simCmd) return fail("choose a command: sim, check-lines or report");
 
   sim.dataDir = dataDir;
+  if (sim.autopilot && simCmd->count("--seconds") == 0) sim.seconds = kAutopilotSeconds;
   try {
     vm::Debug::setEcho(!sim.json);
     auto summary = runSim(sim);

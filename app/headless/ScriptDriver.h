@@ -19,6 +19,9 @@ class ScriptDriver {
   // frame. Throws ScriptError when an action names an object that is not there.
   void apply(vm::Engine& engine, double unscaledTime);
   bool finished() const { return next_ >= actions_.size(); }
+  // Plays one action now, as a line of the script would (the autopilot's hands).
+  void perform(vm::Engine& engine, const ScriptAction& a) { run(engine, a); }
+  bool leverHeld() const { return leverHeld_; }
 
  private:
   void run(vm::Engine& engine, const ScriptAction& a);

@@ -3,10 +3,14 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/autopilot/Autopilot.h"
+#include "app/autopilot/Recording.h"
 #include "app/headless/FailureRecords.h"
 #include "app/headless/Monkey.h"
 #include "app/headless/RunRecords.h"
 #include "app/headless/RunResults.h"
+#include "app/headless/RunSamples.h"
+#include "app/headless/RunScriptWriter.h"
 #include "app/headless/ScriptDriver.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
@@ -22,6 +26,7 @@
 #include "game/track/SplineInterpolator.h"
 #include "scenes/builders/Names.h"
 #include "scenes/builders/Registry.h"
+#include "scenes/lines/LineFile.h"
 
 namespace app {
 
@@ -48,6 +53,22 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
 
   std::optional<ScriptDriver> driver;
   if (!o.inputFile.empty()) driver.emplace(loadRunScript(o.inputFile), o.inputFile);
+  std::optional<autopilot::Autopilot> pilot;
+  RunScriptWriter recording(autopilot::recordingHeading(scene, o.fps, o.seed));
+  if (o.autopilot) {
+    if (!o.level) throw std::invalid_argument("--autopilot drives a level: give --level N");
+    try {
+      pilot.emplace(autopilot::RouteKnowledge::forLevel(*o.level));
+    } catch (const scenes::lines::LineError& e) {
+      throw std::invalid_argument(std::string("the autopilot cannot read its line: ") + e.what());
+    }
+    if (!o.recordFile.empty()) {
+      RunScriptWriter::checkWritable(o.recordFile);
+      pilot->recordTo(&recording);
+    }
+  } else if (!o.recordFile.empty()) {
+    throw std::invalid_argument("--record in sim writes what the autopilot did: add --autopilot");
+  }
 
   vm::EngineConfig cfg;
   cfg.seed = o.seed;
@@ -73,19 +94,36 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
 
   const long frames = std::lround(o.seconds * o.fps);
   const double dt = 1.0 / o.fps;
+  std::optional<scenes::lines::Line> line;
+  if (o.level) {
+    try {
+      line = scenes::lines::loadBuiltinLine(*o.level);
+    } catch (const scenes::lines::LineError&) {
+      // The level shows its own error panel; the record just has no zones.
+    }
+  }
+  RunSamples samples(line ? &*line : nullptr);
   std::optional<Monkey> monkey;
   if (o.monkey) monkey.emplace(*o.monkey);
-  for (long f = 0; f < frames; ++f) {
-    if (driver) driver->apply(engine, static_cast<double>(f) * dt);
-    if (monkey) monkey->act(engine, static_cast<double>(f) * dt);
+  long played = 0;
+  for (; played < frames; ++played) {
+    const double t = static_cast<double>(played) * dt;
+    if (driver) driver->apply(engine, t);
+    if (monkey) monkey->act(engine, t);
+    if (pilot) {
+      pilot->frame(engine, t);
+      if (pilot->done()) break;
+    }
     engine.step(static_cast<float>(dt));
-    if (monkey) monkey->check(engine, f);
+    if (monkey) monkey->check(engine, played);
+    samples.afterFrame(engine);
   }
+  if (pilot && !o.recordFile.empty()) recording.save(o.recordFile);
 
   nlohmann::ordered_json out;
   out["scene"] = scene;
   out["mode"] = o.play.mode;
-  out["frames"] = frames;
+  out["frames"] = played;
   out["game_time"] = engine.time().time;
   auto* speedo = engine.world().find(scenes::names::kSpeedometer);
   auto* text = speedo ? speedo->getComponent<vm::Text>() : nullptr;
@@ -122,6 +160,8 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
   out["log"] = vm::Debug::lines();
   // Names the components looked up and the scene lacked: empty in a well-built scene.
   out["missing"] = engine.missing().names();
+  out["zones"] = samples.zonesPassed();
+  out["samples"] = samples.samples();
   return out;
 }
 

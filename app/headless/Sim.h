@@ -23,11 +23,16 @@ struct SimOptions {
   std::filesystem::path dataDir;       // empty: the user's data directory
   std::filesystem::path settingsFile;  // digest settings; empty: the data directory's file
   PlayOptions play;
+  bool autopilot = false;            // a level driven by the autopilot, until it is done
+  std::filesystem::path recordFile;  // with the autopilot: its inputs as a run script
 };
 
 // Runs the scene and returns the summary, recorded as the run happened. Throws
 // std::invalid_argument for a bad option and ScriptError for a bad script.
 nlohmann::ordered_json runSim(const SimOptions& options);
+
+// The longest an autopilot run goes when no length is given.
+inline constexpr double kAutopilotSeconds = 3600;
 
 // The scene name a level number stands for.
 std::string levelSceneName(int level);

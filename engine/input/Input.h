@@ -91,6 +91,11 @@ class InputState {
     return std::string_view(frameText_).substr(e.textBegin, e.textLength);
   }
   bool hasPointerEvents() const { return pointerEventCount_ > 0; }
+  // Events queued for the next frame, in order, for a recorder that reads them before it.
+  std::span<const InputEvent> queued() const { return queue_; }
+  std::string_view queuedTextOf(const InputEvent& e) const {
+    return std::string_view(queueText_).substr(e.textBegin, e.textLength);
+  }
 
  private:
   struct KeyState {

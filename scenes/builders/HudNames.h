@@ -158,6 +158,14 @@ inline constexpr const char* kNextLevelButton = "NextLevelButton";
 inline constexpr const char* kLevelCompleteRetry = "LevelCompleteRetryButton";
 inline constexpr const char* kLevelCompleteHome = "LevelCompleteHomeButton";
 
+// "Report" on the panels a run ends on: the window shows the driving report of the run.
+inline constexpr const char* kLevelCompleteReport = "LevelCompleteReportButton";
+inline constexpr const char* kGameOverReport = "GameOverReportButton";
+inline constexpr const char* kTimeUpReport = "TimeUpReportButton";
+inline constexpr const char* kBurnedReport = "LicenceBurnedReportButton";
+inline constexpr const char* kReportButtons[] = {kLevelCompleteReport, kGameOverReport,
+                                                 kTimeUpReport, kBurnedReport};
+
 inline constexpr const char* kLastStationPanel = "LastStationPanel";
 inline constexpr const char* kLastStationText = "LastStationText";
 
@@ -337,6 +345,7 @@ inline constexpr const char* kContinueOffer = "Watch a video to continue from he
 inline constexpr const char* kTimeUp = "Time Up!";
 inline constexpr const char* kLicenceBurned = "Licence Burned!";
 inline constexpr const char* kLevelComplete = "Level Complete";
+inline constexpr const char* kReport = "Report";
 inline constexpr const char* kLineError = "This line could not be loaded";
 
 // Tips shown while a level loads and on the pause panel.

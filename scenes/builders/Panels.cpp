@@ -1,6 +1,7 @@
 #include "scenes/builders/Panels.h"
 
 #include <initializer_list>
+#include <iterator>
 #include <string_view>
 
 #include "engine/ui/Button.h"
@@ -106,6 +107,17 @@ void levelCompletePanel(vm::World& w, vm::GameObject& c) {
   hidden(p);
 }
 
+// "Report" below the buttons of each panel a run ends on.
+void reportButtons(vm::World& w) {
+  static constexpr const char* kPanels[] = {kLevelCompletePanel, kGameOverPanel, kTimeUpPanel,
+                                            kBurnedPanel};
+  static_assert(std::size(kPanels) == std::size(kReportButtons));
+  for (size_t i = 0; i < std::size(kPanels); ++i)
+    if (vm::GameObject* p = w.findAny(kPanels[i]))
+      button(w, kReportButtons[i], *p, kCentre, {0, -190}, {260, 70}, texts::kReport,
+             pal::kNeutral, 26);
+}
+
 // A banner, not a panel: the doors still have to be worked at the last stop.
 void lastStationBanner(vm::World& w, vm::GameObject& c) {
   vm::GameObject& b = node(w, kLastStationPanel, c, kTop, {0, -330}, {760, 56});
@@ -187,6 +199,7 @@ void buildLevelPanels(vm::World& w, const Hud& hud) {
   offerPanel(w, c, kBurnedPanel, kBurnedTitle, texts::kLicenceBurned, kBurnedMessage,
              kBurnedWatchVideo, kBurnedRetry, kBurnedHome);
   levelCompletePanel(w, c);
+  reportButtons(w);
   buildBadgeBoard(w, c);
   buildAchievementHolder(w);
   buildVideoAdsHolder(w);

@@ -19,25 +19,13 @@
 #include "scenes/builders/Names.h"
 #include "scenes/builders/Registry.h"
 #include "support/Command.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    path = fs::temp_directory_path() /
-           ("veldmark-sim-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::create_directories(path);
-  }
-  ~TempDir() { fs::remove_all(path); }
-  fs::path write(const std::string& name, const std::string& text) const {
-    std::ofstream(path / name) << text;
-    return path / name;
-  }
-  static inline int counter = 0;
-};
+using TempDir = vmtest::TempDir;
 
 void resetAll() {
   game::MainGamePlay::resetStatics();

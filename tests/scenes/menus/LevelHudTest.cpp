@@ -192,13 +192,17 @@ TEST_F(LevelHud, EachPanelCoversTheHudAndOffersItsButtons) {
   };
   const Case cases[] = {
       {"PausePanel", {"HomeButton", "LevelSelectButton", "ResumeButton"}},
-      {"GameOverPanel", {"GameOverHomeButton", "GameOverRetryButton", "GameOverWatchVideoButton"}},
+      {"GameOverPanel",
+       {"GameOverHomeButton", "GameOverReportButton", "GameOverRetryButton",
+        "GameOverWatchVideoButton"}},
       {"SaveMePanel", {"RetryButton", "WatchVideoButton"}},
       // The video is offered on the continue panel; these two offer only the ways out.
-      {"TimeUpPanel", {"TimeUpHomeButton", "TimeUpRetryButton"}},
-      {"LicenceBurnedPanel", {"LicenceBurnedHomeButton", "LicenceBurnedRetryButton"}},
+      {"TimeUpPanel", {"TimeUpHomeButton", "TimeUpReportButton", "TimeUpRetryButton"}},
+      {"LicenceBurnedPanel",
+       {"LicenceBurnedHomeButton", "LicenceBurnedReportButton", "LicenceBurnedRetryButton"}},
       {"LevelCompletePanel",
-       {"LevelCompleteHomeButton", "LevelCompleteRetryButton", "NextLevelButton"}},
+       {"LevelCompleteHomeButton", "LevelCompleteReportButton", "LevelCompleteRetryButton",
+        "NextLevelButton"}},
       {"BadgeBoard",
        {"BadgeBoardCloseButton", "LegendaryBadge", "MasterBadge", "MiniBadge1", "MiniBadge2",
         "MiniBadge3", "PerfectionistBadge", "ResetGameButton", "RookieBadge", "VeteranBadge"}},

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/autopilot/Autopilot.h"
+#include "app/autopilot/RouteKnowledge.h"
+#include "app/headless/RunRecords.h"
+#include "app/headless/RunScript.h"
+#include "app/headless/RunScriptWriter.h"
+#include "app/headless/ScriptDriver.h"
+#include "app/headless/Sim.h"
+#include "engine/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "scenes/builders/Registry.h"
+#include "scenes/lines/LineFile.h"
+#include "support/Command.h"
+#include "support/GameStatics.h"
+#include "support/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using TempDir = vmtest::TempDir;
+
+nlohmann::ordered_json drive(int level, const fs::path& dataDir, const fs::path& record = {}) {
+  app::SimOptions o;
+  o.level = level;
+  o.autopilot = true;
+  o.seconds = app::kAutopilotSeconds;
+  o.dataDir = dataDir;
+  o.recordFile = record;
+  return app::runSim(o);
+}
+
+// What a replay must give back exactly.
+nlohmann::ordered_json outcome(const nlohmann::ordered_json& run) {
+  return {{"stops", run["stops"]}, {"judgements", run["judgements"]}, {"score", run["score"]}};
+}
+
+}  // namespace
+
+// The route as the autopilot reads it plans a creep over every platform check, a speed under
+// every limit, and a lever hold over every switch point, on all four lines.
+TEST(RouteKnowledge, EveryCheckLimitAndSwitchPointOfEveryLineIsPlannedFor) {
+  using app::autopilot::RouteKnowledge;
+  for (int level = 1; level <= 4; ++level) {
+    SCOPED_TRACE("L" + std::to_string(level));
+    const scenes::lines::Line line = scenes::lines::loadBuiltinLine(level);
+    const RouteKnowledge k = RouteKnowledge::of(line);
+    ASSERT_EQ(k.stations.size(), line.stations.size());
+    for (size_t i = 0; i < k.stations.size(); ++i) {
+      EXPECT_LE(k.allowedAt(k.stations[i].check, i).now, 5) << k.stations[i].name;
+      EXPECT_LT(k.stations[i].volume, k.stations[i].check);
+    }
+    for (const scenes::lines::Zone& z : line.zones) {
+      const float mid = RouteKnowledge::meetAt(z.from < 0 ? z.to / 2 : (z.from + z.to) / 2);
+      EXPECT_LE(k.allowedAt(mid, k.stations.size()).now, static_cast<float>(z.limit) - 3)
+          << z.limit << " zone at " << z.from;
+    }
+    for (const scenes::lines::SwitchPoint& p : line.switches)
+      EXPECT_NE(k.leverHoldAt(RouteKnowledge::meetAt(p.chainage)), nullptr) << p.name;
+    for (const scenes::lines::WorkZone& w : line.work)
+      EXPECT_NE(k.leverHoldAt(RouteKnowledge::meetAt(w.workSite)), nullptr);
+  }
+}
+
+// L1 driven by the autopilot: every station, every arrival at the creep, every stop boarded
+// (the last one deboarded), nothing lost.
+TEST(Autopilot, DrivesL1ThroughEveryStationWithEveryStopBoarded) {
+  TempDir dir;
+  const auto run = drive(1, dir.path);
+  const auto& stops = run["stops"];
+  ASSERT_EQ(stops.size(), run["stations"].size());
+  for (size_t i = 0; i < stops.size(); ++i) {
+    SCOPED_TRACE(stops[i]["station"].get<std::string>());
+    EXPECT_EQ(stops[i]["station"], run["stations"][i]);
+    EXPECT_GE(stops[i]["arrival_readout"].get<int>(), 4);
+    EXPECT_LE(stops[i]["arrival_readout"].get<int>(), 5);
+    EXPECT_EQ(stops[i]["verdict"],
+              i + 1 < stops.size() ? "Passenger Boarded" : "Passenger Deboarded");
+  }
+  for (const auto& j : run["judgements"]) EXPECT_EQ(j["gl"], "Gained") << j["sr"];
+  // Sixteen boardings at 100 each.
+  EXPECT_EQ(run["score"], 1600);
+}
+
+// What the autopilot did, written as a run script and played back by sim, gives the same stops,
+// judgements and score.
+TEST(Autopilot, ItsRecordingReplaysToTheSameStopsJudgementsAndScore) {
+  TempDir dir;
+  const fs::path script = dir.path / "l1.run";
+  const auto driven = drive(1, dir.path, script);
+  ASSERT_TRUE(fs::exists(script));
+
+  app::SimOptions o;
+  o.level = 1;
+  o.seconds = driven["game_time"].get<double>() + 1;
+  o.inputFile = script.string();
+  o.dataDir = dir.path;
+  const auto replayed = app::runSim(o);
+  EXPECT_EQ(outcome(replayed), outcome(driven));
+}
+
+// The same seed, level, fps and script (or the autopilot) give byte-identical summaries, run
+// after run, in separate processes.
+TEST(Autopilot, SameRunTwiceGivesByteIdenticalJson) {
+  TempDir dir;
+  const std::string sim = std::string(VELDMARK_BINARY) +
+                          " sim --level 1 --fps 60 --seed 7 --json --data-dir " + dir.path.string();
+  for (const std::string& driver :
+       {std::string(" --autopilot"), " --seconds 460 --input " + std::string(VELDMARK_SOURCE_DIR) +
+                                         "/scripts/l1-six-stops.run"}) {
+    SCOPED_TRACE(driver);
+    const auto first = vmtest::runCommand(sim + driver);
+    const auto second = vmtest::runCommand(sim + driver);
+    ASSERT_EQ(first.code, 0) << first.out;
+    ASSERT_EQ(second.code, 0);
+    EXPECT_GT(first.out.size(), 1000u);
+    EXPECT_EQ(first.out, second.out);
+  }
+}
+
+TEST(Autopilot, RefusesAnythingButALevelAndARecordItCannotMake) {
+  TempDir dir;
+  app::SimOptions o;
+  o.scene = "test-track";
+  o.autopilot = true;
+  o.dataDir = dir.path;
+  EXPECT_THROW(app::runSim(o), std::invalid_argument);
+  o.autopilot = false;
+  o.recordFile = dir.path / "x.run";
+  EXPECT_THROW(app::runSim(o), std::invalid_argument);
+  // A recording it could not write at the end is refused before the run.
+  o.level = 1;
+  o.autopilot = true;
+  o.recordFile = dir.path;
+  EXPECT_THROW(app::runSim(o), app::ScriptError);
+}
+
+// The autopilot watches while the player drives: handed the train mid-run (as T does in the
+// window), it knows where it is and works the later stops; handed back, it touches nothing.
+TEST(Autopilot, TakesTheTrainOverMidRunAndHandsItBack) {
+  TempDir dir;
+  vmtest::resetGameStatics();
+  scenes::registerAll();
+  vm::EngineConfig cfg;
+  cfg.dataDir = dir.path;
+  cfg.headless = true;
+  vm::Engine engine(cfg);
+  engine.scenes().loadNow("L1");
+  app::ScriptDriver player(
+      app::loadRunScript(std::string(VELDMARK_SOURCE_DIR) + "/scripts/l1-first-stop.run"),
+      "first stop");
+  app::autopilot::Autopilot pilot;
+  app::RunScriptWriter hands;
+  pilot.recordTo(&hands);
+  pilot.setEngaged(engine, false);
+  // The player has left Brellow Vale at 60 % by 80 s; the autopilot drives until 400 s.
+  constexpr int kHandOver = 80 * 60, kHandBack = 400 * 60;
+  for (int f = 0; f < kHandBack + 120 * 60; ++f) {
+    if (f == kHandOver) pilot.setEngaged(engine, true);
+    if (f == kHandBack) pilot.setEngaged(engine, false);
+    player.apply(engine, f / 60.0);
+    pilot.frame(engine, f / 60.0);
+    engine.step(1.0f / 60);
+  }
+  // Brellow Vale by the player; Corrindel Town to F.N. Road by the autopilot.
+  const auto stops = app::stopRecords(engine.events());
+  ASSERT_GE(stops.size(), 5u);
+  for (size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(stops[i].station);
+    EXPECT_GE(stops[i].arrivalReadout, 4);
+    EXPECT_LE(stops[i].arrivalReadout, 5);
+    EXPECT_EQ(stops[i].verdict, "Passenger Boarded");
+  }
+  EXPECT_EQ(stops[4].station, "F.N. Road");
+  ASSERT_FALSE(hands.actions().empty());
+  EXPECT_GE(hands.actions().front().time, kHandOver / 60.0);
+  EXPECT_LE(hands.actions().back().time, kHandBack / 60.0) << hands.text();
+}
