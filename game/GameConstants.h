@@ -82,6 +82,10 @@ inline constexpr const char* kDangerL1 = "TrackEndDangerL1";
 inline constexpr const char* kDangerL1Pos = "TrackEndDangerL1Pos";
 inline constexpr const char* kAchievementScript = "AchievementScript";
 inline constexpr const char* kVideoAds = "videoAdsObj";
+inline constexpr const char* kAdService = "VexaAdvertisement";
+inline constexpr const char* kErrorMsg = "errorMsg";  // the HUD's message line
+// The canvas group of the pause button, whose clicks the licence burn turns off.
+inline constexpr const char* kPauseGroup = "Pause";
 
 // The switch lever springs back to its centre; held at either end it disarms the switch points.
 inline constexpr float kLeverRest = 0.5f;

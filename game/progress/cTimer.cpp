@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/GameConstants.h"
 #include "game/Lookup.h"
 #include "game/PanelShow.h"
 #include "game/RunEvents.h"
@@ -47,9 +48,9 @@ void cTimer::awake() {
 
 void cTimer::start() {
   vm::World& world = gameObject().world();
-  TrainCam = lookUp(world, "TrainCamera");
+  TrainCam = lookUp(world, constants::kTrainRig);
   sctlr = TrainCam ? TrainCam->getComponent<SoundController>() : nullptr;
-  videoAdsObj = lookUp(world, "videoAdsObj");
+  videoAdsObj = lookUp(world, constants::kVideoAds);
   VexaAdvertisementgO = lookUp(world, VexaAdvertisement::kObjectName);
 }
 

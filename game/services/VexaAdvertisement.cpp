@@ -5,6 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/Services.h"
+#include "game/GameConstants.h"
 #include "game/Lookup.h"
 #include "game/RunEvents.h"
 #include "game/services/VideoAds.h"
@@ -13,7 +14,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kVideoAdsObject = "videoAdsObj";
 constexpr const char* kRewardedPlacement = "Rewarded ID";
 constexpr const char* kInterstitialPlacement = "Interstitial ID";
 
@@ -193,7 +193,7 @@ void VexaAdvertisement::OnVexaAdsShowComplete(const std::string& adUnitId,
   if (isRewarded(adUnitId) && showCompletionState == vm::ShowCompletionState::COMPLETED) {
     vm::Debug::log("Vexa Ads Rewarded Ad Completed");
     isReady = false;
-    if (vm::GameObject* holder = lookUp(vm::Engine::current().world(), kVideoAdsObject))
+    if (vm::GameObject* holder = lookUp(vm::Engine::current().world(), constants::kVideoAds))
       if (auto* ads = holder->getComponent<VideoAds>()) ads->OnAdFinished();
     announce(RunEvent::Ad, 0, "reward", adUnitId);
     report(vm::AdAction::RewardReceived, vm::AdType::RewardedVideo, adUnitId);

@@ -8,6 +8,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/services/AdService.h"
 #include "engine/services/Analytics.h"
+#include "game/GameConstants.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ class VexaAdvertisement : public vm::Behaviour,
   bool isReadyInterstitial = false;  // an interstitial is loaded and not yet used
 
   // The object that carries it, and the network name its analytics events give.
-  static constexpr const char* kObjectName = "VexaAdvertisement";
+  static constexpr const char* kObjectName = constants::kAdService;
   static constexpr const char* kNetwork = "vexaads";
 
   void awake() override;

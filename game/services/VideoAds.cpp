@@ -5,6 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/GameConstants.h"
 #include "game/Lookup.h"
 #include "game/RunEvents.h"
 #include "game/progress/cTimer.h"
@@ -34,7 +35,7 @@ void VideoAds::awake() {
 
 void VideoAds::start() {
   vm::World& world = gameObject().world();
-  errorMsg = lookUp(world, "errorMsg");
+  errorMsg = lookUp(world, constants::kErrorMsg);
   VexaAdvertisementgO = lookUp(world, VexaAdvertisement::kObjectName);
   startCoroutine(loadAds());
 }

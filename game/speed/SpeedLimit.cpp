@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/GameConstants.h"
 #include "game/Lookup.h"
 #include "game/PanelShow.h"
 #include "game/RunEvents.h"
@@ -33,7 +34,6 @@ namespace {
 constexpr const char* kOverSpeedText = "Over Speed";
 constexpr const char* kTrackChanged = "Track Changed on Time";
 constexpr const char* kBlank = " ";
-constexpr const char* kPauseGroup = "Pause";
 constexpr float kSecondTrainRate = 0.2f;  // fraction of the way per second
 constexpr float kWorkStretchThrottle = 0.3f;
 constexpr int kStopBlinkReadout = 5;  // at or below it the highlight goes
@@ -113,7 +113,8 @@ void SpeedLimit::start() {
   vm::World& world = gameObject().world();
   if (vm::GameObject* o = lookUp(world, ScoreManager::kObjectName))
     SM = o->getComponent<ScoreManager>();
-  if (vm::GameObject* o = lookUp(world, "TrainCamera")) sc = o->getComponent<SoundController>();
+  if (vm::GameObject* o = lookUp(world, constants::kTrainRig))
+    sc = o->getComponent<SoundController>();
   route::show(StopBtnBlink, false);
 }
 
@@ -246,7 +247,7 @@ void SpeedLimit::BurnedCards() {
   route::show(Flash, false);
   if (sc) sc->GameOverSn();
   vm::World& world = gameObject().world();
-  route::setClicks(lookUp(world, kPauseGroup), false);
+  route::setClicks(lookUp(world, constants::kPauseGroup), false);
 
   rewardPunched = true;
   MainGamePlay::rewardCounter += 1;
@@ -268,7 +269,7 @@ void SpeedLimit::ResumePunched() {
   LicenceHoles{{r1, r2, r3, r4, r5}}.clear();
   announce(RunEvent::Licence, 0, "renewed");
   announce(RunEvent::Continued, 0, reward::kLicenceBurned);
-  route::setClicks(lookUp(gameObject().world(), kPauseGroup), true);
+  route::setClicks(lookUp(gameObject().world(), constants::kPauseGroup), true);
   SplineInterpolator::isLerpZero = false;
 }
 

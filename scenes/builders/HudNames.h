@@ -12,7 +12,7 @@
 namespace scenes::hud {
 
 // Pause: the canvas group that the licence burn turns off, and the button inside it.
-inline constexpr const char* kPauseGroup = "Pause";
+inline constexpr const char* kPauseGroup = game::constants::kPauseGroup;
 inline constexpr const char* kPauseButton = "PauseButton";
 inline constexpr const char* kSwitchLeverHandle = "SwitchLeverHandle";
 inline constexpr const char* kThrottleHome = "AccBarPos";     // where the throttle rises to
@@ -99,7 +99,7 @@ inline constexpr const char* kLicenceOutPos = "LicenceOutPos";
 inline constexpr const char* kCameraFlash = "CameraFlash";
 inline constexpr const char* kTouchFlash = "TouchFlash";
 inline constexpr const char* kBrokenGlass = "BrokenGlass";
-inline constexpr const char* kErrorMsg = "errorMsg";
+inline constexpr const char* kErrorMsg = game::constants::kErrorMsg;
 inline constexpr const char* kFpsCounter = "FpsCounter";
 // The tools tray: its show and hide buttons, its backing and its two time-scale buttons; the
 // frame counter comes and goes with it.
@@ -177,7 +177,7 @@ inline constexpr const char* kLineErrorBack = "LineErrorBackButton";
 // Holders of the badge, video-ad and ad-service components (no widgets of their own).
 inline constexpr const char* kAchievementScript = game::constants::kAchievementScript;
 inline constexpr const char* kVideoAdsObj = game::constants::kVideoAds;
-inline constexpr const char* kVexaAdvertisement = "VexaAdvertisement";
+inline constexpr const char* kVexaAdvertisement = game::constants::kAdService;
 
 }  // namespace scenes::panels
 
