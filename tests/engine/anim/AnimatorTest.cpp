@@ -304,6 +304,14 @@ TEST(AnimatorController, RefusesBrokenGraphsAndHonoursTheDefaultState) {
   EXPECT_EQ(e.animation().animatorCount(), 0u);
 }
 
+// An animator on `o` whose one state plays `clip`.
+void playOnly(GameObject& o, std::shared_ptr<const AnimationClip> clip) {
+  auto c = std::make_shared<AnimatorController>();
+  std::string name = clip->name;
+  c->addState(std::move(name), std::move(clip));
+  o.addComponent<Animator>(c);
+}
+
 TEST(AnimatorChildren, ClipsPoseObjectsBelowByPathAndFollowDestroyedOnes) {
   Engine e;
   GameObject& body = e.world().create("Body");
@@ -315,9 +323,7 @@ TEST(AnimatorChildren, ClipsPoseObjectsBelowByPathAndFollowDestroyedOnes) {
   swing->childRotationKey("Leg", 0, {-20, 0, 0}).childRotationKey("Leg", 0.5f, {20, 0, 0});
   swing->childPositionKey("Arm/Hand", 0, {0, 0, 0}).childPositionKey("Arm/Hand", 1, {0, 1, 0});
   swing->childRotationKey("Tail", 0, {0, 90, 0});  // no such child: left out
-  auto c = std::make_shared<AnimatorController>();
-  c->addState("Swing", swing);
-  body.addComponent<Animator>(c);
+  playOnly(body, swing);
   e.world().activate();
 
   e.step(0.25f);
@@ -366,9 +372,7 @@ TEST(AnimatorChildren, AChannelAtRestIsPutBackAfterCodeMovesItsObject) {
   GameObject& head = e.world().create("Head", &body.transform());
   auto stand = std::make_shared<AnimationClip>("stand", 1.0f, true);
   stand->childRotationKey("Head", 0, {15, 0, 0}).childPositionKey("Head", 0, {0, 2, 0});
-  auto c = std::make_shared<AnimatorController>();
-  c->addState("Stand", stand);
-  body.addComponent<Animator>(c);
+  playOnly(body, stand);
   e.world().activate();
   e.step(0.1f);
   EXPECT_NEAR(head.transform().localEulerAngles().x, 15, 1e-3f);
