@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/track/SplineInterpolator.h"
 #include "scenes/builders/Names.h"
@@ -15,11 +16,16 @@ namespace app {
 void RunSamples::afterFrame(vm::Engine& engine) {
   const double now = engine.time().time;
   if (now + 1e-9 < next_) return;
-  // Looked up when a sample is due only: ten times a second, not every frame.
-  auto* rig = engine.world().find(scenes::names::kTrainCamera);
-  auto* interp = rig ? rig->getComponent<game::SplineInterpolator>() : nullptr;
-  auto* speedo = engine.world().find(scenes::names::kSpeedometer);
-  auto* text = speedo ? speedo->getComponent<vm::Text>() : nullptr;
+  // Looked up again only when a scene has loaded since.
+  if (engine.scenes().loadCount() != loads_) {
+    loads_ = engine.scenes().loadCount();
+    auto* rig = engine.world().find(scenes::names::kTrainCamera);
+    interp_ = rig ? rig->getComponent<game::SplineInterpolator>() : nullptr;
+    auto* speedo = engine.world().find(scenes::names::kSpeedometer);
+    text_ = speedo ? speedo->getComponent<vm::Text>() : nullptr;
+  }
+  const game::SplineInterpolator* interp = interp_;
+  const vm::Text* text = text_;
   Sample s;
   s.time = static_cast<float>(now);
   s.distance = interp ? interp->mCurrentTime * scenes::kMetresPerPathSecond : 0;

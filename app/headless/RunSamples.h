@@ -8,6 +8,11 @@
 
 namespace vm {
 class Engine;
+class Text;
+}  // namespace vm
+
+namespace game {
+class SplineInterpolator;
 }
 
 namespace app {
@@ -38,6 +43,9 @@ class RunSamples {
   std::vector<Sample> samples_;
   double next_ = 0;
   float furthest_ = 0;
+  long loads_ = -1;
+  const game::SplineInterpolator* interp_ = nullptr;
+  const vm::Text* text_ = nullptr;
 };
 
 }  // namespace app
