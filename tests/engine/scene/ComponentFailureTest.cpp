@@ -103,7 +103,7 @@ TEST_F(ComponentFailure, TriggerAndClickHandlersFailAlone) {
   rig.addComponent<BoxCollider>().size = {1, 1, 1};
   rig.addComponent<Rigidbody>();
   frames(1);
-  rig.transform().setPosition({0, 0, 20});
+  rig.transform().setPosition({0, 0, 20}, vm::Move::Driven);
   frames(1);
   EXPECT_EQ(bump.enters, 1);
 

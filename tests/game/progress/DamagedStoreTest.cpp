@@ -192,7 +192,7 @@ class DamagedStoreTest : public progresstest::ProgressTest,
   std::string levelShowsName() {
     engine->scenes().loadNow("L1");
     for (int i = 0; i < 30; ++i) engine->step(1.0f / 60);
-    vm::GameObject* label = engine->world().find(scenes::hud::kDriverName);
+    vm::GameObject* label = engine->world().findAny(scenes::hud::kDriverName);
     auto* text = label ? label->getComponent<vm::Text>() : nullptr;
     return text ? text->text : "(no label)";
   }
