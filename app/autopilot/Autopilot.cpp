@@ -22,9 +22,11 @@ constexpr float kThrottleSlack = 0.015f;  // a smaller change of throttle is not
 constexpr double kTapPause = 0.5;         // seconds between two taps, as a hand needs
 constexpr double kBoardersStill = 0.5;    // seconds the boarders stand before they count as in
 constexpr double kChildStill = 1.0;       // seconds the child stands before it counts as back
-constexpr double kLongestWait = 90;       // seconds of doors open before closing anyway
-constexpr float kStill = 1e-4f;           // metres a frame that count as standing
-constexpr float kFixReach = 40;           // metres a fix may move the reckoning
+constexpr double kLongestWait = 90;
+constexpr double kOfferWait = 10;  // seconds a watched video may take to give the run back       //
+                                   // seconds of doors open before closing anyway
+constexpr float kStill = 1e-4f;    // metres a frame that count as standing
+constexpr float kFixReach = 40;    // metres a fix may move the reckoning
 
 bool moved(const vm::Vec3& a, const vm::Vec3& b) {
   return glm::length(a - b) > kStill;
@@ -182,6 +184,7 @@ bool Autopilot::handleFailure(vm::Engine& engine, double t) {
     if (sight_.clickable(c)) {
       if (hands_.leverHeld() || braking_) letGo(engine, t);
       if (t - lastTap_ >= kTapPause && tap(engine, c, t)) {
+        lastOffer_ = t;
         // A crash in a platform (the windscreen cracked) skips that station once the run
         // goes on: the train stays where it stopped and drives on to the next one.
         if (sight_.shown(Panel::BrokenGlass) && next_ < route_.stations.size() &&
@@ -192,10 +195,12 @@ bool Autopilot::handleFailure(vm::Engine& engine, double t) {
       }
       return true;
     }
+  // Only a retry left: the run is lost (a retry leaves the level). A watched video may still
+  // be coming back, so the driver gives it time first.
   for (Control c : kRetries)
     if (sight_.clickable(c)) {
       if (hands_.leverHeld() || braking_) letGo(engine, t);
-      if (t - lastTap_ >= kTapPause) tap(engine, c, t);
+      if (t - lastOffer_ > kOfferWait) done_ = true;
       return true;
     }
   return false;

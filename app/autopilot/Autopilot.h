@@ -39,7 +39,7 @@ class Autopilot {
   // Engaging takes the train as it is; disengaging lets go of everything held.
   void setEngaged(vm::Engine& engine, bool engaged);
   bool engaged() const { return engaged_; }
-  // The level is complete, or the line has run out.
+  // The level is complete, the line has run out, or the run is lost (only a retry is left).
   bool done() const { return done_; }
   // The line could not be read: nothing to drive by.
   bool lost() const { return route_.line.empty(); }
@@ -85,6 +85,7 @@ class Autopilot {
   bool braking_ = false;
   bool slowing_ = false;  // coasting down the slowing curve of a limit ahead
   double lastTap_ = -1e9;
+  double lastOffer_ = -1e9;  // when a video was last taken up
 
   // Platform watch (game time).
   double standingClock_ = 0;
