@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/RouteKnowledge.h"
@@ -102,6 +103,24 @@ TEST(Autopilot, DrivesL1ThroughEveryStationWithEveryStopBoarded) {
     EXPECT_EQ(run["score"], 6200);
     EXPECT_EQ(run["saved"][c.key], 6200);
   }
+}
+
+// In Timer Mode under a seed whose child runs after its toy at Corrindel Town, waiting for the
+// child would outlast the leg: the doors close as the clock runs out, the child is left behind
+// (its 100 lost) and the run goes on to the end with no time-up.
+TEST(Autopilot, LeavesTheChildBehindRatherThanRunOutOfTime) {
+  TempDir dir;
+  const auto run = drive(1, dir.path, {}, "timer", 1);
+  EXPECT_EQ(run["result"]["state"], "level_complete");
+  EXPECT_EQ(run["result"]["failures"], 0);
+  EXPECT_TRUE(run["timer"]["time_ups"].empty());
+  ASSERT_EQ(run["stops"].size(), run["stations"].size());
+  EXPECT_EQ(run["stops"][1]["verdict"], "Baby Not Boarded");
+  std::vector<std::string> lost;
+  for (const auto& j : run["judgements"])
+    if (j["gl"] != "Gained") lost.push_back(j["sr"]);
+  EXPECT_EQ(lost, std::vector<std::string>{"Baby Not Boarded"});
+  EXPECT_EQ(run["score"], 6000);
 }
 
 // Each of the four lines driven in Free Mode to its end, and the next line's key saved.
