@@ -23,10 +23,12 @@ constexpr double kTapPause = 0.5;         // seconds between two taps, as a hand
 constexpr double kBoardersStill = 0.5;    // seconds the boarders stand before they count as in
 constexpr double kChildStill = 1.0;       // seconds the child stands before it counts as back
 constexpr double kLongestWait = 90;
-constexpr double kOfferWait = 10;  // seconds a watched video may take to give the run back       //
-                                   // seconds of doors open before closing anyway
-constexpr float kStill = 1e-4f;    // metres a frame that count as standing
-constexpr float kFixReach = 40;    // metres a fix may move the reckoning
+constexpr double kOfferWait = 10;  // seconds a watched video may take to give the run back
+// Seconds left on the leg's clock at which the doors close whoever is still on the platform
+// (the child out after its toy): a time-up would cost the run, a boarder left behind only 100.
+constexpr int kLeaveWithSecondsLeft = 1;
+constexpr float kStill = 1e-4f;  // metres a frame that count as standing
+constexpr float kFixReach = 40;  // metres a fix may move the reckoning
 
 bool moved(const vm::Vec3& a, const vm::Vec3& b) {
   return glm::length(a - b) > kStill;
@@ -268,9 +270,15 @@ void Autopilot::stand(vm::Engine& engine, double t) {
     return;
   }
   if (closeShownAt_ >= 0 && sight_.clickable(Control::DoorClose) &&
-      (boardingDone() || standingClock_ - closeShownAt_ > kLongestWait) &&
+      (boardingDone() || standingClock_ - closeShownAt_ > kLongestWait || runningOut()) &&
       tap(engine, Control::DoorClose, t))
     phase_ = Phase::Leaving;
+}
+
+// In Timer Mode, the leg's clock is nearly out: waiting longer would end the run.
+bool Autopilot::runningOut() const {
+  const std::optional<int> left = sight_.secondsLeft();
+  return left && *left <= kLeaveWithSecondsLeft;
 }
 
 // The boarders have walked in and stand still, and the child is back with its toy.

@@ -60,6 +60,7 @@ class Autopilot {
   void stand(vm::Engine& engine, double t);
   bool handleFailure(vm::Engine& engine, double t);
   bool boardingDone() const;
+  bool runningOut() const;
   void play(vm::Engine& engine, ScriptAction a, double t);
   bool tap(vm::Engine& engine, Control c, double t);  // false: it could not be reached
   void setThrottle(vm::Engine& engine, float v, double t);

@@ -60,6 +60,7 @@ void Sight::refresh(vm::Engine& e) {
   readout_ = textOf(e, scenes::names::kSpeedometer);
   limit_ = textOf(e, scenes::hud::kLimitText);
   station_ = textOf(e, scenes::hud::kStationNameText);
+  clock_ = textOf(e, scenes::hud::kTimerText);
   for (size_t i = 0; i < controls_.size(); ++i) controls_[i] = e.world().findAny(kControlNames[i]);
   for (size_t i = 0; i < panels_.size(); ++i) panels_[i] = e.world().findAny(kPanelNames[i]);
   for (size_t i = 0; i < watched_.size(); ++i) watched_[i] = e.world().findAny(kWatchedNames[i]);
@@ -71,6 +72,18 @@ int Sight::numberIn(const vm::Text* t) {
   int v = 0;
   std::from_chars(s.data(), s.data() + s.size(), v);
   return v;
+}
+
+std::optional<int> Sight::secondsLeft() const {
+  if (!clock_ || !clock_->gameObject().activeInHierarchy()) return std::nullopt;
+  const std::string& s = clock_->text;
+  const size_t colon = s.find(':');
+  if (colon == std::string::npos) return std::nullopt;
+  int m = 0, sec = 0;
+  if (std::from_chars(s.data(), s.data() + colon, m).ec != std::errc{} ||
+      std::from_chars(s.data() + colon + 1, s.data() + s.size(), sec).ec != std::errc{})
+    return std::nullopt;
+  return m * 60 + sec;
 }
 
 std::string_view Sight::stationName() const {

@@ -4,6 +4,7 @@
 // people on the platform. Objects are looked up once per scene load; reading them each frame
 // is a few pointer reads and one short number parse.
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "engine/math/Math.h"
@@ -48,6 +49,7 @@ class Sight {
   int readout() const { return numberIn(readout_); }  // km/h; 0 when not shown
   int limitSign() const { return numberIn(limit_); }  // km/h on the sign
   std::string_view stationName() const;               // on the HUD, or empty
+  std::optional<int> secondsLeft() const;             // the leg's clock ("m:ss"), when shown
   float throttleValue() const;                        // where the throttle's knob stands
   float throttleTop() const;                          // as far as it goes now
   // Would take a touch now: shown, interactable, and no group above refuses it.
@@ -74,6 +76,7 @@ class Sight {
   vm::Text* readout_ = nullptr;
   vm::Text* limit_ = nullptr;
   vm::Text* station_ = nullptr;
+  vm::Text* clock_ = nullptr;
   std::array<vm::GameObject*, static_cast<size_t>(Control::Count)> controls_{};
   std::array<vm::GameObject*, static_cast<size_t>(Panel::Count)> panels_{};
   std::array<vm::GameObject*, static_cast<size_t>(Watched::Count)> watched_{};

@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/RouteKnowledge.h"
+#include "app/headless/PlayOptions.h"
 #include "app/headless/RunRecords.h"
 #include "app/headless/RunScript.h"
 #include "app/headless/RunScriptWriter.h"
@@ -26,9 +28,12 @@ namespace {
 
 using TempDir = vmtest::TempDir;
 
-nlohmann::ordered_json drive(int level, const fs::path& dataDir, const fs::path& record = {}) {
+nlohmann::ordered_json drive(int level, const fs::path& dataDir, const fs::path& record = {},
+                             const std::string& mode = "timer", std::uint64_t seed = 1) {
   app::SimOptions o;
   o.level = level;
+  o.play.mode = mode;
+  o.seed = seed;
   o.autopilot = true;
   o.seconds = app::kAutopilotSeconds;
   o.dataDir = dataDir;
@@ -68,24 +73,72 @@ TEST(RouteKnowledge, EveryCheckLimitAndSwitchPointOfEveryLineIsPlannedFor) {
   }
 }
 
-// L1 driven by the autopilot: every station, every arrival at the creep, every stop boarded
-// (the last one deboarded), nothing lost.
+// L1 driven by the autopilot in either mode: every station, every arrival at the creep, every
+// stop boarded (the last one deboarded), nothing lost, and the level's score saved. In Timer Mode
+// the seed is one that draws no child-and-toy event: waiting that out outlasts a leg's allowance.
 TEST(Autopilot, DrivesL1ThroughEveryStationWithEveryStopBoarded) {
-  TempDir dir;
-  const auto run = drive(1, dir.path);
-  const auto& stops = run["stops"];
-  ASSERT_EQ(stops.size(), run["stations"].size());
-  for (size_t i = 0; i < stops.size(); ++i) {
-    SCOPED_TRACE(stops[i]["station"].get<std::string>());
-    EXPECT_EQ(stops[i]["station"], run["stations"][i]);
-    EXPECT_GE(stops[i]["arrival_readout"].get<int>(), 4);
-    EXPECT_LE(stops[i]["arrival_readout"].get<int>(), 5);
-    EXPECT_EQ(stops[i]["verdict"],
-              i + 1 < stops.size() ? "Passenger Boarded" : "Passenger Deboarded");
+  struct Case {
+    std::string mode;
+    std::uint64_t seed;
+    std::string key;
+  };
+  for (const Case& c : {Case{"free", 1, "ScorePurpleKeyFM"}, Case{"timer", 28, "ScorePurpleKey"}}) {
+    SCOPED_TRACE(c.mode);
+    TempDir dir;
+    const auto run = drive(1, dir.path, {}, c.mode, c.seed);
+    const auto& stops = run["stops"];
+    ASSERT_EQ(stops.size(), run["stations"].size());
+    for (size_t i = 0; i < stops.size(); ++i) {
+      SCOPED_TRACE(stops[i]["station"].get<std::string>());
+      EXPECT_EQ(stops[i]["station"], run["stations"][i]);
+      EXPECT_GE(stops[i]["arrival_readout"].get<int>(), 4);
+      EXPECT_LE(stops[i]["arrival_readout"].get<int>(), 5);
+      EXPECT_EQ(stops[i]["verdict"],
+                i + 1 < stops.size() ? "Passenger Boarded" : "Passenger Deboarded");
+    }
+    for (const auto& j : run["judgements"]) EXPECT_EQ(j["gl"], "Gained") << j["sr"];
+    EXPECT_EQ(run["result"]["state"], "level_complete");
+    EXPECT_EQ(run["result"]["failures"], 0);
+    // Sixteen boardings at 100, fifteen arrivals on time at 200, and the limits kept.
+    EXPECT_EQ(run["score"], 6200);
+    EXPECT_EQ(run["saved"][c.key], 6200);
   }
-  for (const auto& j : run["judgements"]) EXPECT_EQ(j["gl"], "Gained") << j["sr"];
-  // Sixteen boardings at 100 each.
-  EXPECT_EQ(run["score"], 1600);
+}
+
+// In Timer Mode under a seed whose child runs after its toy at Corrindel Town, waiting for the
+// child would outlast the leg: the doors close as the clock runs out, the child is left behind
+// (its 100 lost) and the run goes on to the end with no time-up.
+TEST(Autopilot, LeavesTheChildBehindRatherThanRunOutOfTime) {
+  TempDir dir;
+  const auto run = drive(1, dir.path, {}, "timer", 1);
+  EXPECT_EQ(run["result"]["state"], "level_complete");
+  EXPECT_EQ(run["result"]["failures"], 0);
+  EXPECT_TRUE(run["timer"]["time_ups"].empty());
+  ASSERT_EQ(run["stops"].size(), run["stations"].size());
+  EXPECT_EQ(run["stops"][1]["verdict"], "Baby Not Boarded");
+  std::vector<std::string> lost;
+  for (const auto& j : run["judgements"])
+    if (j["gl"] != "Gained") lost.push_back(j["sr"]);
+  EXPECT_EQ(lost, std::vector<std::string>{"Baby Not Boarded"});
+  EXPECT_EQ(run["score"], 6000);
+}
+
+// Each of the four lines driven in Free Mode to its end, and the next line's key saved.
+TEST(Autopilot, CompletesEveryLevelInFreeModeAndSavesItsScore) {
+  for (int level = 1; level <= 4; ++level) {
+    SCOPED_TRACE("L" + std::to_string(level));
+    TempDir dir;
+    const auto run = drive(level, dir.path, {}, "free");
+    ASSERT_EQ(run["result"]["outcomes"].size(), 1u) << run["result"];
+    const auto& done = run["result"]["outcomes"][0];
+    EXPECT_EQ(done["kind"], "level_complete");
+    EXPECT_EQ(run["result"]["failures"], 0);
+    EXPECT_EQ(run["stops"].size(), run["stations"].size());
+    for (const auto& j : run["judgements"]) EXPECT_EQ(j["gl"], "Gained") << j["sr"];
+    const std::string key = done["key"];
+    EXPECT_EQ(run["saved"][key], done["value"]);
+    EXPECT_EQ(done["value"], run["score"]);
+  }
 }
 
 // What the autopilot did, written as a run script and played back by sim, gives the same stops,
@@ -106,14 +159,16 @@ TEST(Autopilot, ItsRecordingReplaysToTheSameStopsJudgementsAndScore) {
 }
 
 // The same seed, level, fps and script (or the autopilot) give byte-identical summaries, run
-// after run, in separate processes.
+// after run, in separate processes. Timer Mode under the seed the whole-level script was written
+// for, so both drives finish the line.
 TEST(Autopilot, SameRunTwiceGivesByteIdenticalJson) {
   TempDir dir;
   const std::string sim = std::string(VELDMARK_BINARY) +
-                          " sim --level 1 --fps 60 --seed 7 --json --data-dir " + dir.path.string();
+                          " sim --level 1 --mode timer --fps 60 --seed 28 --json --data-dir " +
+                          dir.path.string();
   for (const std::string& driver :
-       {std::string(" --autopilot"), " --seconds 460 --input " + std::string(VELDMARK_SOURCE_DIR) +
-                                         "/scripts/l1-six-stops.run"}) {
+       {std::string(" --autopilot"), " --seconds 1075 --input " + std::string(VELDMARK_SOURCE_DIR) +
+                                         "/scripts/l1-complete.run"}) {
     SCOPED_TRACE(driver);
     const auto first = vmtest::runCommand(sim + driver);
     const auto second = vmtest::runCommand(sim + driver);
@@ -151,6 +206,10 @@ TEST(Autopilot, TakesTheTrainOverMidRunAndHandsItBack) {
   cfg.dataDir = dir.path;
   cfg.headless = true;
   vm::Engine engine(cfg);
+  // Free Mode: the player's script waits at the platform longer than a leg's allowance.
+  app::PlayOptions free;
+  free.mode = "free";
+  app::applyPlayOptions(engine, free);
   engine.scenes().loadNow("L1");
   app::ScriptDriver player(
       app::loadRunScript(std::string(VELDMARK_SOURCE_DIR) + "/scripts/l1-first-stop.run"),

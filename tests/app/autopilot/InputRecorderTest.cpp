@@ -68,6 +68,7 @@ struct Seen {
 TEST(InputRecorder, DragsHoldsAndTapsReplayFrameForFrame) {
   TempDir dir;
   constexpr double kFrame = 1.0 / 60;
+  constexpr int kShow = 18 * 60, kFrames = kShow + 1500;
   std::vector<Seen> live;
   app::RunScriptWriter script;
   {
@@ -75,8 +76,11 @@ TEST(InputRecorder, DragsHoldsAndTapsReplayFrameForFrame) {
     app::autopilot::InputRecorder rec(script);
     vm::InputState& in = l.engine->input();
     const vm::Slider& t = l.throttle();
-    for (int f = 0; f < 1500; ++f) {
-      // The throttle pressed at 8 s and dragged up over a second, then held still, let go.
+    for (int g = 0; g < kFrames; ++g) {
+      // Counted from the hand-over: the opening show keeps the HUD until then.
+      const int f = g - kShow;
+      // The throttle pressed 8 s after the hand-over and dragged up over a second, then held still,
+      // let go.
       if (f == 480) in.pointerDown(vm::ui::pointOnSlider(t, 0));
       if (f > 480 && f <= 540) in.pointerMove(vm::ui::pointOnSlider(t, 0.9f * (f - 480) / 60));
       if (f == 600) in.pointerUp(vm::ui::pointOnSlider(t, 0.9f));
@@ -93,7 +97,7 @@ TEST(InputRecorder, DragsHoldsAndTapsReplayFrameForFrame) {
       }
       if (f == 1300) in.pointerDown(l.centreOf(scenes::names::kThrottle));
       if (f == 1301) in.pointerUp(l.centreOf(scenes::names::kThrottle));
-      rec.frame(*l.engine, f * kFrame);
+      rec.frame(*l.engine, g * kFrame);
       l.engine->step(static_cast<float>(kFrame));
       live.push_back({t.value(), l.lever().value(), l.readout()});
     }
@@ -105,7 +109,7 @@ TEST(InputRecorder, DragsHoldsAndTapsReplayFrameForFrame) {
 
   Level l(dir.path);
   app::ScriptDriver d(app::parseRunScript(text, "recorded"), "recorded");
-  for (int f = 0; f < 1500; ++f) {
+  for (int f = 0; f < kFrames; ++f) {
     d.apply(*l.engine, f * kFrame);
     l.engine->step(static_cast<float>(kFrame));
     const Seen now{l.throttle().value(), l.lever().value(), l.readout()};

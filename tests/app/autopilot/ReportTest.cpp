@@ -30,6 +30,7 @@ TEST(Report, L1RunHasItsAxesZonesAndOneMarkPerStation) {
   const fs::path& dir = temp.path;
   app::SimOptions o;
   o.level = 1;
+  o.play.mode = "free";
   o.autopilot = true;
   o.seconds = app::kAutopilotSeconds;
   o.dataDir = dir;
