@@ -2,12 +2,12 @@
 // writers' round trip. The input is a list of entries: a key byte (a registry key, or its
 // digest or index companion), a type byte, then the value (4 bytes for an int or float, or a
 // length byte and the text).
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>

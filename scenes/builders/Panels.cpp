@@ -114,8 +114,8 @@ void reportButtons(vm::World& w) {
   static_assert(std::size(kPanels) == std::size(kReportButtons));
   for (size_t i = 0; i < std::size(kPanels); ++i)
     if (vm::GameObject* p = w.findAny(kPanels[i]))
-      button(w, kReportButtons[i], *p, kCentre, {0, -190}, {260, 70}, texts::kReport,
-             pal::kNeutral, 26);
+      button(w, kReportButtons[i], *p, kCentre, {0, -190}, {260, 70}, texts::kReport, pal::kNeutral,
+             26);
 }
 
 // A banner, not a panel: the doors still have to be worked at the last stop.
