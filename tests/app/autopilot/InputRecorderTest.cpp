@@ -127,10 +127,10 @@ TEST(InputRecorder, WindowSessionRecordedAndReplayedBySimGivesTheSameRun) {
   const fs::path recorded = dir.path / "session.run";
   const std::string window =
       "xvfb-run -a -s '-screen 0 1600x900x24' env SDL_AUDIODRIVER=dummy " +
-      std::string(VELDMARK_BINARY) + " --level 1 --width 1024 --height 576 --data-dir " +
-      dir.path.string() + " --input " + source + " --fast-forward 75 --record " +
-      recorded.string() + " --screenshot-after 0.5 --screenshot " +
-      (dir.path / "shot.png").string() + " 2>&1";
+      vmtest::windowSanitizerEnv() + std::string(VELDMARK_BINARY) +
+      " --level 1 --width 1024 --height 576 --data-dir " + dir.path.string() + " --input " +
+      source + " --fast-forward 75 --record " + recorded.string() +
+      " --screenshot-after 0.5 --screenshot " + (dir.path / "shot.png").string() + " 2>&1";
   auto r = vmtest::runCommand(window);
   for (int retry = 0; retry < 3 && r.out.find("Xvfb failed to start") != std::string::npos; ++retry)
     r = vmtest::runCommand(window);

@@ -19,11 +19,8 @@ inline vmtest::CommandRun shell(const std::string& cmd) {
   return vmtest::runCommand(cmd + " 2>&1");
 }
 
-// Under the sanitizers, memory errors still end the window's run; leaks are not looked for
-// there, since the GL driver frees part of its memory only after it is unloaded, where no
-// stack can be traced (the in-process tests cover the front end's own code for leaks).
 inline std::string sanitizerEnv() {
-  return "ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 ";
+  return vmtest::windowSanitizerEnv();
 }
 
 struct Rgb {
