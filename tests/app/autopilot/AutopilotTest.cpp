@@ -123,21 +123,40 @@ TEST(Autopilot, LeavesTheChildBehindRatherThanRunOutOfTime) {
   EXPECT_EQ(run["score"], 6000);
 }
 
-// Each of the four lines driven in Free Mode to its end, and the next line's key saved.
-TEST(Autopilot, CompletesEveryLevelInFreeModeAndSavesItsScore) {
-  for (int level = 1; level <= 4; ++level) {
-    SCOPED_TRACE("L" + std::to_string(level));
+// Each of the four lines driven to its end in both modes, with no offence and no failure, and
+// the line's key saved with the score. In Timer Mode a child still out after its toy when the
+// leg is nearly up is left behind rather than the run lost: the only loss allowed there.
+TEST(Autopilot, CompletesEveryLevelInBothModesAndSavesItsScore) {
+  struct Case {
+    int level;
+    const char* mode;
+    std::uint64_t seed;
+    int score;
+  };
+  const Case cases[] = {
+      {1, "free", 1, 6200},  {2, "free", 1, 9000},     {3, "free", 1, 6100},
+      {4, "free", 1, 8400},  {1, "timer", 28, 6200},   {2, "timer", 225, 9000},
+      {3, "timer", 1, 5900}, {4, "timer", 1044, 8400},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("L" + std::to_string(c.level) + " " + c.mode + " seed " + std::to_string(c.seed));
     TempDir dir;
-    const auto run = drive(level, dir.path, {}, "free");
+    const auto run = drive(c.level, dir.path, {}, c.mode, c.seed);
     ASSERT_EQ(run["result"]["outcomes"].size(), 1u) << run["result"];
     const auto& done = run["result"]["outcomes"][0];
     EXPECT_EQ(done["kind"], "level_complete");
     EXPECT_EQ(run["result"]["failures"], 0);
+    EXPECT_EQ(run["licence"]["holes"], 0);
+    EXPECT_TRUE(run["timer"]["time_ups"].empty()) << run["timer"];
     EXPECT_EQ(run["stops"].size(), run["stations"].size());
-    for (const auto& j : run["judgements"]) EXPECT_EQ(j["gl"], "Gained") << j["sr"];
+    for (const auto& j : run["judgements"]) {
+      if (j["gl"] == "Gained") continue;
+      EXPECT_EQ(std::string(c.mode) + " " + j["sr"].get<std::string>(), "timer Baby Not Boarded");
+    }
     const std::string key = done["key"];
     EXPECT_EQ(run["saved"][key], done["value"]);
     EXPECT_EQ(done["value"], run["score"]);
+    EXPECT_EQ(run["score"], c.score);
   }
 }
 
