@@ -36,6 +36,7 @@ void Animator::enter(int state) {
   state_ = state;
   time_ = 0;
   atEntry_ = true;
+  blocked_ = -1;
 }
 
 bool Animator::triggerSet(int i) const {
@@ -48,18 +49,29 @@ void Animator::take(const AnimatorTransition& t) {
   enter(t.to);
 }
 
+// Game code sets the same trigger frame after frame: the last one found is tried first.
+int Animator::findTrigger(std::string_view name) {
+  const std::vector<std::string>& names = bound_->triggers();
+  if (triggerHint_ < names.size() && names[triggerHint_] == name)
+    return static_cast<int>(triggerHint_);
+  const int i = bound_->triggerIndex(name);
+  if (i >= 0) triggerHint_ = static_cast<size_t>(i);
+  return i;
+}
+
 bool Animator::setTrigger(std::string_view name) {
   if (!bind()) return false;
-  int i = bound_->triggerIndex(name);
+  int i = findTrigger(name);
   if (i < 0) return false;
   if (static_cast<size_t>(i) >= triggers_.size()) triggers_.resize(static_cast<size_t>(i) + 1, 0);
+  if (!triggers_[static_cast<size_t>(i)]) blocked_ = -1;
   triggers_[static_cast<size_t>(i)] = 1;
   return true;
 }
 
 void Animator::resetTrigger(std::string_view name) {
   if (!bind()) return;
-  int i = bound_->triggerIndex(name);
+  int i = findTrigger(name);
   if (i >= 0 && static_cast<size_t>(i) < triggers_.size()) triggers_[static_cast<size_t>(i)] = 0;
 }
 
@@ -183,11 +195,26 @@ void Animator::collectEvents(double from, double to,
     }
 }
 
+bool Animator::mayLeave() {
+  if (blocked_ < 0) {
+    blocked_ = 1;
+    for (int i : bound_->transitionsFrom(state_)) {
+      const AnimatorTransition& t = bound_->transitions()[static_cast<size_t>(i)];
+      if (t.trigger < 0 || triggerSet(t.trigger)) {
+        blocked_ = 0;
+        break;
+      }
+    }
+  }
+  return blocked_ == 0;
+}
+
 void Animator::advance(float dt, std::vector<const AnimationEventKey*>& events) {
   if (!bind()) return;
   double remaining = static_cast<double>(dt) * std::max(0.0f, speed);
   for (int hop = 0; hop < kMaxTransitionsPerStep; ++hop) {
-    if (int t = readyTransition(); t >= 0) {
+    const bool leaving = mayLeave();
+    if (int t = leaving ? readyTransition() : -1; t >= 0) {
       take(bound_->transitions()[static_cast<size_t>(t)]);
       continue;
     }
@@ -196,7 +223,7 @@ void Animator::advance(float dt, std::vector<const AnimationEventKey*>& events) 
     if (rate <= 0) break;
     const double target = time_ + remaining * rate;
     double exitAt = 0;
-    if (int t = nextExit(target, exitAt); t >= 0) {
+    if (int t = leaving ? nextExit(target, exitAt) : -1; t >= 0) {
       collectEvents(time_, exitAt, events);
       remaining -= (exitAt - time_) / rate;
       time_ = exitAt;
@@ -214,7 +241,8 @@ void Animator::advance(float dt, std::vector<const AnimationEventKey*>& events) 
 void Animator::applyPose() {
   const AnimationClip* clip = bound_->states()[static_cast<size_t>(state_)].clip.get();
   if (!clip || !clip->hasPose()) return;
-  double t = clip->loop ? std::fmod(time_, stateLength()) : std::min<double>(time_, clip->length);
+  double t =
+      clip->loop ? math::cycleTime(time_, stateLength()) : std::min<double>(time_, clip->length);
   auto at = static_cast<float>(t);
   if (clip->hasPosition()) pose(transform(), clip->samplePosition(at));
   if (clip->hasRotation()) pose(transform(), clip->sampleRotation(at), rootRotation_);

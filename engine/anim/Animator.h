@@ -58,8 +58,11 @@ class Animator : public Component {
   void enter(int state);
   void take(const AnimatorTransition& t);
   bool triggerSet(int i) const;
+  int findTrigger(std::string_view name);
   // Moves by `dt` animator seconds, appending the events crossed, in time order.
   void advance(float dt, std::vector<const AnimationEventKey*>& events);
+  // False while every way out of the current state waits for a trigger that is not set.
+  bool mayLeave();
   int readyTransition() const;
   int nextExit(double until, double& exitAt) const;
   void collectEvents(double from, double to, std::vector<const AnimationEventKey*>& events);
@@ -78,9 +81,12 @@ class Animator : public Component {
 
   const AnimatorController* bound_ = nullptr;
   std::vector<char> triggers_;  // by trigger index
+  size_t triggerHint_ = 0;      // the trigger index found last
   int state_ = -1;
   double time_ = 0;      // seconds into the current state, not wrapped
   bool atEntry_ = true;  // events at the state's very start are still due
+  // mayLeave()'s answer for the current state and triggers; -1 once either has changed.
+  std::int8_t blocked_ = -1;
   Vec3 bindPosition_{0};
   Quat bindRotation_{1, 0, 0, 0};
   AnimationSystem* system_ = nullptr;

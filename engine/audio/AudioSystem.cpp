@@ -83,8 +83,16 @@ void AudioSystem::step(float dt) {
   }
   stepping_ = true;
   const size_t count = sources_.size();
-  for (size_t i = 0; i < count; ++i)
-    if (AudioSource* s = sources_[i]; s && !s->isDestroyed()) stepSource(*s, now());
+  for (size_t i = 0; i < count; ++i) {
+    AudioSource* s = sources_[i];
+    if (!s || s->isDestroyed()) continue;
+    // Most sources stand silent with nothing new to tell the backend: stepping them is a no-op.
+    if (s->state_ == AudioSource::State::Stopped && s->oneShots_.empty() &&
+        s->volume == s->sentVolume_ && s->mute == s->sentMute_ &&
+        (s->awoken_ || !s->gameObject().activeInHierarchy()))
+      continue;
+    stepSource(*s, now());
+  }
   stepping_ = false;
 }
 

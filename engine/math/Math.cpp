@@ -90,4 +90,16 @@ float moveTowards(float current, float target, float maxDelta) {
   return current + (target > current ? maxDelta : -maxDelta);
 }
 
+// The remainder t - k * length is exactly representable, so a fused multiply-add with the
+// right whole k gives it without rounding; a quotient off by one shows as a result outside
+// [0, length).
+double cycleTime(double t, double length) {
+  if (t < length) return t;
+  const double k = std::floor(t / length);
+  const double r = std::fma(-k, length, t);
+  if (r < 0) return std::fma(-(k - 1), length, t);
+  if (r >= length) return std::fma(-(k + 1), length, t);
+  return r;
+}
+
 }  // namespace vm::math

@@ -41,6 +41,8 @@ Quat lookRotation(const Vec3& forward, const Vec3& up = Vec3{0, 1, 0});
 float distance(const Vec3& a, const Vec3& b);
 Vec3 normalized(const Vec3& v);  // zero stays zero
 float moveTowards(float current, float target, float maxDelta);
+// std::fmod(t, length) for t >= 0 and length > 0, bit for bit, at a fraction of its cost.
+double cycleTime(double t, double length);
 
 }  // namespace math
 }  // namespace vm

@@ -14,6 +14,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->owner_ = this;
   components_.push_back(std::move(c));
+  forgetFound();
   raw->onAttach();
   if (auto* b = dynamic_cast<Behaviour*>(raw)) {
     world_->registerBehaviour(*b);

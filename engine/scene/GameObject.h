@@ -1,8 +1,11 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -50,11 +53,29 @@ class GameObject {
     return ref;
   }
 
+  // The first live component that is a T. Game code asks for the same few types of the same
+  // objects frame after frame, so each object remembers its last answers (by type) until a
+  // component joins it or the one found is destroyed.
   template <class T>
   T* getComponent() const {
+    const std::type_info* type = &typeid(T);
+    Found* stale = nullptr;
+    for (Found& f : found_) {
+      if (f.type != type) continue;
+      if (!f.component || !f.component->isDestroyed()) return static_cast<T*>(f.cast);
+      stale = &f;
+    }
+    T* cast = nullptr;
+    Component* component = nullptr;
     for (const auto& c : components_)
-      if (auto* p = dynamic_cast<T*>(c.get()); p && !c->isDestroyed()) return p;
-    return nullptr;
+      if (auto* p = dynamic_cast<T*>(c.get()); p && !c->isDestroyed()) {
+        cast = p;
+        component = c.get();
+        break;
+      }
+    if (!stale) stale = &found_[nextFound_++ % found_.size()];
+    *stale = Found{type, component, cast};
+    return cast;
   }
   template <class T>
   void getComponents(std::vector<T*>& out) const {
@@ -84,6 +105,15 @@ class GameObject {
   friend class World;
   void attach(std::unique_ptr<Component> c);
   void refreshActiveInHierarchy();
+  // Forgets getComponent's answers: the components changed.
+  void forgetFound() const { found_.fill(Found{}); }
+
+  // One remembered answer of getComponent: the component found (null: none) and it as a T.
+  struct Found {
+    const std::type_info* type = nullptr;
+    Component* component = nullptr;
+    void* cast = nullptr;
+  };
 
   World* world_;
   std::string name_;
@@ -95,6 +125,8 @@ class GameObject {
   bool activeInHierarchy_ = true;
   bool persistent_ = false;
   bool destroyed_ = false;
+  mutable std::uint8_t nextFound_ = 0;
+  mutable std::array<Found, 4> found_{};
 };
 
 template <class T>

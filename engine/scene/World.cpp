@@ -141,20 +141,22 @@ void World::activate() {
 void World::runPendingStarts() {
   startBatch_.clear();
   std::swap(startBatch_, pending_);
-  bool keptAny = false;
-  for (Behaviour* b : startBatch_) {
+  // Those still waiting are compacted in place, in creation order; behaviours registered by
+  // the starts below land in pending_, and come after them in creation order too.
+  size_t kept = 0;
+  for (size_t i = 0; i < startBatch_.size(); ++i) {
+    Behaviour* b = startBatch_[i];
     if (b->isDestroyed() || b->started_) continue;
     if (b->awoken_ && b->enabled && b->gameObject().activeInHierarchy()) {
       b->started_ = true;
       callComponent(*b, Callback::Start, [&] { b->start(); });
     } else {
-      pending_.push_back(b);
-      keptAny = true;
+      startBatch_[kept++] = b;
     }
   }
-  if (keptAny)
-    std::sort(pending_.begin(), pending_.end(),
-              [](const Behaviour* a, const Behaviour* b) { return a->order_ < b->order_; });
+  startBatch_.resize(kept);
+  startBatch_.insert(startBatch_.end(), pending_.begin(), pending_.end());
+  std::swap(startBatch_, pending_);
   startBatch_.clear();
 }
 
@@ -200,6 +202,7 @@ void World::eraseObjects(bool onlyMarked, bool keepPersistent) {
     GameObject& o = c->gameObject();
     if (o.destroyed_) continue;
     std::erase_if(o.components_, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    o.forgetFound();
   }
   destroyedComponents_.clear();
 

@@ -222,6 +222,22 @@ TEST_F(AudioTest, BackendHearsEveryStartAndStop) {
   audio().setBackend(nullptr);
 }
 
+TEST_F(AudioTest, ASilentSourceStillTellsTheBackendOfVolumeAndMute) {
+  FakeBackend backend;
+  audio().setBackend(&backend);
+  run(0.3f);
+  src.volume = 0.3f;
+  e.step(0.1f);
+  src.mute = true;
+  run(0.3f);
+  src.play();
+  src.stop();
+  src.mute = false;
+  e.step(0.1f);
+  EXPECT_EQ(backend.calls, (Lines{"volume 30", "mute", "play horn 0", "stop stopped", "unmute"}));
+  audio().setBackend(nullptr);
+}
+
 TEST_F(AudioTest, OneShotsPlayAlongsideTheClip) {
   src.loop = true;
   src.play();

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
 #include "engine/math/Math.h"
 #include "engine/math/Random.h"
 #include "support/VecExpect.h"
@@ -66,6 +72,27 @@ TEST(Math, LookRotationFacesForwardWithUpNearTheHint) {
   Quat down = math::lookRotation({0, -1, 0}, math::kUp);  // degenerate hint
   expectVec(down * math::kForward, {0, -1, 0});
   expectVec(math::lookRotation({0, 0, 0}) * math::kForward, math::kForward);
+}
+
+TEST(Math, CycleTimeIsFmodBitForBit) {
+  // Clip lengths as the game's are, and times as an animator reaches them: summed frame times,
+  // whole cycles, their float neighbours, and long runs.
+  std::mt19937_64 rng(5);
+  std::uniform_real_distribution<double> far(0, 1e6);
+  for (double length : {0.3, 0.6, 1.0, 6.0, 1.0 / 3, 0.1, 1e-3, 2.5}) {
+    std::vector<double> times{0, length, 2 * length, 1e5 * length};
+    for (double k : {1.0, 3.0, 7.0, 1e3, 12345.0}) {
+      const double t = k * length;
+      for (double n : {std::nextafter(t, 0.0), t, std::nextafter(t, 1e9)}) times.push_back(n);
+    }
+    double sum = 0;
+    for (int i = 0; i < 100000; ++i) times.push_back(sum += static_cast<double>(1.0f / 60));
+    for (int i = 0; i < 1000; ++i) times.push_back(far(rng));
+    for (double t : times)
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(math::cycleTime(t, length)),
+                std::bit_cast<std::uint64_t>(std::fmod(t, length)))
+          << "t " << t << " length " << length;
+  }
 }
 
 TEST(Random, RangeExcludesTheUpperBoundAndReplaysUnderASeed) {

@@ -83,6 +83,54 @@ TEST_F(Lifecycle, ObjectCreatedDuringAFrameJoinsTheNextOne) {
   EXPECT_EQ(gLog, (std::vector<std::string>{"n.start", "s.update", "n.update"}));
 }
 
+TEST_F(Lifecycle, StartsWaitingBehindNewcomersStillRunInCreationOrder) {
+  auto& older = world.create("a").addComponent<Recorder>("a");
+  older.enabled = false;
+  auto& spawner = world.create("s").addComponent<Recorder>("s");
+  spawner.enabled = false;
+  engine.step(0.02f);
+  // s starts and, in its first update, makes n; a has waited all along.
+  spawner.enabled = true;
+  spawner.onUpdate = [&](Recorder&) {
+    if (!world.findAny("n")) world.create("n").addComponent<Recorder>("n");
+  };
+  engine.step(0.02f);
+  gLog.clear();
+  older.enabled = true;
+  engine.step(0.02f);
+  EXPECT_EQ(gLog,
+            (std::vector<std::string>{"a.start", "n.start", "a.update", "s.update", "n.update"}));
+}
+
+// getComponent remembers its answers: they must follow components joining and leaving.
+TEST_F(Lifecycle, ComponentLookupsFollowAddsAndDestroys) {
+  struct Other : Behaviour {};
+  auto& obj = world.create("o");
+  EXPECT_EQ(obj.getComponent<Recorder>(), nullptr);
+  auto& other = obj.addComponent<Other>();
+  auto& first = obj.addComponent<Recorder>("1");
+  auto& second = obj.addComponent<Recorder>("2");
+  EXPECT_EQ(obj.getComponent<Recorder>(), &first);
+  EXPECT_EQ(obj.getComponent<Behaviour>(), &other);
+  EXPECT_EQ(obj.getComponent<Other>(), &other);
+  world.destroy(first);
+  world.destroy(other);
+  EXPECT_EQ(obj.getComponent<Recorder>(), &second);
+  EXPECT_EQ(obj.getComponent<Behaviour>(), &second);
+  EXPECT_EQ(obj.getComponent<Other>(), nullptr);
+  engine.step(0.02f);  // the destroyed ones are freed
+  EXPECT_EQ(obj.components().size(), 1u);
+  EXPECT_EQ(obj.getComponent<Recorder>(), &second);
+  EXPECT_EQ(obj.getComponent<Other>(), nullptr);
+  world.destroy(second);
+  EXPECT_EQ(obj.getComponent<Behaviour>(), nullptr);
+  engine.step(0.02f);
+  auto& again = obj.addComponent<Other>();
+  EXPECT_EQ(obj.getComponent<Behaviour>(), &again);
+  EXPECT_EQ(obj.getComponent<Other>(), &again);
+  EXPECT_EQ(obj.getComponent<Recorder>(), nullptr);
+}
+
 TEST_F(Lifecycle, DestroyIsDeferredButHidesFromLookupsAtOnce) {
   auto& a = world.create("a");
   auto& ra = a.addComponent<Recorder>("a");
