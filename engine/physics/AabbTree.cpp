@@ -24,6 +24,7 @@ void AabbTree::release(int i) {
 }
 
 int AabbTree::insert(const Aabb& box, int payload) {
+  ++version_;
   int leaf = allocate();
   at(leaf).box = box;
   at(leaf).payload = payload;
@@ -33,12 +34,14 @@ int AabbTree::insert(const Aabb& box, int payload) {
 }
 
 void AabbTree::remove(int leaf) {
+  ++version_;
   unlink(leaf);
   release(leaf);
   --leaves_;
 }
 
 void AabbTree::update(int leaf, const Aabb& box) {
+  ++version_;
   unlink(leaf);
   at(leaf).box = box;
   link(leaf);

@@ -30,6 +30,9 @@ namespace {
 // A crossing without overlap at either end must reach this far into the volume, so that
 // touching a face, or float noise at one, is not taken for passing through.
 constexpr float kSkin = 0.01f;
+// Metres around a mover's sweep within which its volumes are gathered at once: a train at full
+// speed leaves them after a few frames, one standing at a platform never does.
+constexpr float kNearMargin = 3.0f;
 
 Shape shapeOf(const Collider& c) {
   const Transform& t = c.transform();
@@ -203,6 +206,7 @@ void Physics::syncVolumes() {
 }
 
 void Physics::place(Volume& v, size_t slot) {
+  v.placed = stamp_ + 1;
   Shape& shape = shapes_[slot];
   shape = shapeOf(*v.c);
   if (v.leaf < 0)
@@ -249,9 +253,15 @@ void Physics::prepare(Mover& m) {
     return;
   }
   m.cur = shapeOf(*m.c);
-  if (!m.hasPrev || teleported(m)) m.prev = m.cur;
+  const bool sameFrame = m.hasPrev && m.cur.sameFrame(m.prev);
+  m.still = sameFrame && m.cur.center == m.prev.center;
+  if (!m.hasPrev || teleported(m)) {
+    m.prev = m.cur;
+    m.turned = !m.cur.sameFrame(m.prev);
+  } else {
+    m.turned = !sameFrame;
+  }
   m.d = m.cur.center - m.prev.center;
-  m.turned = !m.cur.sameFrame(m.prev);
   // A crossing must show in the current orientation's sweep, so its box bounds the candidates.
   Aabb now = m.cur.bounds();
   m.swept = now.merged(now.shifted(-m.d));
@@ -259,31 +269,37 @@ void Physics::prepare(Mover& m) {
 
 void Physics::detectVolumes(Mover& m) {
   candidates_.clear();
-  tree_.query(m.swept, [this](int slot) { candidates_.push_back(slot); });
+  tree_.query(m.swept, kNearMargin, m.near, [this](int slot) { candidates_.push_back(slot); });
   Motion a{&m.cur, &m.prev, m.d, m.turned};
   for (int slot : candidates_) {
-    Collider& vc = *volumes_[static_cast<size_t>(slot)].c;
+    const Volume& v = volumes_[static_cast<size_t>(slot)];
+    Collider& vc = *v.c;
     // No volume shares the mover's object: a Rigidbody makes every collider there a mover.
     if (!live(vc) || !(vc.isTrigger || m.c->isTrigger)) continue;
     const Shape& shape = shapes_[static_cast<size_t>(slot)];
-    meet(a, {&shape, &shape, Vec3(0), false}, m.volumePairs, *m.c, vc);
+    meet(a, {&shape, &shape, Vec3(0), false}, m.still && v.placed != stamp_, m.volumePairs, *m.c,
+         vc);
   }
 }
 
 void Physics::detectMovers(Mover& a, Mover& b) {
   if (!a.live || !b.live || &a.c->gameObject() == &b.c->gameObject()) return;
   if (!(a.c->isTrigger || b.c->isTrigger) || !a.swept.overlaps(b.swept)) return;
-  meet({&a.cur, &a.prev, a.d, a.turned}, {&b.cur, &b.prev, b.d, b.turned}, a.moverPairs, *a.c,
-       *b.c);
+  meet({&a.cur, &a.prev, a.d, a.turned}, {&b.cur, &b.prev, b.d, b.turned}, a.still && b.still,
+       a.moverPairs, *a.c, *b.c);
 }
 
 // Judges the two motions against what `pairs` remembers of `self` and `other`, and keeps the
 // pair and the recorded enters in step with the outcome.
-void Physics::meet(const Motion& a, const Motion& b, std::vector<Pair>& pairs, Collider& self,
-                   Collider& other) {
+void Physics::meet(const Motion& a, const Motion& b, bool unchanged, std::vector<Pair>& pairs,
+                   Collider& self, Collider& other) {
   Pair* pair = nullptr;
   for (Pair& p : pairs)
     if (p.other == &other) pair = &p;
+  if (pair && unchanged) {
+    pair->stamp = stamp_;
+    return;
+  }
   float t = 0;
   switch (judge(a, b, pair != nullptr, t)) {
     case Outcome::None:

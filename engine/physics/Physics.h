@@ -54,7 +54,8 @@ class Physics {
   // shapes_, at the same index.
   struct Volume {
     Collider* c = nullptr;
-    int leaf = -1;  // not in the tree yet
+    int leaf = -1;             // not in the tree yet
+    std::uint32_t placed = 0;  // the step its shape was last taken for
   };
   struct Mover {
     Collider* c = nullptr;
@@ -65,8 +66,10 @@ class Physics {
     bool hasPrev = false;
     bool live = false;
     bool turned = false;
+    bool still = false;  // its shape is the one of the previous step, to the bit
     std::vector<Pair> volumePairs;
-    std::vector<Pair> moverPairs;  // with movers later in the list
+    std::vector<Pair> moverPairs;           // with movers later in the list
+    physics::AabbTree::Neighbourhood near;  // the volumes around its recent sweeps
   };
   // One side of a pair in motion: where it is, where it was, and how its centre moved.
   struct Motion {
@@ -104,8 +107,10 @@ class Physics {
   void detectMovers(Mover& a, Mover& b);
   static Outcome judge(const Motion& a, const Motion& b, bool remembered, float& t);
   void record(float t, Collider& a, Collider& b);
-  void meet(const Motion& a, const Motion& b, std::vector<Pair>& pairs, Collider& self,
-            Collider& other);
+  // `unchanged`: both shapes are those of the previous step, so a remembered pair, which
+  // overlapped then, still does.
+  void meet(const Motion& a, const Motion& b, bool unchanged, std::vector<Pair>& pairs,
+            Collider& self, Collider& other);
   void deliver();
 
   Engine& engine_;

@@ -296,3 +296,38 @@ TEST(AabbTree, QueriesMatchABruteForceScanThroughInsertsMovesAndRemovals) {
   EXPECT_TRUE(sorted.valid());
   EXPECT_LE(sorted.height(), 20);  // balanced: about 1.44 log2(n) at worst
 }
+
+// A mover's neighbourhood stands in for a query: the same leaves in the same order, however
+// the box creeps, jumps or stops and however the tree changes under it.
+TEST(AabbTree, NeighbourhoodQueriesGiveWhatAPlainQueryGives) {
+  std::mt19937 rng(11);
+  auto uni = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  physics::AabbTree tree;
+  std::vector<int> leaves;
+  for (int i = 0; i < 600; ++i) {
+    Vec3 c(uni(-6, 6), 0, uni(0, 600));
+    Vec3 e(uni(0.2f, 3), 1, uni(0.2f, 15));
+    leaves.push_back(tree.insert(Aabb{c - e, c + e}, i));
+  }
+  physics::AabbTree::Neighbourhood near;
+  Vec3 at(0, 0, 0);
+  const Vec3 half(1.5f, 2, 30);  // a train's box
+  for (int step = 0; step < 3000; ++step) {
+    const float r = uni(0, 1);
+    if (r < 0.01f)
+      at.z = uni(0, 600);  // a teleport
+    else if (r < 0.4f)
+      at.z += uni(0, 0.5f);  // driving
+    if (step % 97 == 0) {
+      const size_t i = static_cast<size_t>(step) % leaves.size();
+      Vec3 c(uni(-6, 6), 0, at.z + uni(-20, 20));  // a volume moved close by
+      tree.update(leaves[i], Aabb{c - Vec3(1), c + Vec3(1)});
+    }
+    const Aabb box{at - half, at + half};
+    std::vector<int> want;
+    tree.query(box, [&](int payload) { want.push_back(payload); });
+    std::vector<int> got;
+    tree.query(box, 3.0f, near, [&](int payload) { got.push_back(payload); });
+    ASSERT_EQ(got, want) << "step " << step;
+  }
+}
