@@ -68,6 +68,10 @@ class AnimationClip {
   Quat sampleRotation(float time) const { return sample(rotation_, time); }
   static Vec3 sample(const std::vector<Vec3Key>& keys, float time);
   static Quat sample(const std::vector<QuatKey>& keys, float time);
+  // The same, starting the search of the keys at `segment` (the index of the key before
+  // `time` at the last sample), which it keeps up to date: a clip played on samples keys a
+  // frame apart, mostly between the same two.
+  static Quat sample(const std::vector<QuatKey>& keys, float time, std::size_t& segment);
 
  private:
   static void insert(std::vector<Vec3Key>& keys, float time, const Vec3& value);

@@ -245,7 +245,7 @@ void Animator::applyPose() {
       clip->loop ? math::cycleTime(time_, stateLength()) : std::min<double>(time_, clip->length);
   auto at = static_cast<float>(t);
   if (clip->hasPosition()) pose(transform(), clip->samplePosition(at));
-  if (clip->hasRotation()) pose(transform(), clip->sampleRotation(at), rootRotation_);
+  if (clip->hasRotation()) pose(transform(), clip->rotationKeys(), at, rootRotation_);
   const std::vector<ChildChannel>& channels = clip->childChannels();
   if (channels.empty()) return;
   findChildTargets(*clip);
@@ -254,8 +254,7 @@ void Animator::applyPose() {
     if (!target) continue;
     const ChildChannel& c = channels[i];
     if (!c.position.empty()) pose(*target, AnimationClip::sample(c.position, at));
-    if (!c.rotation.empty())
-      pose(*target, AnimationClip::sample(c.rotation, at), childRotations_[i]);
+    if (!c.rotation.empty()) pose(*target, c.rotation, at, childRotations_[i]);
   }
 }
 
@@ -265,10 +264,21 @@ void Animator::pose(Transform& t, const Vec3& p) {
   if (t.localPosition() != p) t.setLocalPosition(p, Move::Driven);
 }
 
+void Animator::pose(Transform& t, const std::vector<QuatKey>& keys, float at,
+                    WrittenRotation& last) {
+  // One key holds one rotation: the test below without the sampling.
+  if (keys.size() == 1 && last.valid && last.sampled == keys.front().value &&
+      t.localRotation() == last.stored)
+    return;
+  pose(t, AnimationClip::sample(keys, at, last.segment), last);
+}
+
 void Animator::pose(Transform& t, const Quat& q, WrittenRotation& last) {
   if (last.valid && last.sampled == q && t.localRotation() == last.stored) return;
   t.setLocalRotation(q, Move::Driven);
-  last = {q, t.localRotation(), true};
+  last.sampled = q;
+  last.stored = t.localRotation();
+  last.valid = true;
 }
 
 void Animator::findChildTargets(const AnimationClip& clip) {

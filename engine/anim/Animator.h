@@ -71,10 +71,12 @@ class Animator : public Component {
     Quat sampled{1, 0, 0, 0};
     Quat stored{1, 0, 0, 0};
     bool valid = false;
+    std::size_t segment = 0;  // the keys sampled between, last time
   };
   void applyPose();
   static void pose(Transform& t, const Vec3& p);
   static void pose(Transform& t, const Quat& q, WrittenRotation& last);
+  static void pose(Transform& t, const std::vector<QuatKey>& keys, float at, WrittenRotation& last);
   void findChildTargets(const AnimationClip& clip);
   double stateLength() const;
   bool stateLoops() const;
