@@ -13,6 +13,11 @@ static Engine& engineOf(const Behaviour& b) {
   return *e;
 }
 
+void Behaviour::update() {
+  hasUpdate_ = false;
+  gameObject().world().dropFromUpdates();
+}
+
 bool Behaviour::isActiveAndEnabled() const {
   return enabled && gameObject().activeInHierarchy() && !isDestroyed();
 }

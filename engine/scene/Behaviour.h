@@ -18,7 +18,8 @@ class Behaviour : public Component {
 
   virtual void awake() {}
   virtual void start() {}
-  virtual void update() {}
+  // Not overridden, it takes the behaviour off the world's update list.
+  virtual void update();
   virtual void onTriggerEnter(GameObject& /*other*/) {}
   virtual void onApplicationQuit() {}
   // A named event fired by an animation clip on this object's Animator.
@@ -65,6 +66,7 @@ class Behaviour : public Component {
 
   bool awoken_ = false;
   bool started_ = false;
+  bool hasUpdate_ = true;    // until the empty update() shows otherwise
   std::uint64_t order_ = 0;  // creation order, for update order
 };
 

@@ -10,6 +10,7 @@ namespace vm {
 
 World::World(Engine* engine) : engine_(engine) {
   behaviours_.reserve(1024);
+  updaters_.reserve(1024);
   snapshot_.reserve(1024);
   pending_.reserve(256);
   startBatch_.reserve(256);
@@ -117,6 +118,7 @@ GameObject* World::findPath(std::string_view path) const {
 void World::registerBehaviour(Behaviour& b) {
   b.order_ = nextId_++;
   behaviours_.push_back(&b);
+  updaters_.push_back(&b);
   pending_.push_back(&b);
 }
 
@@ -161,7 +163,11 @@ void World::runPendingStarts() {
 }
 
 void World::runUpdates() {
-  snapshot_.assign(behaviours_.begin(), behaviours_.end());
+  if (dropUpdaters_) {
+    std::erase_if(updaters_, [](const Behaviour* b) { return !b->hasUpdate_; });
+    dropUpdaters_ = false;
+  }
+  snapshot_.assign(updaters_.begin(), updaters_.end());
   for (Behaviour* b : snapshot_)
     if (b->started_ && !b->isDestroyed() && b->enabled && b->gameObject().activeInHierarchy())
       callComponent(*b, Callback::Update, [&] { b->update(); });
@@ -196,6 +202,7 @@ void World::eraseObjects(bool onlyMarked, bool keepPersistent) {
 
   auto gone = [](const Behaviour* b) { return b->isDestroyed(); };
   std::erase_if(behaviours_, gone);
+  std::erase_if(updaters_, gone);
   std::erase_if(pending_, gone);
 
   for (Component* c : destroyedComponents_) {

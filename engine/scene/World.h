@@ -64,6 +64,8 @@ class World {
   void registerBehaviour(Behaviour& b);
   void awakeIfReady(Behaviour& b);
   void onBecameActive(GameObject& obj);
+  // A behaviour turned out to have no update() of its own: it leaves the list next frame.
+  void dropFromUpdates() { dropUpdaters_ = true; }
 
  private:
   friend class Transform;
@@ -75,6 +77,8 @@ class World {
   Engine* engine_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Behaviour*> behaviours_;  // creation order
+  std::vector<Behaviour*> updaters_;    // those of them with an update() of their own
+  bool dropUpdaters_ = false;           // some turned out to have none
   std::vector<Behaviour*> snapshot_;
   std::vector<Behaviour*> pending_;  // awaiting start()
   std::vector<Behaviour*> startBatch_;

@@ -102,6 +102,23 @@ TEST_F(Lifecycle, StartsWaitingBehindNewcomersStillRunInCreationOrder) {
             (std::vector<std::string>{"a.start", "n.start", "a.update", "s.update", "n.update"}));
 }
 
+TEST_F(Lifecycle, BehavioursWithoutAnUpdateDropOutAndTheOthersKeepTheirOrder) {
+  struct Quiet : Behaviour {
+    void start() override { gLog.push_back("q.start"); }
+  };
+  world.create("a").addComponent<Recorder>("a");
+  world.create("q").addComponent<Quiet>();
+  auto& b = world.create("b").addComponent<Recorder>("b");
+  b.onUpdate = [&](Recorder&) {
+    if (!world.findAny("c")) world.create("c").addComponent<Recorder>("c");
+  };
+  for (int i = 0; i < 3; ++i) engine.step(0.02f);
+  EXPECT_EQ(gLog,
+            (std::vector<std::string>{"a.awake", "b.awake", "a.start", "q.start", "b.start",
+                                      "a.update", "b.update", "c.awake", "c.start", "a.update",
+                                      "b.update", "c.update", "a.update", "b.update", "c.update"}));
+}
+
 // getComponent remembers its answers: they must follow components joining and leaving.
 TEST_F(Lifecycle, ComponentLookupsFollowAddsAndDestroys) {
   struct Other : Behaviour {};
