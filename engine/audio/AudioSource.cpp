@@ -23,6 +23,7 @@ void AudioSource::play() {
   time = 0;
   advancedAt_ = now();
   if (system_) {
+    system_->wake(*this);
     system_->record(*this, *clip, AudioAction::Play);
     sentVolume_ = volume;
     sentMute_ = mute;
@@ -37,12 +38,14 @@ void AudioSource::playDelayed(float seconds) {
   playing_ = nullptr;
   startAt_ = now() + std::max(0.0, static_cast<double>(seconds));
   time = 0;
+  if (system_) system_->wake(*this);
 }
 
 void AudioSource::playOneShot(std::shared_ptr<const AudioClip> oneShot, float volumeScale) {
   if (!oneShot || !canPlay()) return;
   oneShots_.push_back(OneShot{oneShot, now(), volumeScale});
   if (system_) {
+    system_->wake(*this);
     system_->record(*this, *oneShot, AudioAction::OneShot);
     if (AudioBackend* b = system_->backend()) b->playOneShot(*this, *oneShot, volumeScale);
   }
@@ -87,7 +90,10 @@ void AudioSource::onDetach() {
 }
 
 void AudioSource::onActiveChanged(bool active) {
-  if (!active) stop();
+  if (!active)
+    stop();
+  else if (system_ && !awoken_)
+    system_->wake(*this);
 }
 
 }  // namespace vm

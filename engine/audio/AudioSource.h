@@ -1,6 +1,7 @@
 #pragma once
 // A sound source on an object. It keeps its own playback state, advanced by the audio system
 // in game time; a backend, when installed, makes it heard.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -60,10 +61,12 @@ class AudioSource : public Component {
   State state_ = State::Stopped;
   std::shared_ptr<const AudioClip> playing_;
   std::vector<OneShot> oneShots_;
-  double startAt_ = 0;     // game time a delayed start is due
-  double advancedAt_ = 0;  // game time up to which `time` has moved
-  bool awoken_ = false;    // playOnAwake has had its chance
-  float sentVolume_ = 1;   // last values the backend was told
+  double startAt_ = 0;       // game time a delayed start is due
+  double advancedAt_ = 0;    // game time up to which `time` has moved
+  bool awoken_ = false;      // playOnAwake has had its chance
+  bool busy_ = false;        // on the audio system's list of sources to step
+  std::uint64_t order_ = 0;  // attach order, among the system's sources
+  float sentVolume_ = 1;     // last values the backend was told
   bool sentMute_ = false;
 };
 

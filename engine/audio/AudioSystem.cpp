@@ -55,19 +55,48 @@ double AudioSystem::now() const {
   return engine_.time().time;
 }
 
+void AudioSystem::setBackend(AudioBackend* backend) {
+  if (backend && !backend_)
+    for (AudioSource* s : sources_)
+      if (s) {
+        s->sentVolume_ = s->volume;
+        s->sentMute_ = s->mute;
+      }
+  backend_ = backend;
+}
+
 void AudioSystem::add(AudioSource& s) {
+  s.order_ = nextOrder_++;
   sources_.push_back(&s);
+  wake(s);
 }
 
 void AudioSystem::remove(AudioSource& s) {
   auto it = std::find(sources_.begin(), sources_.end(), &s);
   if (it == sources_.end()) return;
+  auto busy = s.busy_ ? std::find(busy_.begin(), busy_.end(), &s) : busy_.end();
+  s.busy_ = false;
   if (stepping_) {
     *it = nullptr;
+    if (busy != busy_.end()) *busy = nullptr;
     hasGaps_ = true;
   } else {
     sources_.erase(it);
+    if (busy != busy_.end()) busy_.erase(busy);
   }
+}
+
+void AudioSystem::wake(AudioSource& s) {
+  if (s.busy_) return;
+  s.busy_ = true;
+  if (!busy_.empty() && (!busy_.back() || busy_.back()->order_ > s.order_)) busyInOrder_ = false;
+  busy_.push_back(&s);
+}
+
+// Stepping an idle source changes nothing but what the backend was last told.
+bool AudioSystem::idle(const AudioSource& s) {
+  return s.state_ == AudioSource::State::Stopped && s.oneShots_.empty() &&
+         (s.awoken_ || !s.gameObject().activeInHierarchy());
 }
 
 void AudioSystem::record(const AudioSource& s, const AudioClip& clip, AudioAction action) {
@@ -79,21 +108,28 @@ void AudioSystem::step(float dt) {
   (void)dt;  // the engine's game time has already moved by it
   if (hasGaps_) {
     std::erase(sources_, nullptr);
+    std::erase(busy_, nullptr);
     hasGaps_ = false;
   }
-  stepping_ = true;
-  const size_t count = sources_.size();
-  for (size_t i = 0; i < count; ++i) {
-    AudioSource* s = sources_[i];
-    if (!s || s->isDestroyed()) continue;
-    // Most sources stand silent with nothing new to tell the backend: stepping them is a no-op.
-    if (s->state_ == AudioSource::State::Stopped && s->oneShots_.empty() &&
-        s->volume == s->sentVolume_ && s->mute == s->sentMute_ &&
-        (s->awoken_ || !s->gameObject().activeInHierarchy()))
-      continue;
-    stepSource(*s, now());
+  if (!busyInOrder_) {
+    std::sort(busy_.begin(), busy_.end(),
+              [](const AudioSource* a, const AudioSource* b) { return a->order_ < b->order_; });
+    busyInOrder_ = true;
   }
+  // With a backend every source is stepped, to tell it of volume and mute changes; without
+  // one, only the busy ones.
+  const std::vector<AudioSource*>& stepped = backend_ ? sources_ : busy_;
+  stepping_ = true;
+  const size_t count = stepped.size();
+  for (size_t i = 0; i < count; ++i)
+    if (AudioSource* s = stepped[i]; s && !s->isDestroyed()) stepSource(*s, now());
   stepping_ = false;
+  std::erase_if(busy_, [](AudioSource* s) {
+    if (!s) return true;
+    if (!idle(*s)) return false;
+    s->busy_ = false;
+    return true;
+  });
 }
 
 void AudioSystem::stepSource(AudioSource& s, double now) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +34,9 @@ class AudioSystem {
 
   void step(float dt);
 
-  // Not owned; it must stay until removed (null) or the engine is gone.
-  void setBackend(AudioBackend* backend) { backend_ = backend; }
+  // Not owned; it must stay until removed (null) or the engine is gone. One installed takes
+  // the sources' volumes and mutes as they are now: without a backend nothing is told.
+  void setBackend(AudioBackend* backend);
   AudioBackend* backend() const { return backend_; }
 
   float listenerVolume() const { return listenerVolume_; }
@@ -55,6 +57,9 @@ class AudioSystem {
   friend class AudioSource;
   void add(AudioSource& s);
   void remove(AudioSource& s);
+  // `s` may have something to do at the next step: a start, a one-shot, a first activation.
+  void wake(AudioSource& s);
+  static bool idle(const AudioSource& s);
   void record(const AudioSource& s, const AudioClip& clip, AudioAction action);
   void stepSource(AudioSource& s, double now);
 
@@ -62,6 +67,11 @@ class AudioSystem {
   AudioBackend* backend_ = nullptr;
   float listenerVolume_ = 1;
   std::vector<AudioSource*> sources_;  // null where one left during a step
+  // Without a backend only these are stepped: every source that is not idle, and maybe some
+  // that are, in the order they were attached (null where one left during a step).
+  std::vector<AudioSource*> busy_;
+  bool busyInOrder_ = true;
+  std::uint64_t nextOrder_ = 0;
   std::vector<AudioRecord> records_;
   bool recording_ = true;
   bool stepping_ = false;

@@ -238,6 +238,26 @@ TEST_F(AudioTest, ASilentSourceStillTellsTheBackendOfVolumeAndMute) {
   audio().setBackend(nullptr);
 }
 
+// Only busy sources are stepped without a backend: those started after standing idle still
+// start, run out and are recorded in the order they were attached.
+TEST_F(AudioTest, SourcesStartedAfterStandingIdleKeepTheirAttachOrder) {
+  GameObject& later = e.world().create("Later");
+  AudioSource& second = later.addComponent<AudioSource>();
+  second.clip = click;
+  run(0.5f);
+  second.playDelayed(0.15f);
+  src.playDelayed(0.15f);
+  run(0.2f);  // both start in the same frame
+  run(0.5f);  // the click runs out
+  src.stop();
+  run(0.5f);
+  second.playOneShot(click);
+  run(0.5f);
+  EXPECT_EQ(lines(audio().records()),
+            (Lines{"0.70 Train horn play", "0.70 Later click play", "1.00 Later click end",
+                   "1.20 Train horn stop", "1.70 Later click oneshot", "2.00 Later click end"}));
+}
+
 TEST_F(AudioTest, OneShotsPlayAlongsideTheClip) {
   src.loop = true;
   src.play();
