@@ -20,15 +20,13 @@ constexpr int kMaxTransitionsPerStep = 16;
 const std::string kNoState;
 }  // namespace
 
-bool Animator::bind() {
-  if (controller.get() != bound_) {
-    bound_ = controller.get();
-    targetsOf_ = nullptr;
-    triggers_.assign(bound_ ? bound_->triggers().size() : 0, 0);
-    state_ = -1;
-    if (bound_ && !bound_->states().empty())
-      enter(std::clamp(bound_->defaultState(), 0, static_cast<int>(bound_->states().size()) - 1));
-  }
+bool Animator::bindAnew() {
+  bound_ = controller.get();
+  targetsOf_ = nullptr;
+  triggers_.assign(bound_ ? bound_->triggers().size() : 0, 0);
+  state_ = -1;
+  if (bound_ && !bound_->states().empty())
+    enter(std::clamp(bound_->defaultState(), 0, static_cast<int>(bound_->states().size()) - 1));
   return bound_ && state_ >= 0;
 }
 
@@ -172,12 +170,11 @@ int Animator::nextExit(double until, double& exitAt) const {
   return best;
 }
 
-void Animator::collectEvents(double from, double to,
+void Animator::collectEvents(const AnimationClip* clip, double from, double to,
                              std::vector<const AnimationEventKey*>& events) {
   if (to <= from) return;
   const bool inclusive = atEntry_;
   atEntry_ = false;
-  const AnimationClip* clip = bound_->states()[static_cast<size_t>(state_)].clip.get();
   if (!clip || clip->events().empty()) return;
   // Each event fires when its time falls in (from, to], or [from, to] on entering the state.
   const double lo = inclusive ? from - kEpsilon : from + kEpsilon;
@@ -219,19 +216,20 @@ void Animator::advance(float dt, std::vector<const AnimationEventKey*>& events) 
       continue;
     }
     if (remaining <= 0) break;
-    const double rate = std::max(0.0f, bound_->states()[static_cast<size_t>(state_)].speed);
+    const AnimatorState& state = bound_->states()[static_cast<size_t>(state_)];
+    const double rate = std::max(0.0f, state.speed);
     if (rate <= 0) break;
     const double target = time_ + remaining * rate;
     double exitAt = 0;
     if (int t = leaving ? nextExit(target, exitAt) : -1; t >= 0) {
-      collectEvents(time_, exitAt, events);
+      collectEvents(state.clip.get(), time_, exitAt, events);
       remaining -= (exitAt - time_) / rate;
       time_ = exitAt;
       applyPose();  // the state's last pose stays on channels the next one does not key
       take(bound_->transitions()[static_cast<size_t>(t)]);
       continue;
     }
-    collectEvents(time_, target, events);
+    collectEvents(state.clip.get(), time_, target, events);
     time_ = target;
     break;
   }

@@ -54,7 +54,8 @@ class Animator : public Component {
   friend class AnimationSystem;
 
   // Follows a change of `controller`; false while there is nothing to play.
-  bool bind();
+  bool bind() { return controller.get() == bound_ ? bound_ && state_ >= 0 : bindAnew(); }
+  bool bindAnew();
   void enter(int state);
   void take(const AnimatorTransition& t);
   bool triggerSet(int i) const;
@@ -65,7 +66,8 @@ class Animator : public Component {
   bool mayLeave();
   int readyTransition() const;
   int nextExit(double until, double& exitAt) const;
-  void collectEvents(double from, double to, std::vector<const AnimationEventKey*>& events);
+  void collectEvents(const AnimationClip* clip, double from, double to,
+                     std::vector<const AnimationEventKey*>& events);
   // What a rotation channel last wrote: the sample, and the transform's value after it.
   struct WrittenRotation {
     Quat sampled{1, 0, 0, 0};

@@ -241,9 +241,14 @@ vm::Quat SplineInterpolator::GetSquad(int idxFirstPoint, float t) const {
   const vm::Quat& q1 = node(idxFirstPoint).Rot;
   const vm::Quat& q2 = node(idxFirstPoint + 1).Rot;
   const vm::Quat& q3 = node(idxFirstPoint + 2).Rot;
-  const vm::Quat a1 = MathUtils::GetSquadIntermediate(q0, q1, q2);
-  const vm::Quat a2 = MathUtils::GetSquadIntermediate(q1, q2, q3);
-  return MathUtils::GetQuatSquad(t, q1, q2, a1, a2);
+  SquadCorners& s = squad_;
+  if (!s.valid || s.q[0] != q0 || s.q[1] != q1 || s.q[2] != q2 || s.q[3] != q3) {
+    s = {{q0, q1, q2, q3},
+         MathUtils::GetSquadIntermediate(q0, q1, q2),
+         MathUtils::GetSquadIntermediate(q1, q2, q3),
+         true};
+  }
+  return MathUtils::GetQuatSquad(t, q1, q2, s.a1, s.a2);
 }
 
 void SplineInterpolator::StopTrainOnReward() {

@@ -71,6 +71,15 @@ class SplineInterpolator : public vm::Behaviour, public InterpolatorFlags {
   // The throttle model of one frame: reads the slider and the flags, writes the motion state.
   void stepMotion(float dt);
   void showReadout();
+
+  // GetSquad's intermediate rotations, kept with the four node rotations they were made from:
+  // the train stays on one segment for many frames.
+  struct SquadCorners {
+    vm::Quat q[4];
+    vm::Quat a1, a2;
+    bool valid = false;
+  };
+  mutable SquadCorners squad_;
 };
 
 }  // namespace game
