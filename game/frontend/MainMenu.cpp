@@ -29,7 +29,7 @@ using route::setInteractable;
 using route::show;
 namespace txt = menu_texts;
 
-constexpr std::size_t kMinNameLength = 3;
+constexpr int kMinNameLength = 3;
 
 void setText(vm::Text* label, std::string_view s) {
   if (label) label->setText(s);
@@ -99,7 +99,7 @@ void MainMenu::update() {
   if (isSettingBarDown && SettingBar && SettingBarPosUp)
     slide::toward(*SettingBar, *SettingBarPosUp, fraction);
 
-  setInteractable(submitBtn, input && input->text.size() >= kMinNameLength);
+  refreshSubmit();
 
   const bool back = vm::Input::getKey(vm::Key::Back);
   if (back) {
@@ -115,6 +115,16 @@ void MainMenu::update() {
   for (vm::GameObject* b :
        {playBtn ? &playBtn->gameObject() : nullptr, AboutBtn, InfoBtn, UserBtn, AchievementsBtn})
     setClicks(b, menuTakesTouches);
+}
+
+// A name counts in characters, so that a short name in any script is held to the same rule.
+void MainMenu::refreshSubmit() {
+  setInteractable(submitBtn, input && input->characterCount() >= kMinNameLength);
+}
+
+void MainMenu::submitFromField() {
+  refreshSubmit();  // the text may have changed since this frame's update
+  if (submitBtn && submitBtn->canReact()) submitBtn->onClick.invoke();
 }
 
 bool MainMenu::panelUp() const {

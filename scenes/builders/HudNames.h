@@ -7,6 +7,7 @@
 #include "game/frontend/Buttons.h"
 #include "game/frontend/MainMenu.h"
 #include "game/frontend/MenuTexts.h"
+#include "game/progress/BadgeTable.h"
 #include "game/progress/LanguageString.h"
 
 namespace scenes::hud {
@@ -389,10 +390,11 @@ inline constexpr const char* kAboutBody =
 // Badge board.
 inline constexpr const char* kBadgeBoardTitle = "Driver Badges";
 inline constexpr const char* kTotal = "Total";
-inline constexpr const char* kNoLevelScore = "00 XP";
-inline constexpr const char* kNoTotal = "00";
-inline constexpr const char* kNoBadge = "No Badge";
-inline constexpr const char* kObjective = "Your Objective is to become a Legendary Driver.";
+// The board's empty state, as the badge table has it.
+inline constexpr const char* kNoLevelScore = game::badge_table::kNoLevelScore.data();
+inline constexpr const char* kNoTotal = game::badge_table::kNoTotal.data();
+inline constexpr const char* kNoBadge = game::badge_table::kNoBadge.data();
+inline constexpr const char* kObjective = game::badge_table::kObjective.data();
 inline constexpr const char* kBadgeCaptions[] = {"Veteran", "Rookie", "Perfectionist", "Master",
                                                  "Legendary"};
 inline constexpr const char* kReset = "Reset Game";

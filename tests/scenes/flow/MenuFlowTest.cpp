@@ -25,6 +25,12 @@ class MenuFlow : public Flow {
     tap("DriverNameInput");
     type(name);
   }
+  void pressReturn() {
+    engine.input().keyDown(vm::Key::Return);
+    engine.step(kFrame);
+    engine.input().keyUp(vm::Key::Return);
+    engine.step(kFrame);
+  }
 };
 
 TEST_F(MenuFlow, TheSplashRunsEightSecondsOnLaunchAndFourOnEveryReturnWithTheMusicAtOnce) {
@@ -88,6 +94,38 @@ TEST_F(MenuFlow, TheFirstNameGreetsTheDriverAndShowsTheBadgeBoardOnceForThreeSec
   ASSERT_TRUE(tap("SubmitNameButton"));
   EXPECT_FALSE(shown("BadgeBoard"));
   EXPECT_EQ(text("Greeting"), "Hey! Tobin, Lets Get Started!!");
+}
+
+// Return in the field does what the submit button does, under the same rule of three
+// characters (counted as characters, not bytes).
+TEST_F(MenuFlow, ReturnInTheNameFieldSubmitsItAsTheSubmitButtonDoes) {
+  toMenu();
+  for (const char* tooShort : {"Ma", "Zé"}) {
+    SCOPED_TRACE(tooShort);
+    obj("DriverNameInput")->getComponent<vm::InputField>()->setText("");
+    enterName(tooShort);
+    EXPECT_FALSE(button("SubmitNameButton").interactable);
+    pressReturn();
+    EXPECT_TRUE(shown("DriverNamePanel"));
+    EXPECT_FALSE(game::CryptograpicEncryption::HasKey("DNameKey"));
+    EXPECT_EQ(text("Greeting"), "Set Driver Name to get Started!!");
+  }
+  // Typed and entered in one frame: the rule is read from the text, not last frame's button.
+  obj("DriverNameInput")->getComponent<vm::InputField>()->setText("");
+  tap("DriverNameInput");
+  engine.input().typeText("Zoë");
+  engine.input().keyDown(vm::Key::Return);
+  engine.step(kFrame);
+  engine.input().keyUp(vm::Key::Return);
+  EXPECT_FALSE(shown("DriverNamePanel"));
+  EXPECT_EQ(game::CryptograpicEncryption::GetString("DNameKey"), "Zoë");
+  EXPECT_EQ(text("Greeting"), "Hey! Zoë, Lets Get Started!!");
+  EXPECT_EQ(text("DriverName"), "Zoë");
+  EXPECT_TRUE(button("PlayButton").interactable);
+  EXPECT_TRUE(shown("BadgeBoard"));
+  seconds(3.1f);
+  EXPECT_FALSE(shown("BadgeBoard"));
+  EXPECT_TRUE(game::CryptograpicEncryption::HasKey("LBKey"));
 }
 
 TEST_F(MenuFlow, ASavedNameOpensTheMenuReadyToPlay) {
