@@ -48,8 +48,11 @@ vm::GameObject& hidden(vm::GameObject& o) {
   return o;
 }
 
+// Darker than the other panels: the HUD's own labels (the speed readout under the title, the
+// station-name bar behind the tip) would otherwise read through and into the panel's lines.
 void pausePanel(vm::World& w, vm::GameObject& c) {
-  vm::GameObject& p = modal(w, kPausePanel, c, kPauseTitle, texts::kPaused);
+  constexpr vm::Color kPauseBackdrop{0.02f, 0.03f, 0.08f, 0.93f};
+  vm::GameObject& p = modal(w, kPausePanel, c, kPauseTitle, texts::kPaused, kPauseBackdrop);
   message(w, p, kPauseTip, 120, texts::kTips[0]);
   buttonRow(w, p, -40,
             {{kResumeButton, texts::kResume, pal::kGo},
