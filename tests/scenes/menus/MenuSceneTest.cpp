@@ -146,6 +146,10 @@ TEST_F(MenuScene, EachPanelCoversTheMenuAndOffersItsControls) {
   }
 }
 
+TEST_F(MenuScene, EveryLabelFitsItsBox) {
+  expectTextsFit();
+}
+
 TEST_F(MenuScene, TheQuitConfirmationCanComeUpOverTheSplash) {
   show("ExitPanel");
   expectReachable(visibleControls());
