@@ -153,7 +153,8 @@ vm::GameObject& buildBadgeBoard(vm::World& w, vm::GameObject& parent) {
   vm::GameObject& badge = node(w, kContainer, board, kTopLeft, {760, -150}, {200, 200});
   image(badge, vm::Color::white(), false).sprite = kNoBadgeSprite;
   label(w, kBadgeName, board, kTopLeft, {660, -360}, {400, 44}, texts::kNoBadge, 34, pal::kGold);
-  label(w, kMessage, board, kTopLeft, {620, -410}, {600, 60}, texts::kObjective, 22, pal::kDimText);
+  // Sized for the longest message, the Legendary one.
+  label(w, kMessage, board, kTopLeft, {600, -410}, {640, 60}, texts::kObjective, 20, pal::kDimText);
   for (int i = 0; i < 3; ++i) {
     vm::Button& mark =
         button(w, kMiniBadges[i], board, kTopLeft, {1000, -150.0f - 70.0f * static_cast<float>(i)},

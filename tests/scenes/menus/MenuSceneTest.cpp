@@ -3,6 +3,7 @@
 
 #include "SceneFixture.h"
 #include "engine/scene/SceneManager.h"
+#include "game/progress/BadgeTable.h"
 #include "scenes/builders/MenuScene.h"
 
 using namespace menus_test;
@@ -146,8 +147,12 @@ TEST_F(MenuScene, EachPanelCoversTheMenuAndOffersItsControls) {
   }
 }
 
-TEST_F(MenuScene, EveryLabelFitsItsBox) {
+TEST_F(MenuScene, EveryLabelFitsItsBoxTheBadgeMessagesToo) {
   expectTextsFit();
+  for (const auto& row : game::badge_table::kRows) {
+    widget<vm::Text>("BadgeMessage").setText(row.message);
+    expectTextsFit();
+  }
 }
 
 TEST_F(MenuScene, TheQuitConfirmationCanComeUpOverTheSplash) {

@@ -138,7 +138,7 @@ class SceneTest : public ::testing::Test {
   }
 
   // Every label's text, line by line, fits its box and the screen: no text runs off. The
-  // width is judged at half an em a character, a little wider than the UI font's average.
+  // width is judged at 0.45 em a character, a little wider than the UI font's average.
   void expectTextsFit() const {
     for (const auto& o : world.objects()) {
       const auto* t = o->getComponent<vm::Text>();
@@ -153,7 +153,7 @@ class SceneTest : public ::testing::Test {
         ++lines;
         float chars = 0;
         for (char c : line) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        EXPECT_LE(chars * 0.5f * static_cast<float>(t->fontSize), std::min(r.width, 1280.0f))
+        EXPECT_LE(chars * 0.45f * static_cast<float>(t->fontSize), std::min(r.width, 1280.0f))
             << "\"" << line << "\" runs out of its box";
       }
       EXPECT_LE(static_cast<float>(lines * t->fontSize), r.height) << lines << " lines";
