@@ -55,10 +55,6 @@ bool badgeBoardSeen() {
 void MainMenu::start() {
   isSettingBarUp = isSettingBarDown = false;
   Splash();
-  // A new launch takes up the sound switch as the player last left it.
-  CryptograpicEncryption::installKeys();
-  if (!isSplash && CryptograpicEncryption::HasKey(prefkeys::kSoundKey))
-    isSound = CryptograpicEncryption::GetInt(prefkeys::kSoundKey, 1) != 0;
   show(MuteBtn, isSound);
   show(UnMuteBtn, !isSound);
   CryptograpicEncryption::installKeys();
@@ -173,7 +169,6 @@ void MainMenu::Mute() {
   show(MuteBtn, false);
   show(UnMuteBtn, true);
   isSound = false;
-  CryptograpicEncryption::SetInt(prefkeys::kSoundKey, 0);
   playClick();
 }
 
@@ -181,7 +176,6 @@ void MainMenu::UnMute() {
   show(MuteBtn, true);
   show(UnMuteBtn, false);
   isSound = true;
-  CryptograpicEncryption::SetInt(prefkeys::kSoundKey, 1);
   playClick();
 }
 

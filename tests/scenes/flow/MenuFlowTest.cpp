@@ -163,13 +163,16 @@ TEST_F(MenuFlow, TheSettingsBarSlidesOpenAndShutAndTheSoundButtonsSwap) {
   EXPECT_NEAR(at("SettingsBar").x, at("SettingsBarClosedPos").x, 1);
 }
 
-TEST_F(MenuFlow, TheNameAndTheSoundSwitchSurviveARestart) {
+// The name is progress and is kept; the sound switch is only a flag of the session, so a new
+// launch starts with sound on.
+TEST_F(MenuFlow, TheNameSurvivesARestartAndTheSoundSwitchDoesNot) {
   toMenu();
   enterName("Mara");
   ASSERT_TRUE(tap("SubmitNameButton"));
   tap("SettingsButton");
   seconds(1);
   ASSERT_TRUE(tap("MuteButton"));
+  EXPECT_FALSE(game::MainMenu::isSound);
 
   // A new process on the same data: class statics start afresh.
   vmtest::resetGameStatics();
@@ -177,8 +180,8 @@ TEST_F(MenuFlow, TheNameAndTheSoundSwitchSurviveARestart) {
     vm::Engine again(config(dir));
     again.scenes().loadNow("menu");
     again.step(kFrame);
-    EXPECT_FALSE(game::MainMenu::isSound);
-    EXPECT_TRUE(again.world().findAny("UnMuteButton")->activeSelf());
+    EXPECT_TRUE(game::MainMenu::isSound);
+    EXPECT_TRUE(again.world().findAny("MuteButton")->activeSelf());
     EXPECT_EQ(again.world().findAny("Greeting")->getComponent<vm::Text>()->text,
               "Hey! Mara, Lets Get Started!!");
   }
