@@ -26,7 +26,7 @@ constexpr vm::Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1};
 constexpr vm::Vec2 kCentre{0.5f, 0.5f}, kBottomLeft{0, 0}, kBottomRight{1, 0};
 // The menu's panels hide the menu under them: its title and greeting would read through a
 // see-through backdrop and run into the panel's own lines.
-constexpr vm::Color kPanelBackdrop{0.05f, 0.06f, 0.12f, 1};
+constexpr vm::Color kPanelBackdrop = pal::kSolidBackdrop;
 
 vm::GameObject& hidden(vm::GameObject& o) {
   o.setActive(false);
@@ -152,7 +152,7 @@ void buildMenuLayout(vm::World& w) {
   textPanel(w, m, kAboutPanel, kAboutTitle, texts::kAbout, kAboutText, texts::kAboutBody,
             kAboutClose);
   namePanel(w, m);
-  buildBadgeBoard(w, m).getComponent<vm::Image>()->color = kPanelBackdrop;
+  buildBadgeBoard(w, m);
   hidden(m);
 
   // The back key can ask to quit at any time, so the confirmation lies over everything.

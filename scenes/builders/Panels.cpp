@@ -133,7 +133,9 @@ void lastStationBanner(vm::World& w, vm::GameObject& c) {
 
 vm::GameObject& buildBadgeBoard(vm::World& w, vm::GameObject& parent) {
   using namespace badges;
-  vm::GameObject& board = modal(w, kBoard, parent, kTitle, texts::kBadgeBoardTitle);
+  // Solid: on the last level's end it lies over the HUD, on the menu over the menu.
+  vm::GameObject& board =
+      modal(w, kBoard, parent, kTitle, texts::kBadgeBoardTitle, pal::kSolidBackdrop);
 
   // The four lines and the total, as a column on the left.
   constexpr vm::Vec2 kTopLeft{0, 1};
