@@ -27,6 +27,7 @@ constexpr vm::Vec2 kCentre{0.5f, 0.5f}, kBottomLeft{0, 0}, kBottomRight{1, 0};
 // The menu's panels hide the menu under them: its title and greeting would read through a
 // see-through backdrop and run into the panel's own lines.
 constexpr vm::Color kPanelBackdrop = pal::kSolidBackdrop;
+constexpr int kNameCharacterLimit = 16;
 
 vm::GameObject& hidden(vm::GameObject& o) {
   o.setActive(false);
@@ -116,6 +117,8 @@ void namePanel(vm::World& w, vm::GameObject& m) {
 
   vm::GameObject& fieldObj = node(w, kNameInput, p, kCentre, {90, 40}, {560, 70});
   auto& field = fieldObj.addComponent<vm::InputField>();
+  // A name that fits the field, the greeting and the HUD's driver panel.
+  field.characterLimit = kNameCharacterLimit;
   field.targetGraphic = &image(fieldObj, {1, 1, 1, 0.95f}, true);
   field.textComponent = &label(w, kNameInputText, fieldObj, kCentre, {0, 0}, {540, 66}, "", 32,
                                {0.08f, 0.08f, 0.12f, 1}, vm::TextAnchor::MiddleLeft);
