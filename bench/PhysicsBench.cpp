@@ -139,3 +139,13 @@ void BM_TriggerPhaseStationMoved10kVolumes(benchmark::State& state) {
 BENCHMARK(BM_TriggerPhaseStationMoved10kVolumes);
 
 }  // namespace
+
+// A train standing at a platform among 10,000 volumes: nothing moved, nothing to test again.
+void BM_TriggerPhaseStanding10kVolumes(benchmark::State& state) {
+  Line line(10000);
+  Physics& physics = line.engine->physics();
+  line.advance();
+  physics.step();
+  for (auto _ : state) physics.step();
+}
+BENCHMARK(BM_TriggerPhaseStanding10kVolumes);
