@@ -239,14 +239,14 @@ void Animator::advance(float dt, std::vector<const AnimationEventKey*>& events) 
 void Animator::applyPose() {
   const AnimationClip* clip = bound_->states()[static_cast<size_t>(state_)].clip.get();
   if (!clip || !clip->hasPose()) return;
-  double t =
-      clip->loop ? math::cycleTime(time_, stateLength()) : std::min<double>(time_, clip->length);
+  double t = clip->loop ? loopTime(stateLength()) : std::min<double>(time_, clip->length);
   auto at = static_cast<float>(t);
   if (clip->hasPosition()) pose(transform(), clip->samplePosition(at));
   if (clip->hasRotation()) pose(transform(), clip->rotationKeys(), at, rootRotation_);
   const std::vector<ChildChannel>& channels = clip->childChannels();
   if (channels.empty()) return;
-  findChildTargets(*clip);
+  if (targetsOf_ != clip || targetsErasures_ != gameObject().world().erasures())
+    findChildTargets(*clip);
   for (size_t i = 0; i < channels.size(); ++i) {
     Transform* target = childTargets_[i];
     if (!target) continue;
@@ -254,6 +254,16 @@ void Animator::applyPose() {
     if (!c.position.empty()) pose(*target, AnimationClip::sample(c.position, at));
     if (!c.rotation.empty()) pose(*target, c.rotation, at, childRotations_[i]);
   }
+}
+
+// The whole cycles of the last wrap are tried first: with the right count the remainder is exact,
+// and with a wrong one it falls outside [0, length).
+double Animator::loopTime(double length) {
+  const double r = std::fma(-cycles_, length, time_);
+  if (r >= 0 && r < length) return r;
+  const double t = math::cycleTime(time_, length);
+  cycles_ = std::round((time_ - t) / length);
+  return t;
 }
 
 // A channel whose value has not changed since this animator wrote it is left alone: no write,

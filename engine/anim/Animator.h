@@ -76,6 +76,8 @@ class Animator : public Component {
     std::size_t segment = 0;  // the keys sampled between, last time
   };
   void applyPose();
+  // time_ within the looping clip's cycle: std::fmod(time_, length), bit for bit.
+  double loopTime(double length);
   static void pose(Transform& t, const Vec3& p);
   static void pose(Transform& t, const Quat& q, WrittenRotation& last);
   static void pose(Transform& t, const std::vector<QuatKey>& keys, float at, WrittenRotation& last);
@@ -88,6 +90,7 @@ class Animator : public Component {
   size_t triggerHint_ = 0;      // the trigger index found last
   int state_ = -1;
   double time_ = 0;      // seconds into the current state, not wrapped
+  double cycles_ = 0;    // whole loops in time_ at the last wrap; a hint only
   bool atEntry_ = true;  // events at the state's very start are still due
   // mayLeave()'s answer for the current state and triggers; -1 once either has changed.
   std::int8_t blocked_ = -1;

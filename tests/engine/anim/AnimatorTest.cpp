@@ -383,3 +383,28 @@ TEST(AnimatorChildren, AChannelAtRestIsPutBackAfterCodeMovesItsObject) {
   EXPECT_NEAR(head.transform().localEulerAngles().y, 0, 1e-3f);
   expectVec(head.transform().localPosition(), {0, 2, 0});
 }
+
+// A looping clip is posed at its time within the cycle, exactly as std::fmod gives it, however
+// many cycles have gone by and whatever the frame times.
+TEST(AnimatorLoops, PoseAtTheCycleTimeBitForBitOverManyCycles) {
+  Engine e;
+  GameObject& body = e.world().create("Body");
+  GameObject& head = e.world().create("Head", &body.transform());
+  auto look = std::make_shared<AnimationClip>("look", 0.7f, true);
+  look->rotationKey(0, {0, 0, 0}).rotationKey(0.3f, {0, 40, 0}).rotationKey(0.7f, {0, 0, 0});
+  look->childRotationKey("Head", 0, {0, 0, 0}).childRotationKey("Head", 0.35f, {20, 0, 0});
+  playOnly(body, look);
+  e.world().activate();
+  double played = 0;  // as the animator adds up its time
+  const float frames[] = {1.0f / 60, 1.0f / 30, 0.05f, 0.0071f};
+  for (int i = 0; i < 20000; ++i) {
+    const float dt = frames[i % 4];
+    e.step(dt);
+    played += static_cast<double>(dt);
+    const auto at = static_cast<float>(std::fmod(played, static_cast<double>(look->length)));
+    const Quat root = glm::normalize(AnimationClip::sample(look->rotationKeys(), at));
+    const Quat child = glm::normalize(AnimationClip::sample(look->childChannels()[0].rotation, at));
+    ASSERT_EQ(body.transform().localRotation(), root) << "frame " << i;
+    ASSERT_EQ(head.transform().localRotation(), child) << "frame " << i;
+  }
+}
