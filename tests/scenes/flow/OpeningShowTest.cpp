@@ -44,6 +44,9 @@ class OpeningShow : public Flow {
     return obj("Canvas")->getComponent<vm::CanvasGroup>()->blocksRaycasts;
   }
   vm::Vec3 camera() const { return obj("DriverCamera")->transform().position(); }
+  vm::Vec2 at(const char* n) const {
+    return vm::ui::screenPointOf(*obj(n)->getComponent<vm::RectTransform>());
+  }
 
   double start = 0;
 };
@@ -57,6 +60,8 @@ TEST_F(OpeningShow, TheSignalTurnsAndTheThrottleComesAliveOnTheShowsClock) {
   EXPECT_EQ(lamp(), "LampRed");
   EXPECT_FALSE(hudTakesTouches());
   EXPECT_TRUE(game::ButtonsFlags::isCamCountAnim);
+  const vm::Vec2 revUnderThrottle = at("RevWord") - at("Throttle");
+  EXPECT_LT(at("RevWord").y, 0) << "the reverse word stands alone while the throttle is away";
 
   // The three shots and the countdown, 1.5 s apart.
   const char* shots[] = {"camAnim1", "camAnim2", "camAnim3"};
@@ -77,10 +82,9 @@ TEST_F(OpeningShow, TheSignalTurnsAndTheThrottleComesAliveOnTheShowsClock) {
   EXPECT_EQ(text("SignalMessage"), "Wait for Green Signal!");
   // The throttle rises into its place within the first second.
   until(8.5f);
-  const auto at = [this](const char* n) {
-    return vm::ui::screenPointOf(*obj(n)->getComponent<vm::RectTransform>());
-  };
   EXPECT_LT(glm::length(at("Throttle") - at("AccBarPos")), 1.0f);
+  // Its reverse word travels with it.
+  EXPECT_LT(glm::length(at("RevWord") - at("Throttle") - revUnderThrottle), 0.01f);
 
   until(12.5f - kFrame);
   EXPECT_FALSE(shown("SignalYellow"));
