@@ -72,6 +72,7 @@ inline constexpr const char* kTimerStandby = "TimerStandby";
 inline constexpr const char* kOnScreenTimer = "OnScreenTimer";
 
 // Station and driver.
+inline constexpr const char* kNextStation = "NextStation";  // holder of the panel
 inline constexpr const char* kStationNamePanel = "StationNamePanel";
 inline constexpr const char* kStationNameText = "StationNameText";
 inline constexpr const char* kKeepEye = "KeepEyeHint";
