@@ -175,9 +175,13 @@ void speedAndStation(vm::World& w, vm::GameObject& c) {
   vm::GameObject& lamp = node(w, hud::kSignalLamp, c, kTop, {170, -30}, {60, 60});
   image(lamp, vm::Color::white(), false).sprite = hud::kLampRedSprite;
 
-  vm::GameObject& station = node(w, hud::kStationNamePanel, c, kTop, {0, -215}, {440, 46});
+  // The opening show holds the holder back; the panel itself waits, hidden, for a station
+  // volume to fill it, so that it is never up empty.
+  vm::GameObject& holder = node(w, hud::kNextStation, c, kTop, {0, -215}, {440, 46});
+  vm::GameObject& station = node(w, hud::kStationNamePanel, holder, kCentre, {0, 0}, {440, 46});
   image(station, pal::kBox, false);
   label(w, hud::kStationNameText, station, kCentre, {0, 0}, {430, 44}, "", 28);
+  hide(station);
   label(w, hud::kKeepEye, c, kTop, {0, -265}, {440, 30}, texts::kKeepEye, 22, pal::kDimText);
   label(w, hud::kErrorMsg, c, kTop, {0, -300}, {700, 34}, "", 24, pal::kWarning);
 }
@@ -227,7 +231,11 @@ void bottomControls(vm::World& w, vm::GameObject& c) {
       button(w, names::kHornButton, c, kBottomLeft, {30, 30}, {100, 100}, texts::kHorn, pal::kGold);
   clickGroup(horn.gameObject());
   label(w, hud::kBrakeWord, c, kBottomLeft, {150, 118}, {170, 30}, texts::kBrake, 22);
-  label(w, hud::kRevWord, c, kBottomRight, {-110, 172}, {90, 30}, texts::kRev, 20, pal::kDimText);
+  // Under the throttle, and carried with it while the opening show keeps it below the screen.
+  vm::GameObject* throttle = w.findAny(names::kThrottle);
+  label(w, hud::kRevWord, throttle ? *throttle : c, kBottomRight,
+        throttle ? vm::Vec2{0, -38} : vm::Vec2{-110, 172}, {90, 30}, texts::kRev, 20,
+        pal::kDimText);
   vm::GameObject& blink = node(w, hud::kStopBlink, c, kBottomLeft, {140, 140}, {190, 190});
   image(blink, {1, 0.9f, 0.2f, 0.45f}, false);
   hide(blink);
