@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/autopilot/Autopilot.h"
@@ -185,16 +186,24 @@ TEST(Autopilot, LeavesTheChildBehindRatherThanRunOutOfTimeAndItsRecordingReplays
 // after run, in separate processes. Timer Mode under the seed the whole-level script was written
 // for, so both drives finish the line.
 TEST(Autopilot, SameRunTwiceGivesByteIdenticalJson) {
-  TempDir dir;
-  const std::string sim = std::string(VELDMARK_BINARY) +
-                          " sim --level 1 --mode timer --fps 60 --seed 28 --json --data-dir " +
-                          dir.path.string();
-  for (const std::string& driver :
-       {std::string(" --autopilot"), " --seconds 1075 --input " + std::string(VELDMARK_SOURCE_DIR) +
-                                         "/scripts/l1-complete.run"}) {
-    SCOPED_TRACE(driver);
-    const auto first = vmtest::runCommand(sim + driver);
-    const auto second = vmtest::runCommand(sim + driver);
+  const std::string drivers[] = {
+      " --autopilot",
+      " --seconds 1075 --input " + std::string(VELDMARK_SOURCE_DIR) + "/scripts/l1-complete.run"};
+  // Each driver's two runs one after the other on one store; the two drivers side by side.
+  TempDir dirs[2];
+  vmtest::CommandRun runs[2][2];
+  auto twice = [&](size_t d) {
+    const std::string sim = std::string(VELDMARK_BINARY) +
+                            " sim --level 1 --mode timer --fps 60 --seed 28 --json --data-dir " +
+                            dirs[d].path.string() + drivers[d];
+    for (vmtest::CommandRun& r : runs[d]) r = vmtest::runCommand(sim);
+  };
+  std::thread script(twice, 1);
+  twice(0);
+  script.join();
+  for (size_t d = 0; d < 2; ++d) {
+    SCOPED_TRACE(drivers[d]);
+    const auto& [first, second] = runs[d];
     ASSERT_EQ(first.code, 0) << first.out;
     ASSERT_EQ(second.code, 0);
     EXPECT_GT(first.out.size(), 1000u);
