@@ -320,13 +320,8 @@ void SceneRenderer::pointInstances(std::size_t first) {
 
 void SceneRenderer::submit(const std::shared_ptr<const vm::Mesh>& mesh, const glm::mat4& model,
                            const glm::vec3& normalScale,
-                           const std::vector<vm::Material*>& materials, const glm::vec4 planes[6],
-                           DrawFigures& figures) {
+                           const std::vector<vm::Material*>& materials) {
   if (mesh->indices.empty()) return;
-  if (outside(mesh->bounds, model, planes)) {
-    ++figures.culled;
-    return;
-  }
   const GpuMesh& g = gpuMesh(mesh);
   const GpuShape& shape = *g.shape;
   const glm::mat4 placed = model * g.fit;
@@ -340,6 +335,7 @@ void SceneRenderer::submit(const std::shared_ptr<const vm::Mesh>& mesh, const gl
                       s,
                       textureOf(*mat),
                       c.a < 0.999f,
+                      static_cast<std::uint32_t>(items_.size()),
                       {placed, shapeNormalScale, {c.r, c.g, c.b, c.a}, tex}});
   }
 }
@@ -351,7 +347,8 @@ void SceneRenderer::flush(DrawFigures& figures) {
     if (a.transparent != b.transparent) return !a.transparent;
     if (a.texture != b.texture) return a.texture < b.texture;
     if (a.shape != b.shape) return a.shape < b.shape;
-    return a.subMesh < b.subMesh;
+    if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
+    return a.order < b.order;
   });
   instances_.clear();
   for (const Item& it : items_) instances_.push_back(it.instance);
@@ -461,12 +458,12 @@ DrawFigures SceneRenderer::draw(vm::Engine& engine, int width, int height) {
   glUniform1f(u_.fogDensity, settings.fogDensity);
 
   glm::vec3 normalScale;
-  for (const vm::MeshRenderer* r : rw.renderers()) {
-    if (!r->isVisible()) continue;
+  figures.culled += rw.cull(engine.world(), planes, inView_);
+  for (const vm::MeshRenderer* r : inView_) {
     materials_.clear();
     for (int i = 0; i < r->materialCount(); ++i) materials_.push_back(r->materialAt(i));
     const glm::mat4 model = modelOf(r->transform(), normalScale);
-    submit(r->mesh, model, normalScale, materials_, planes, figures);
+    submit(r->mesh, model, normalScale, materials_);
   }
   const vm::GameObject* rigObject = sceneryFollowsRig_ ? rig(engine) : nullptr;
   for (const SceneryPiece& p : scenery_.pieces) {
@@ -476,7 +473,11 @@ DrawFigures SceneRenderer::draw(vm::Engine& engine, int width, int height) {
     normalScale = glm::vec3(1);
     const glm::mat4 model =
         p.followsRig ? modelOf(rigObject->transform(), normalScale) : glm::mat4(1);
-    submit(p.mesh, model, normalScale, materials_, planes, figures);
+    if (outside(p.mesh->bounds, model, planes)) {
+      ++figures.culled;
+      continue;
+    }
+    submit(p.mesh, model, normalScale, materials_);
   }
   flush(figures);
   glDisable(GL_CULL_FACE);

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the scene graph through its main camera: every visible MeshRenderer and the
 // procedural scenery, lit by the first directional light (or a default sun), with the scene's
-// fog. Renderers outside the view are culled by their world bounds; draws that share a mesh
+// fog. Renderers outside the view are culled over the render world's flat array of bounds,
+// which follows the renderers that move; draws that share a mesh
 // range and a texture go out as one instanced call, each instance with its own material.
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,7 @@
 namespace vm {
 class Engine;
 class GameObject;
+class MeshRenderer;
 }  // namespace vm
 
 namespace app {
@@ -54,13 +56,13 @@ class SceneRenderer {
     std::uint32_t subMesh;
     unsigned texture;
     bool transparent;
+    std::uint32_t order;  // of submission: ties keep it, whatever the sort
     Instance instance;
   };
   const GpuMesh& gpuMesh(const std::shared_ptr<const vm::Mesh>& mesh);
   std::shared_ptr<const GpuShape> sharedShape(std::shared_ptr<GpuShape> shape);
   void submit(const std::shared_ptr<const vm::Mesh>& mesh, const glm::mat4& model,
-              const glm::vec3& normalScale, const std::vector<vm::Material*>& materials,
-              const glm::vec4 planes[6], DrawFigures& figures);
+              const glm::vec3& normalScale, const std::vector<vm::Material*>& materials);
   void pointInstances(std::size_t first);
   void flush(DrawFigures& figures);
   unsigned textureOf(const vm::Material& material);
@@ -93,6 +95,7 @@ class SceneRenderer {
   std::uint64_t rigErasures_ = 0;  // the world's erasures when the rig was looked up
   std::unordered_map<const vm::Material*, TextureSlot> materialTextures_;
   std::vector<vm::Material*> materials_;
+  std::vector<const vm::MeshRenderer*> inView_;
   std::vector<Item> items_;
   std::vector<Instance> instances_;
   long frames_ = 0;
