@@ -46,7 +46,9 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 330 core
+// Built twice: as it is, and with PLAIN defined for materials without a texture, whose white
+// texel would multiply each colour by exactly 1 (a software rasteriser saves the sampling).
+const char* kFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -61,7 +63,11 @@ uniform vec3 uFogColor;
 uniform float uFogDensity;
 out vec4 outColor;
 void main() {
+#ifdef PLAIN
+  vec4 base = vColor;
+#else
   vec4 base = vColor * texture(uTexture, vUv);
+#endif
   vec3 n = normalize(vNormal);
   float diffuse = max(dot(n, -uLightDir), 0.0);
   vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
@@ -174,18 +180,23 @@ std::size_t hashOf(const std::vector<float>& vertices, const std::vector<std::ui
 
 }  // namespace
 
+SceneRenderer::Pass::Pass(const std::string& fragment) : program(kVertex, fragment.c_str()) {
+  const GlProgram& p = program;
+  u = {p.uniform("uViewProjection"),
+       p.uniform("uTexture"),
+       p.uniform("uLightDir"),
+       p.uniform("uLightColor"),
+       p.uniform("uAmbient"),
+       p.uniform("uCamera"),
+       p.uniform("uFog"),
+       p.uniform("uFogColor"),
+       p.uniform("uFogDensity")};
+}
+
 SceneRenderer::SceneRenderer(TextureCache& textures)
-    : textures_(textures), program_(kVertex, kFragment) {
-  const GlProgram& p = program_;
-  u_ = {p.uniform("uViewProjection"),
-        p.uniform("uTexture"),
-        p.uniform("uLightDir"),
-        p.uniform("uLightColor"),
-        p.uniform("uAmbient"),
-        p.uniform("uCamera"),
-        p.uniform("uFog"),
-        p.uniform("uFogColor"),
-        p.uniform("uFogDensity")};
+    : textures_(textures),
+      passes_{Pass(std::string("#version 330 core\n") + kFragment),
+              Pass(std::string("#version 330 core\n#define PLAIN\n") + kFragment)} {
   baseInstance_ = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_base_instance");
   glGenBuffers(1, &instanceBuffer_);
 }
@@ -335,7 +346,6 @@ void SceneRenderer::submit(const std::shared_ptr<const vm::Mesh>& mesh, const gl
                       s,
                       textureOf(*mat),
                       c.a < 0.999f,
-                      static_cast<std::uint32_t>(items_.size()),
                       {placed, shapeNormalScale, {c.r, c.g, c.b, c.a}, tex}});
   }
 }
@@ -347,8 +357,7 @@ void SceneRenderer::flush(DrawFigures& figures) {
     if (a.transparent != b.transparent) return !a.transparent;
     if (a.texture != b.texture) return a.texture < b.texture;
     if (a.shape != b.shape) return a.shape < b.shape;
-    if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
-    return a.order < b.order;
+    return a.subMesh < b.subMesh;
   });
   instances_.clear();
   for (const Item& it : items_) instances_.push_back(it.instance);
@@ -361,6 +370,8 @@ void SceneRenderer::flush(DrawFigures& figures) {
   if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances_.data());
 
   bool blending = false;
+  const unsigned white = textures_.white();
+  const GlProgram* boundProgram = nullptr;
   unsigned boundTexture = 0;
   const GpuShape* boundShape = nullptr;
   for (size_t i = 0; i < items_.size();) {
@@ -375,6 +386,11 @@ void SceneRenderer::flush(DrawFigures& figures) {
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
       blending = true;
+    }
+    const GlProgram& program = passes_[first.texture == white ? 1 : 0].program;
+    if (&program != boundProgram) {
+      glUseProgram(program.id());
+      boundProgram = &program;
     }
     if (first.texture != boundTexture) {
       glBindTexture(GL_TEXTURE_2D, first.texture);
@@ -434,12 +450,8 @@ DrawFigures SceneRenderer::draw(vm::Engine& engine, int width, int height) {
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);  // the engine's triangles wind clockwise seen from the front
-  glUseProgram(program_.id());
   glActiveTexture(GL_TEXTURE0);
-  glUniform1i(u_.texture, 0);
-  glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
   const vm::Vec3 eye = cam->transform().position();
-  glUniform3f(u_.camera, eye.x, eye.y, eye.z);
 
   const vm::Light* light = nullptr;
   for (const vm::Light* l : rw.lights())
@@ -450,12 +462,19 @@ DrawFigures SceneRenderer::draw(vm::Engine& engine, int width, int height) {
   const glm::vec3 dir = light ? vm::math::normalized(light->direction()) : kDefaultSun;
   const glm::vec3 lightColor = light ? rgb(light->color) * light->intensity : glm::vec3(0.75f);
   const glm::vec3 ambient = light ? rgb(settings.ambientLight) : glm::vec3(kDefaultAmbient);
-  glUniform3f(u_.lightDir, dir.x, dir.y, dir.z);
-  glUniform3f(u_.lightColor, lightColor.x, lightColor.y, lightColor.z);
-  glUniform3f(u_.ambient, ambient.x, ambient.y, ambient.z);
-  glUniform1i(u_.fog, settings.fog ? 1 : 0);
-  glUniform3f(u_.fogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
-  glUniform1f(u_.fogDensity, settings.fogDensity);
+  for (const Pass& pass : passes_) {
+    const Uniforms& u = pass.u;
+    glUseProgram(pass.program.id());
+    glUniform1i(u.texture, 0);
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3f(u.camera, eye.x, eye.y, eye.z);
+    glUniform3f(u.lightDir, dir.x, dir.y, dir.z);
+    glUniform3f(u.lightColor, lightColor.x, lightColor.y, lightColor.z);
+    glUniform3f(u.ambient, ambient.x, ambient.y, ambient.z);
+    glUniform1i(u.fog, settings.fog ? 1 : 0);
+    glUniform3f(u.fogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
+    glUniform1f(u.fogDensity, settings.fogDensity);
+  }
 
   glm::vec3 normalScale;
   figures.culled += rw.cull(engine.world(), planes, inView_);

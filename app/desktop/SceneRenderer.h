@@ -56,7 +56,6 @@ class SceneRenderer {
     std::uint32_t subMesh;
     unsigned texture;
     bool transparent;
-    std::uint32_t order;  // of submission: ties keep it, whatever the sort
     Instance instance;
   };
   const GpuMesh& gpuMesh(const std::shared_ptr<const vm::Mesh>& mesh);
@@ -80,9 +79,15 @@ class SceneRenderer {
     unsigned texture = 0;
   };
 
+  // The shading program with its uniforms: textured, and plain for untextured materials.
+  struct Pass {
+    explicit Pass(const std::string& fragment);
+    GlProgram program;
+    Uniforms u{};
+  };
+
   TextureCache& textures_;
-  GlProgram program_;
-  Uniforms u_{};
+  Pass passes_[2];
   bool baseInstance_ = false;  // instances drawn from an offset without re-pointing
   unsigned instanceBuffer_ = 0;
   std::size_t instanceCapacity_ = 0;

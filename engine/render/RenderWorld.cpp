@@ -91,6 +91,12 @@ void RenderWorld::measure(RendererBounds& b) {
 
 const std::vector<RendererBounds>& RenderWorld::bounds() {
   if (!tracked_) return bounds_;
+  if (gaps_) {
+    std::erase_if(bounds_, [](const RendererBounds& b) { return b.renderer == nullptr; });
+    for (size_t i = 0; i < bounds_.size(); ++i)
+      bounds_[i].renderer->boundsAt_ = static_cast<std::int32_t>(i);
+    gaps_ = false;
+  }
   tracked_->drainMoved(moved_, WatchList::Bounds);
   for (Transform* t : moved_) {
     t->gameObject().getComponents(onMoved_);
@@ -124,13 +130,9 @@ int RenderWorld::cull(World& world, const Vec4 planes[6], std::vector<const Mesh
 void RenderWorld::remove(MeshRenderer& r) {
   eraseOne(renderers_, &r);
   if (r.boundsAt_ < 0) return;
-  // The last entry fills the gap, so the array stays packed.
-  const auto i = static_cast<size_t>(r.boundsAt_);
-  if (i + 1 != bounds_.size()) {
-    bounds_[i] = bounds_.back();
-    bounds_[i].renderer->boundsAt_ = r.boundsAt_;
-  }
-  bounds_.pop_back();
+  // Closed up at the next read, so that the entries stay in attachment order.
+  bounds_[static_cast<size_t>(r.boundsAt_)].renderer = nullptr;
+  gaps_ = true;
   r.boundsAt_ = -1;
   r.transform().unwatch(WatchList::Bounds);
 }

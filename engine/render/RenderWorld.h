@@ -50,8 +50,8 @@ class RenderWorld {
   // headless runs never pay for it.
   void trackBounds(World& world);
   bool tracksBounds() const { return tracked_ != nullptr; }
-  // Every attached renderer's bounds (hidden ones included), up to date: movers and renderers
-  // given another mesh since the last call are measured again. Order is not attachment order.
+  // Every attached renderer's bounds (hidden ones included), in attachment order, packed and
+  // up to date: movers and renderers given another mesh since the last call are measured again.
   const std::vector<RendererBounds>& bounds();
   // The visible renderers (see MeshRenderer::isVisible) whose bounds are not wholly behind one
   // of `planes` (a view volume's, inward normals of unit length), into `out` (whose old
@@ -72,6 +72,7 @@ class RenderWorld {
   RenderSettings settings_;
   World* tracked_ = nullptr;
   std::vector<RendererBounds> bounds_;
+  bool gaps_ = false;  // entries of removed renderers wait to be closed up
   std::vector<Transform*> moved_;
   std::vector<MeshRenderer*> onMoved_;
   std::vector<MeshRenderer*> renderers_;

@@ -85,15 +85,14 @@ TEST_F(BoundsFixture, CullingSkipsHiddenAndFarRenderersAndRemovalsLeaveNoHole) {
   EXPECT_EQ(std::set<const MeshRenderer*>(seen.begin(), seen.end()),
             (std::set<const MeshRenderer*>{&near, &far, &hidden, &last}));
 
-  // Destroying one in the middle packs the array: each entry a live renderer, once, and the
-  // entry moved into the gap still follows its renderer.
+  // Destroying one packs the array (attachment order kept), and the entries that closed the
+  // gap still follow their renderers.
   e.world().destroy(near.gameObject());
   e.step(0.02f);
   const auto& all = rw.bounds();
-  ASSERT_EQ(all.size(), 4u);
-  std::set<const MeshRenderer*> live;
-  for (const RendererBounds& b : all) live.insert(b.renderer);
-  EXPECT_EQ(live, (std::set<const MeshRenderer*>{&far, &edge, &hidden, &last}));
+  std::vector<const MeshRenderer*> live;
+  for (const RendererBounds& b : all) live.push_back(b.renderer);
+  EXPECT_EQ(live, (std::vector<const MeshRenderer*>{&far, &edge, &hidden, &last}));
   last.transform().setPosition({7, 7, 7});
   expectVec(of(last).center, {7, 7, 7});
   EXPECT_EQ(rw.cull(e.world(), planes, seen), 1);
