@@ -99,6 +99,7 @@ const std::vector<RendererBounds>& RenderWorld::bounds() {
   }
   tracked_->drainMoved(moved_, WatchList::Bounds);
   for (Transform* t : moved_) {
+    onMoved_.clear();  // getComponents adds to what is there
     t->gameObject().getComponents(onMoved_);
     for (MeshRenderer* r : onMoved_)
       if (r->boundsAt_ >= 0) measure(bounds_[static_cast<size_t>(r->boundsAt_)]);
