@@ -198,6 +198,8 @@ SceneRenderer::SceneRenderer(TextureCache& textures)
       passes_{Pass(std::string("#version 330 core\n") + kFragment),
               Pass(std::string("#version 330 core\n#define PLAIN\n") + kFragment)} {
   baseInstance_ = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_base_instance");
+  persistent_ = baseInstance_ &&
+                (epoxy_gl_version() >= 44 || epoxy_has_gl_extension("GL_ARB_buffer_storage"));
   glGenBuffers(1, &instanceBuffer_);
 }
 
@@ -240,7 +242,58 @@ unsigned SceneRenderer::textureOf(const vm::Material& material) {
 SceneRenderer::~SceneRenderer() {
   meshes_.clear();
   shapes_.clear();
+  dropFences();
   glDeleteBuffers(1, &instanceBuffer_);
+}
+
+void SceneRenderer::dropFences() {
+  for (void*& f : fences_)
+    if (f) {
+      glDeleteSync(static_cast<GLsync>(f));
+      f = nullptr;
+    }
+}
+
+// A new ring with room for `count` instances a region, mapped for good; every vertex array
+// then reads its instances from it.
+void SceneRenderer::growRing(std::size_t count) {
+  constexpr std::size_t kLeastInstances = 1024;
+  instanceCapacity_ = std::max({count, instanceCapacity_ * 2, kLeastInstances});
+  dropFences();
+  glDeleteBuffers(1, &instanceBuffer_);
+  glGenBuffers(1, &instanceBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  const auto bytes = GLsizeiptr(kRingRegions * instanceCapacity_ * sizeof(Instance));
+  const GLbitfield flags = GL_MAP_WRITE_BIT | GL_MAP_PERSISTENT_BIT | GL_MAP_COHERENT_BIT;
+  glBufferStorage(GL_ARRAY_BUFFER, bytes, nullptr, flags);
+  ring_ = static_cast<Instance*>(glMapBufferRange(GL_ARRAY_BUFFER, 0, bytes, flags));
+  if (!ring_) {
+    // Not mappable after all: back to uploads into a buffer of the old kind.
+    persistent_ = false;
+    glDeleteBuffers(1, &instanceBuffer_);
+    glGenBuffers(1, &instanceBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    instanceCapacity_ = 0;
+  }
+  for (auto& [hash, same] : shapes_)
+    for (const auto& w : same)
+      if (auto shape = w.lock()) {
+        glBindVertexArray(shape->vao);
+        pointInstances(0);
+      }
+  glBindVertexArray(0);
+}
+
+// This frame's region of the ring, once the frame that last used it is done with it.
+std::size_t SceneRenderer::nextRegion() {
+  region_ = (region_ + 1) % kRingRegions;
+  if (void*& f = fences_[region_]) {
+    constexpr GLuint64 kSecond = 1000000000;
+    glClientWaitSync(static_cast<GLsync>(f), GL_SYNC_FLUSH_COMMANDS_BIT, kSecond);
+    glDeleteSync(static_cast<GLsync>(f));
+    f = nullptr;
+  }
+  return region_ * instanceCapacity_;
 }
 
 const SceneRenderer::GpuMesh& SceneRenderer::gpuMesh(const std::shared_ptr<const vm::Mesh>& mesh) {
@@ -359,15 +412,25 @@ void SceneRenderer::flush(DrawFigures& figures) {
     if (a.shape != b.shape) return a.shape < b.shape;
     return a.subMesh < b.subMesh;
   });
-  instances_.clear();
-  for (const Item& it : items_) instances_.push_back(it.instance);
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  const std::size_t bytes = instances_.size() * sizeof(Instance);
-  if (bytes > instanceCapacity_) {
-    instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+  // Instances go straight into the persistently mapped ring where there is one, else they are
+  // uploaded into one buffer.
+  std::size_t base = 0;
+  if (persistent_ && items_.size() > instanceCapacity_) growRing(items_.size());
+  if (persistent_) {
+    base = nextRegion();
+    for (std::size_t i = 0; i < items_.size(); ++i) ring_[base + i] = items_[i].instance;
+  } else {
+    instances_.clear();
+    for (const Item& it : items_) instances_.push_back(it.instance);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const std::size_t bytes = instances_.size() * sizeof(Instance);
+    if (bytes > instanceCapacity_ * sizeof(Instance)) {
+      instanceCapacity_ = std::max(instances_.size(), instanceCapacity_ * 2);
+      glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity_ * sizeof(Instance)), nullptr,
+                   GL_STREAM_DRAW);
+    }
+    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances_.data());
   }
-  if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances_.data());
 
   bool blending = false;
   const unsigned white = textures_.white();
@@ -404,7 +467,7 @@ void SceneRenderer::flush(DrawFigures& figures) {
     const auto indices = reinterpret_cast<const void*>(size_t(r.firstIndex) * 4);
     if (baseInstance_) {
       glDrawElementsInstancedBaseInstance(GL_TRIANGLES, GLsizei(r.indexCount), GL_UNSIGNED_INT,
-                                          indices, GLsizei(j - i), GLuint(i));
+                                          indices, GLsizei(j - i), GLuint(base + i));
     } else {
       pointInstances(i);
       glDrawElementsInstanced(GL_TRIANGLES, GLsizei(r.indexCount), GL_UNSIGNED_INT, indices,
@@ -419,6 +482,8 @@ void SceneRenderer::flush(DrawFigures& figures) {
     glDepthMask(GL_TRUE);
   }
   glBindVertexArray(0);
+  if (persistent_ && !items_.empty())
+    fences_[region_] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   items_.clear();
 }
 

@@ -67,6 +67,9 @@ class SceneRenderer {
   unsigned textureOf(const vm::Material& material);
   const vm::GameObject* rig(vm::Engine& engine);
   void dropUnusedMeshes();
+  void growRing(std::size_t count);
+  std::size_t nextRegion();
+  void dropFences();
 
   // Uniform locations, looked up once.
   struct Uniforms {
@@ -88,9 +91,17 @@ class SceneRenderer {
 
   TextureCache& textures_;
   Pass passes_[2];
+  // Instances live in a ring of kRingRegions regions of one buffer, mapped persistently and
+  // written in place; a fence per region keeps a frame from overwriting what a frame before
+  // it still draws from. Without buffer storage, one buffer is refilled every frame.
+  static constexpr std::size_t kRingRegions = 3;
   bool baseInstance_ = false;  // instances drawn from an offset without re-pointing
+  bool persistent_ = false;
   unsigned instanceBuffer_ = 0;
-  std::size_t instanceCapacity_ = 0;
+  std::size_t instanceCapacity_ = 0;  // instances, a region's
+  Instance* ring_ = nullptr;
+  std::size_t region_ = 0;
+  void* fences_[kRingRegions] = {};  // GLsync
   std::unordered_map<const vm::Mesh*, std::unique_ptr<GpuMesh>> meshes_;
   std::unordered_map<std::size_t, std::vector<std::weak_ptr<const GpuShape>>> shapes_;  // by hash
   Scenery scenery_;
