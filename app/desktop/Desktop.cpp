@@ -449,6 +449,7 @@ FrameSummary Session::benchBareFrame() {
   FrameStats stats;
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
+  double lastCpu = FrameStats::cpuNow();
   for (int frame = 0; frame < *o_.benchFrames + kBenchWarmUp && running_; ++frame) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev))
@@ -458,8 +459,11 @@ FrameSummary Session::benchBareFrame() {
     bare.draw(width, height);
     window_.swap();
     const Uint64 now = SDL_GetPerformanceCounter();
-    if (frame >= kBenchWarmUp) stats.add(double(now - last) / double(frequency), 1, 1, 0);
+    const double cpu = FrameStats::cpuNow();
+    if (frame >= kBenchWarmUp)
+      stats.add(double(now - last) / double(frequency), 1, 1, 0, cpu - lastCpu);
     last = now;
+    lastCpu = cpu;
   }
   return stats.summary();
 }
@@ -473,6 +477,7 @@ int Session::run(const std::string& scene) {
   fastForward();
   FrameStats stats;
   int benchFrames = 0;
+  double lastCpu = FrameStats::cpuNow();
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
   SDL_StartTextInput();
@@ -515,8 +520,10 @@ int Session::run(const std::string& scene) {
     }
     window_.swap();
     if (o_.benchFrames) {
+      const double cpu = FrameStats::cpuNow();
       if (benchFrames >= kBenchWarmUp)
-        stats.add(dt, figures_.drawCalls, figures_.triangles, figures_.culled);
+        stats.add(dt, figures_.drawCalls, figures_.triangles, figures_.culled, cpu - lastCpu);
+      lastCpu = cpu;
       if (++benchFrames >= *o_.benchFrames + kBenchWarmUp) {
         std::cout << "bare " << width << "x" << height << ": " << FrameStats::describe(bare) << "\n"
                   << "bench " << scene << " " << width << "x" << height << ": "

@@ -46,7 +46,9 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 330 core
+// Built twice: as it is, and with PLAIN defined for materials without a texture, whose white
+// texel would multiply each colour by exactly 1 (a software rasteriser saves the sampling).
+const char* kFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -61,7 +63,11 @@ uniform vec3 uFogColor;
 uniform float uFogDensity;
 out vec4 outColor;
 void main() {
+#ifdef PLAIN
+  vec4 base = vColor;
+#else
   vec4 base = vColor * texture(uTexture, vUv);
+#endif
   vec3 n = normalize(vNormal);
   float diffuse = max(dot(n, -uLightDir), 0.0);
   vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
@@ -174,19 +180,26 @@ std::size_t hashOf(const std::vector<float>& vertices, const std::vector<std::ui
 
 }  // namespace
 
+SceneRenderer::Pass::Pass(const std::string& fragment) : program(kVertex, fragment.c_str()) {
+  const GlProgram& p = program;
+  u = {p.uniform("uViewProjection"),
+       p.uniform("uTexture"),
+       p.uniform("uLightDir"),
+       p.uniform("uLightColor"),
+       p.uniform("uAmbient"),
+       p.uniform("uCamera"),
+       p.uniform("uFog"),
+       p.uniform("uFogColor"),
+       p.uniform("uFogDensity")};
+}
+
 SceneRenderer::SceneRenderer(TextureCache& textures)
-    : textures_(textures), program_(kVertex, kFragment) {
-  const GlProgram& p = program_;
-  u_ = {p.uniform("uViewProjection"),
-        p.uniform("uTexture"),
-        p.uniform("uLightDir"),
-        p.uniform("uLightColor"),
-        p.uniform("uAmbient"),
-        p.uniform("uCamera"),
-        p.uniform("uFog"),
-        p.uniform("uFogColor"),
-        p.uniform("uFogDensity")};
+    : textures_(textures),
+      passes_{Pass(std::string("#version 330 core\n") + kFragment),
+              Pass(std::string("#version 330 core\n#define PLAIN\n") + kFragment)} {
   baseInstance_ = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_base_instance");
+  persistent_ = baseInstance_ &&
+                (epoxy_gl_version() >= 44 || epoxy_has_gl_extension("GL_ARB_buffer_storage"));
   glGenBuffers(1, &instanceBuffer_);
 }
 
@@ -229,7 +242,58 @@ unsigned SceneRenderer::textureOf(const vm::Material& material) {
 SceneRenderer::~SceneRenderer() {
   meshes_.clear();
   shapes_.clear();
+  dropFences();
   glDeleteBuffers(1, &instanceBuffer_);
+}
+
+void SceneRenderer::dropFences() {
+  for (void*& f : fences_)
+    if (f) {
+      glDeleteSync(static_cast<GLsync>(f));
+      f = nullptr;
+    }
+}
+
+// A new ring with room for `count` instances a region, mapped for good; every vertex array
+// then reads its instances from it.
+void SceneRenderer::growRing(std::size_t count) {
+  constexpr std::size_t kLeastInstances = 1024;
+  instanceCapacity_ = std::max({count, instanceCapacity_ * 2, kLeastInstances});
+  dropFences();
+  glDeleteBuffers(1, &instanceBuffer_);
+  glGenBuffers(1, &instanceBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  const auto bytes = GLsizeiptr(kRingRegions * instanceCapacity_ * sizeof(Instance));
+  const GLbitfield flags = GL_MAP_WRITE_BIT | GL_MAP_PERSISTENT_BIT | GL_MAP_COHERENT_BIT;
+  glBufferStorage(GL_ARRAY_BUFFER, bytes, nullptr, flags);
+  ring_ = static_cast<Instance*>(glMapBufferRange(GL_ARRAY_BUFFER, 0, bytes, flags));
+  if (!ring_) {
+    // Not mappable after all: back to uploads into a buffer of the old kind.
+    persistent_ = false;
+    glDeleteBuffers(1, &instanceBuffer_);
+    glGenBuffers(1, &instanceBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    instanceCapacity_ = 0;
+  }
+  for (auto& [hash, same] : shapes_)
+    for (const auto& w : same)
+      if (auto shape = w.lock()) {
+        glBindVertexArray(shape->vao);
+        pointInstances(0);
+      }
+  glBindVertexArray(0);
+}
+
+// This frame's region of the ring, once the frame that last used it is done with it.
+std::size_t SceneRenderer::nextRegion() {
+  region_ = (region_ + 1) % kRingRegions;
+  if (void*& f = fences_[region_]) {
+    constexpr GLuint64 kSecond = 1000000000;
+    glClientWaitSync(static_cast<GLsync>(f), GL_SYNC_FLUSH_COMMANDS_BIT, kSecond);
+    glDeleteSync(static_cast<GLsync>(f));
+    f = nullptr;
+  }
+  return region_ * instanceCapacity_;
 }
 
 const SceneRenderer::GpuMesh& SceneRenderer::gpuMesh(const std::shared_ptr<const vm::Mesh>& mesh) {
@@ -320,13 +384,8 @@ void SceneRenderer::pointInstances(std::size_t first) {
 
 void SceneRenderer::submit(const std::shared_ptr<const vm::Mesh>& mesh, const glm::mat4& model,
                            const glm::vec3& normalScale,
-                           const std::vector<vm::Material*>& materials, const glm::vec4 planes[6],
-                           DrawFigures& figures) {
+                           const std::vector<vm::Material*>& materials) {
   if (mesh->indices.empty()) return;
-  if (outside(mesh->bounds, model, planes)) {
-    ++figures.culled;
-    return;
-  }
   const GpuMesh& g = gpuMesh(mesh);
   const GpuShape& shape = *g.shape;
   const glm::mat4 placed = model * g.fit;
@@ -353,17 +412,29 @@ void SceneRenderer::flush(DrawFigures& figures) {
     if (a.shape != b.shape) return a.shape < b.shape;
     return a.subMesh < b.subMesh;
   });
-  instances_.clear();
-  for (const Item& it : items_) instances_.push_back(it.instance);
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  const std::size_t bytes = instances_.size() * sizeof(Instance);
-  if (bytes > instanceCapacity_) {
-    instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+  // Instances go straight into the persistently mapped ring where there is one, else they are
+  // uploaded into one buffer.
+  std::size_t base = 0;
+  if (persistent_ && items_.size() > instanceCapacity_) growRing(items_.size());
+  if (persistent_) {
+    base = nextRegion();
+    for (std::size_t i = 0; i < items_.size(); ++i) ring_[base + i] = items_[i].instance;
+  } else {
+    instances_.clear();
+    for (const Item& it : items_) instances_.push_back(it.instance);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const std::size_t bytes = instances_.size() * sizeof(Instance);
+    if (bytes > instanceCapacity_ * sizeof(Instance)) {
+      instanceCapacity_ = std::max(instances_.size(), instanceCapacity_ * 2);
+      glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity_ * sizeof(Instance)), nullptr,
+                   GL_STREAM_DRAW);
+    }
+    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances_.data());
   }
-  if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances_.data());
 
   bool blending = false;
+  const unsigned white = textures_.white();
+  const GlProgram* boundProgram = nullptr;
   unsigned boundTexture = 0;
   const GpuShape* boundShape = nullptr;
   for (size_t i = 0; i < items_.size();) {
@@ -379,6 +450,11 @@ void SceneRenderer::flush(DrawFigures& figures) {
       glDepthMask(GL_FALSE);
       blending = true;
     }
+    const GlProgram& program = passes_[first.texture == white ? 1 : 0].program;
+    if (&program != boundProgram) {
+      glUseProgram(program.id());
+      boundProgram = &program;
+    }
     if (first.texture != boundTexture) {
       glBindTexture(GL_TEXTURE_2D, first.texture);
       boundTexture = first.texture;
@@ -391,7 +467,7 @@ void SceneRenderer::flush(DrawFigures& figures) {
     const auto indices = reinterpret_cast<const void*>(size_t(r.firstIndex) * 4);
     if (baseInstance_) {
       glDrawElementsInstancedBaseInstance(GL_TRIANGLES, GLsizei(r.indexCount), GL_UNSIGNED_INT,
-                                          indices, GLsizei(j - i), GLuint(i));
+                                          indices, GLsizei(j - i), GLuint(base + i));
     } else {
       pointInstances(i);
       glDrawElementsInstanced(GL_TRIANGLES, GLsizei(r.indexCount), GL_UNSIGNED_INT, indices,
@@ -406,6 +482,8 @@ void SceneRenderer::flush(DrawFigures& figures) {
     glDepthMask(GL_TRUE);
   }
   glBindVertexArray(0);
+  if (persistent_ && !items_.empty())
+    fences_[region_] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   items_.clear();
 }
 
@@ -437,12 +515,8 @@ DrawFigures SceneRenderer::draw(vm::Engine& engine, int width, int height) {
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);  // the engine's triangles wind clockwise seen from the front
-  glUseProgram(program_.id());
   glActiveTexture(GL_TEXTURE0);
-  glUniform1i(u_.texture, 0);
-  glUniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
   const vm::Vec3 eye = cam->transform().position();
-  glUniform3f(u_.camera, eye.x, eye.y, eye.z);
 
   const vm::Light* light = nullptr;
   for (const vm::Light* l : rw.lights())
@@ -453,20 +527,27 @@ DrawFigures SceneRenderer::draw(vm::Engine& engine, int width, int height) {
   const glm::vec3 dir = light ? vm::math::normalized(light->direction()) : kDefaultSun;
   const glm::vec3 lightColor = light ? rgb(light->color) * light->intensity : glm::vec3(0.75f);
   const glm::vec3 ambient = light ? rgb(settings.ambientLight) : glm::vec3(kDefaultAmbient);
-  glUniform3f(u_.lightDir, dir.x, dir.y, dir.z);
-  glUniform3f(u_.lightColor, lightColor.x, lightColor.y, lightColor.z);
-  glUniform3f(u_.ambient, ambient.x, ambient.y, ambient.z);
-  glUniform1i(u_.fog, settings.fog ? 1 : 0);
-  glUniform3f(u_.fogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
-  glUniform1f(u_.fogDensity, settings.fogDensity);
+  for (const Pass& pass : passes_) {
+    const Uniforms& u = pass.u;
+    glUseProgram(pass.program.id());
+    glUniform1i(u.texture, 0);
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3f(u.camera, eye.x, eye.y, eye.z);
+    glUniform3f(u.lightDir, dir.x, dir.y, dir.z);
+    glUniform3f(u.lightColor, lightColor.x, lightColor.y, lightColor.z);
+    glUniform3f(u.ambient, ambient.x, ambient.y, ambient.z);
+    glUniform1i(u.fog, settings.fog ? 1 : 0);
+    glUniform3f(u.fogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
+    glUniform1f(u.fogDensity, settings.fogDensity);
+  }
 
   glm::vec3 normalScale;
-  for (const vm::MeshRenderer* r : rw.renderers()) {
-    if (!r->isVisible()) continue;
+  figures.culled += rw.cull(engine.world(), planes, inView_);
+  for (const vm::MeshRenderer* r : inView_) {
     materials_.clear();
     for (int i = 0; i < r->materialCount(); ++i) materials_.push_back(r->materialAt(i));
     const glm::mat4 model = modelOf(r->transform(), normalScale);
-    submit(r->mesh, model, normalScale, materials_, planes, figures);
+    submit(r->mesh, model, normalScale, materials_);
   }
   const vm::GameObject* rigObject = sceneryFollowsRig_ ? rig(engine) : nullptr;
   for (const SceneryPiece& p : scenery_.pieces) {
@@ -476,7 +557,11 @@ DrawFigures SceneRenderer::draw(vm::Engine& engine, int width, int height) {
     normalScale = glm::vec3(1);
     const glm::mat4 model =
         p.followsRig ? modelOf(rigObject->transform(), normalScale) : glm::mat4(1);
-    submit(p.mesh, model, normalScale, materials_, planes, figures);
+    if (outside(p.mesh->bounds, model, planes)) {
+      ++figures.culled;
+      continue;
+    }
+    submit(p.mesh, model, normalScale, materials_);
   }
   flush(figures);
   glDisable(GL_CULL_FACE);

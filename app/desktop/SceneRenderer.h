@@ -1,7 +1,8 @@
 #pragma once
 // Draws the scene graph through its main camera: every visible MeshRenderer and the
 // procedural scenery, lit by the first directional light (or a default sun), with the scene's
-// fog. Renderers outside the view are culled by their world bounds; draws that share a mesh
+// fog. Renderers outside the view are culled over the render world's flat array of bounds,
+// which follows the renderers that move; draws that share a mesh
 // range and a texture go out as one instanced call, each instance with its own material.
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,7 @@
 namespace vm {
 class Engine;
 class GameObject;
+class MeshRenderer;
 }  // namespace vm
 
 namespace app {
@@ -59,13 +61,15 @@ class SceneRenderer {
   const GpuMesh& gpuMesh(const std::shared_ptr<const vm::Mesh>& mesh);
   std::shared_ptr<const GpuShape> sharedShape(std::shared_ptr<GpuShape> shape);
   void submit(const std::shared_ptr<const vm::Mesh>& mesh, const glm::mat4& model,
-              const glm::vec3& normalScale, const std::vector<vm::Material*>& materials,
-              const glm::vec4 planes[6], DrawFigures& figures);
+              const glm::vec3& normalScale, const std::vector<vm::Material*>& materials);
   void pointInstances(std::size_t first);
   void flush(DrawFigures& figures);
   unsigned textureOf(const vm::Material& material);
   const vm::GameObject* rig(vm::Engine& engine);
   void dropUnusedMeshes();
+  void growRing(std::size_t count);
+  std::size_t nextRegion();
+  void dropFences();
 
   // Uniform locations, looked up once.
   struct Uniforms {
@@ -78,12 +82,26 @@ class SceneRenderer {
     unsigned texture = 0;
   };
 
+  // The shading program with its uniforms: textured, and plain for untextured materials.
+  struct Pass {
+    explicit Pass(const std::string& fragment);
+    GlProgram program;
+    Uniforms u{};
+  };
+
   TextureCache& textures_;
-  GlProgram program_;
-  Uniforms u_{};
+  Pass passes_[2];
+  // Instances live in a ring of kRingRegions regions of one buffer, mapped persistently and
+  // written in place; a fence per region keeps a frame from overwriting what a frame before
+  // it still draws from. Without buffer storage, one buffer is refilled every frame.
+  static constexpr std::size_t kRingRegions = 3;
   bool baseInstance_ = false;  // instances drawn from an offset without re-pointing
+  bool persistent_ = false;
   unsigned instanceBuffer_ = 0;
-  std::size_t instanceCapacity_ = 0;
+  std::size_t instanceCapacity_ = 0;  // instances, a region's
+  Instance* ring_ = nullptr;
+  std::size_t region_ = 0;
+  void* fences_[kRingRegions] = {};  // GLsync
   std::unordered_map<const vm::Mesh*, std::unique_ptr<GpuMesh>> meshes_;
   std::unordered_map<std::size_t, std::vector<std::weak_ptr<const GpuShape>>> shapes_;  // by hash
   Scenery scenery_;
@@ -93,6 +111,7 @@ class SceneRenderer {
   std::uint64_t rigErasures_ = 0;  // the world's erasures when the rig was looked up
   std::unordered_map<const vm::Material*, TextureSlot> materialTextures_;
   std::vector<vm::Material*> materials_;
+  std::vector<const vm::MeshRenderer*> inView_;
   std::vector<Item> items_;
   std::vector<Instance> instances_;
   long frames_ = 0;

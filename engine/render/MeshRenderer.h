@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -37,7 +38,9 @@ class MeshRenderer : public Component {
   void onDetach() override;
 
  private:
+  friend class RenderWorld;
   RenderWorld* world_ = nullptr;
+  std::int32_t boundsAt_ = -1;  // entry in the world's bounds array, -1 while not tracked
 };
 
 }  // namespace vm

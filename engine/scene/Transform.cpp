@@ -11,20 +11,24 @@ namespace vm {
 void Transform::markDirty() {
   if (dirty_) return;
   dirty_ = true;
-  if (watchers_ && movedAt_ < 0) movedAt_ = owner_->world().listMoved(*this);
+  for (int l = 0; l < kWatchLists; ++l)
+    if (watchers_[l] && movedAt_[l] < 0)
+      movedAt_[l] = owner_->world().listMoved(*this, static_cast<WatchList>(l));
   for (Transform* c : children_) c->markDirty();
 }
 
-void Transform::watch() {
-  ++watchers_;
+void Transform::watch(WatchList list) {
+  const auto l = static_cast<size_t>(list);
+  ++watchers_[l];
   // Dirty now, it would miss the marks that stop here.
-  if (dirty_ && movedAt_ < 0) movedAt_ = owner_->world().listMoved(*this);
+  if (dirty_ && movedAt_[l] < 0) movedAt_[l] = owner_->world().listMoved(*this, list);
 }
 
-void Transform::unwatch() {
-  if (!watchers_ || --watchers_ > 0 || movedAt_ < 0) return;
-  owner_->world().unlistMoved(movedAt_);
-  movedAt_ = -1;
+void Transform::unwatch(WatchList list) {
+  const auto l = static_cast<size_t>(list);
+  if (!watchers_[l] || --watchers_[l] > 0 || movedAt_[l] < 0) return;
+  owner_->world().unlistMoved(movedAt_[l], list);
+  movedAt_[l] = -1;
 }
 
 void Transform::moved(Move move) {

@@ -18,6 +18,11 @@ enum class Space { Self, World };
 // the pose at the last physics step, so nothing passed on the way is missed.
 enum class Move { Teleport, Driven };
 
+// The lists of moved transforms a world keeps, each drained by its own watcher: the trigger
+// physics' volumes and the renderers' culling bounds.
+enum class WatchList : std::uint8_t { Physics, Bounds };
+inline constexpr int kWatchLists = 2;
+
 // Position, rotation and scale of an object, relative to its parent. World values are
 // cached and recomputed lazily after a change of this transform or any ancestor.
 class Transform {
@@ -68,11 +73,11 @@ class Transform {
   Vec3 inverseTransformPoint(const Vec3& world) const;
   Vec3 transformDirection(const Vec3& local) const;
 
-  // A watched transform (a trigger volume's) goes on its world's list of moved ones when its
-  // world pose changes, an ancestor's change included; the watcher drains that list. Counted,
-  // for an object with several volumes.
-  void watch();
-  void unwatch();
+  // A watched transform (a trigger volume's, a renderer's) goes on its world's list of moved
+  // ones when its world pose changes, an ancestor's change included; the watcher drains that
+  // list and reads the pose of what it drained. Counted, for an object with several volumes.
+  void watch(WatchList list = WatchList::Physics);
+  void unwatch(WatchList list = WatchList::Physics);
   // The world's teleport count at this transform's last teleport (its own writes and parent
   // changes; an ancestor's show on the ancestor). Zero before the first.
   std::uint64_t teleportStamp() const { return teleportStamp_; }
@@ -94,8 +99,8 @@ class Transform {
   mutable Quat worldRotation_{1, 0, 0, 0};
   mutable Vec3 worldScale_{1};
   mutable bool dirty_ = false;
-  std::uint16_t watchers_ = 0;
-  std::int32_t movedAt_ = -1;  // index in the world's moved list, -1 while not on it
+  std::uint16_t watchers_[kWatchLists] = {};
+  std::int32_t movedAt_[kWatchLists] = {-1, -1};  // index in each moved list, -1 while not on it
   std::uint64_t teleportStamp_ = 0;
 };
 

@@ -14,27 +14,31 @@ World::World(Engine* engine) : engine_(engine) {
   snapshot_.reserve(1024);
   pending_.reserve(256);
   startBatch_.reserve(256);
-  moved_.reserve(256);
+  for (auto& moved : moved_) moved.reserve(256);
 }
 
-std::int32_t World::listMoved(Transform& t) {
-  moved_.push_back(&t);
-  return static_cast<std::int32_t>(moved_.size() - 1);
+std::int32_t World::listMoved(Transform& t, WatchList list) {
+  auto& moved = moved_[static_cast<size_t>(list)];
+  moved.push_back(&t);
+  return static_cast<std::int32_t>(moved.size() - 1);
 }
 
-void World::unlistMoved(std::int32_t at) {
+void World::unlistMoved(std::int32_t at, WatchList list) {
+  const auto l = static_cast<size_t>(list);
+  auto& moved = moved_[l];
   const auto i = static_cast<size_t>(at);
-  if (i + 1 != moved_.size()) {
-    moved_[i] = moved_.back();
-    moved_[i]->movedAt_ = at;
+  if (i + 1 != moved.size()) {
+    moved[i] = moved.back();
+    moved[i]->movedAt_[l] = at;
   }
-  moved_.pop_back();
+  moved.pop_back();
 }
 
-void World::drainMoved(std::vector<Transform*>& out) {
-  out.swap(moved_);
-  moved_.clear();
-  for (Transform* t : out) t->movedAt_ = -1;
+void World::drainMoved(std::vector<Transform*>& out, WatchList list) {
+  const auto l = static_cast<size_t>(list);
+  out.swap(moved_[l]);
+  moved_[l].clear();
+  for (Transform* t : out) t->movedAt_[l] = -1;
 }
 
 World::~World() {

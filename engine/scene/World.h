@@ -41,9 +41,9 @@ class World {
   // the count it last stepped at.
   std::uint64_t teleports() const { return teleports_; }
   std::uint64_t countTeleport() { return ++teleports_; }
-  // Hands over, in `out` (whose old contents go), the watched transforms whose world pose
-  // changed since the last drain (see Transform::watch), each once, and starts the list anew.
-  void drainMoved(std::vector<Transform*>& out);
+  // Hands over, in `out` (whose old contents go), the transforms watched for `list` whose world
+  // pose changed since its last drain (see Transform::watch), each once, and starts it anew.
+  void drainMoved(std::vector<Transform*>& out, WatchList list = WatchList::Physics);
 
   // The scene comes to life: awake() for every active object's behaviours, in creation order.
   void activate();
@@ -69,8 +69,8 @@ class World {
 
  private:
   friend class Transform;
-  std::int32_t listMoved(Transform& t);
-  void unlistMoved(std::int32_t at);
+  std::int32_t listMoved(Transform& t, WatchList list);
+  void unlistMoved(std::int32_t at, WatchList list);
   void markDestroyed(GameObject& obj);
   void eraseObjects(bool onlyMarked, bool keepPersistent);
 
@@ -85,7 +85,7 @@ class World {
   std::uint64_t nextId_ = 1;
   std::uint64_t erasures_ = 0;
   std::uint64_t teleports_ = 0;
-  std::vector<Transform*> moved_;
+  std::vector<Transform*> moved_[kWatchLists];
   bool live_ = true;
   bool pendingDestroys_ = false;
   std::vector<Component*> destroyedComponents_;
