@@ -188,8 +188,9 @@ void speedAndStation(vm::World& w, vm::GameObject& c) {
 }
 
 // Top right: the leg-timer clock (shown when the opening show ends), the stand-in label the
-// show hides, and the large countdown of the last 30 seconds, right of centre and left of the
-// throttle, so that it stays clear of the door buttons, the hints and the station name.
+// show hides, and the large countdown of the last 30 seconds, low on the right between the door
+// buttons and the throttle, so that it stays clear of them, the hints, the last-station banner
+// and the station name.
 void timer(vm::World& w, vm::GameObject& c) {
   vm::GameObject& panel = node(w, hud::kTimerPanel, c, kTopRight, {-220, -20}, {170, 90});
   image(panel, pal::kBox, false);
@@ -198,7 +199,7 @@ void timer(vm::World& w, vm::GameObject& c) {
   hide(panel);
   label(w, hud::kTimerStandby, c, kTopRight, {-220, -20}, {170, 90}, texts::kNoTime, 38,
         pal::kDimText);
-  hide(label(w, hud::kOnScreenTimer, c, kCentre, {332, -31}, {200, 110}, "", 96, pal::kWarning)
+  hide(label(w, hud::kOnScreenTimer, c, kCentre, {332, -143}, {200, 110}, "", 96, pal::kWarning)
            .gameObject());
 }
 

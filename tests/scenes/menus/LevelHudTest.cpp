@@ -248,7 +248,8 @@ TEST_F(LevelHud, SlidingPiecesRestOffScreenAndSlideIntoFullView) {
 
 TEST_F(LevelHud, PiecesThatComeAndGoStayClearOfWhatIsUpWithThem) {
   // The score change at its shown place, and the last-30-seconds countdown, which can come up
-  // during a stop with the door buttons, the station name and the hints.
+  // during a stop with the door buttons, the last-station banner, the station name and the
+  // hints.
   struct Case {
     const char* piece;
     const char* shownAt;  // the mark it slides to, or null where it stands
@@ -262,7 +263,7 @@ TEST_F(LevelHud, PiecesThatComeAndGoStayClearOfWhatIsUpWithThem) {
       {"OnScreenTimer",
        nullptr,
        {"DoorButtonsFrame", "DoorCloseCountdown", "StationNamePanel", "KeepEyeHint", "errorMsg",
-        "WorkZoneHint", "Throttle", "CameraButton", "TimerPanel"}},
+        "WorkZoneHint", "LastStationPanel", "Throttle", "RevWord", "DriverPanel", "FpsCounter"}},
   };
   for (const Case& c : cases) {
     auto& piece = widget<vm::RectTransform>(c.piece);
