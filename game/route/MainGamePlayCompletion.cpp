@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameConstants.h"
 #include "game/RunEvents.h"
+#include "game/progress/Achievements.h"
 #include "game/progress/CryptograpicEncryption.h"
 #include "game/progress/LoadingScreen.h"
 #include "game/progress/ScoreManager.h"
@@ -140,7 +141,10 @@ void MainGamePlay::completeLastLevel(const route::CompletionRow& row) {
       vm::PlayerPrefs::Batch completion;
       writeScore(key);
     }
-    // The badges are worked out again from the saved scores once the badge board is in.
+    // The board was filled as the scene started, before this score existed: fill it again
+    // from the saved scores, so that it shows this level's score and the badge it earns.
+    if (achvScript)
+      if (auto* board = achvScript->getComponent<Achievements>()) board->start();
     show(LeaderBoard, true);
   }
   setLabel(completeText, row.headlineIfNext);
