@@ -256,14 +256,24 @@ bool CanvasPainter::behindTheScene(const vm::Camera& cam, vm::Vec3 screen, int s
   return scene < screen.z - (0.15f + 0.01f * screen.z);
 }
 
+// The cosine between a world text's face and the line to the eye below which it counts as seen
+// edge-on (about 75 degrees off square).
+constexpr float kEdgeOn = 0.25f;
+
 void CanvasPainter::drawWorldText(vm::Engine& engine, ImDrawList& list) {
   const vm::Camera* cam = engine.render().mainCamera();
   if (!cam) return;
   const float tanHalf = std::tan(cam->fieldOfView * 0.5f * vm::math::kDeg2Rad);
   for (const vm::TextMesh* t : engine.ui().textMeshes()) {
     if (t->isDestroyed() || !t->gameObject().activeInHierarchy() || t->text.empty()) continue;
-    const vm::Vec3 p = cam->worldToScreenPoint(t->transform().position());
+    const vm::Vec3 spot = t->transform().position();
+    const vm::Vec3 p = cam->worldToScreenPoint(spot);
     if (p.z <= cam->nearClipPlane || p.z >= cam->farClipPlane) continue;
+    // The words are painted flat to the screen: a face seen nearly edge-on would show them
+    // whole and huge beside it, so they go once their face turns away.
+    const vm::Vec3 toEye = cam->transform().position() - spot;
+    if (std::abs(glm::dot(t->transform().forward(), toEye)) < kEdgeOn * glm::length(toEye))
+      continue;
     // Font units to metres to pixels at that depth.
     const float metres = t->characterSize * float(t->fontSize > 0 ? t->fontSize : 10) * 0.1f;
     const float px = metres * float(screenHeight_) / (2 * p.z * tanHalf);
