@@ -254,8 +254,10 @@ void bottomControls(vm::World& w, vm::GameObject& c) {
              pal::kGold)
            .gameObject());
 
+  // The second holder draws nothing: the open press hides both buttons, and a backdrop would
+  // stand empty under the countdown until the close button comes.
   vm::GameObject& frame = node(w, hud::kDoorFrame, c, kBottom, {0, 170}, {460, 110});
-  image(frame, pal::kBox, false);
+  image(frame, vm::Color{0, 0, 0, 0}, false);
   hide(frame);
   vm::GameObject& doors = node(w, hud::kDoorButtons, c, kBottom, {0, 170}, {460, 110});
   clickGroup(doors);
