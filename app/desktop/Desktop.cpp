@@ -5,6 +5,7 @@
 #include <imgui.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 
@@ -24,6 +25,7 @@
 #include "app/desktop/Screenshot.h"
 #include "app/desktop/Snapshots.h"
 #include "app/desktop/SoundPlayer.h"
+#include "app/desktop/StartClock.h"
 #include "app/desktop/TextureCache.h"
 #include "app/desktop/Window.h"
 #include "app/headless/RunSamples.h"
@@ -187,6 +189,9 @@ class Session {
   bool snapshot(int width, int height, std::string& why);
   void sceneChanged();
   FrameSummary benchBareFrame();
+  // The first frame is on screen: says how long that took since exec and ends the process
+  // without tearing anything down, so that the process's own run time is that figure too.
+  [[noreturn]] void reportFirstFrame();
   // One frame of play: the script, the autopilot and the recorder see it, then it is stepped.
   void play(double scriptTime, float dt);
   void toggleAutopilot();
@@ -464,6 +469,16 @@ FrameSummary Session::benchBareFrame() {
   return stats.summary();
 }
 
+void Session::reportFirstFrame() {
+  glFinish();
+  if (const std::optional<double> s = secondsSinceProcessStart())
+    std::cout << "first frame: " << std::lround(*s * 1000) << " ms after exec\n";
+  else
+    std::cout << "first frame: the system does not say when the process started\n";
+  std::cout.flush();
+  std::_Exit(0);
+}
+
 int Session::run(const std::string& scene) {
   FrameSummary bare;
   if (o_.benchFrames) bare = benchBareFrame();
@@ -514,6 +529,7 @@ int Session::run(const std::string& scene) {
       return 0;
     }
     window_.swap();
+    if (o_.firstFrameExit) reportFirstFrame();
     if (o_.benchFrames) {
       if (benchFrames >= kBenchWarmUp)
         stats.add(dt, figures_.drawCalls, figures_.triangles, figures_.culled);
