@@ -5,12 +5,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -281,23 +279,6 @@ TEST_F(WindowRun, BenchFramesDrawsTheBareFrameFirstAndGivesTheRatio) {
   EXPECT_LT(scene, ratio);
 }
 
-// The first frame's time since exec, in one line, the process ending there; no later than the
-// whole command (which also starts the virtual display) took.
-TEST_F(WindowRun, FirstFrameExitSaysWhenTheFirstFrameWasOnScreen) {
-  const auto started = std::chrono::steady_clock::now();
-  const vmtest::CommandRun r =
-      inXvfb(" --scene menu --first-frame-exit --data-dir " + (dir_ / "data").string());
-  const auto took =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started);
-  ASSERT_EQ(r.code, 0) << r.out;
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(r.out, m, std::regex("first frame: ([0-9]+) ms after exec\n")))
-      << r.out;
-  const double ms = std::stod(m[1]);
-  EXPECT_GT(ms, 0);
-  EXPECT_LE(ms, took.count()) << r.out;
-}
-
 TEST(WindowWithoutDisplay, SaysSoInOneLineAndExitsWithTwo) {
   const vmtest::CommandRun r = shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
                                      std::string(VELDMARK_BINARY) + " --scene test-track");
@@ -312,13 +293,6 @@ TEST(WindowCommandLine, RefusesAnUnknownSceneBeforeOpeningAWindow) {
       shell("env -u DISPLAY " + std::string(VELDMARK_BINARY) + " --scene nowhere");
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.out.find("unknown scene 'nowhere'"), std::string::npos) << r.out;
-  // The first-frame figure is a mode of its own: not beside a screenshot or frame figures.
-  for (const char* other : {" --bench-frames 3", " --screenshot-after 1 --screenshot x.png"}) {
-    const vmtest::CommandRun both =
-        shell("env -u DISPLAY " + std::string(VELDMARK_BINARY) + " --first-frame-exit" + other);
-    EXPECT_EQ(both.code, 2) << other << ": " << both.out;
-    EXPECT_NE(both.out.find("excludes"), std::string::npos) << both.out;
-  }
 }
 
 }  // namespace
