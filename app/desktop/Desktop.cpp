@@ -154,7 +154,6 @@ class Session {
         driver_(std::move(driver)),
         snapshots_(std::move(snapshots)),
         engine_(config(o, window)),
-        sound_(engine_, assetsDir()),
         renderer_(textures_),
         painter_(gui_, textures_),
         recording_(autopilot::recordingHeading(startScene(o), 60, o.seed)) {
@@ -192,6 +191,9 @@ class Session {
   // The first frame is on screen: says how long that took since exec and ends the process
   // without tearing anything down, so that the process's own run time is that figure too.
   [[noreturn]] void reportFirstFrame();
+  // The sound device, opened between frames where no one-shot sounds, with every clip the
+  // scene already plays taken up where it is.
+  void openSound();
   // One frame of play: the script, the autopilot and the recorder see it, then it is stepped.
   void play(double scriptTime, float dt);
   void toggleAutopilot();
@@ -205,7 +207,9 @@ class Session {
   std::optional<ScriptDriver> driver_;
   Snapshots snapshots_;
   vm::Engine engine_;
-  SoundPlayer sound_;  // after the engine: it goes first
+  // After the engine: it goes first. Opened once the first frame is on screen, since opening
+  // the audio device can take longer than everything else before that frame.
+  std::optional<SoundPlayer> sound_;
   Gui gui_;
   TextureCache textures_;
   SceneRenderer renderer_;
@@ -303,7 +307,7 @@ void Session::setFocus(bool focused) {
     mouseHeld_ = false;
   }
   suspended_ = !focused;
-  sound_.suspend(suspended_);
+  if (sound_) sound_->suspend(suspended_);
 }
 
 void Session::key(const SDL_KeyboardEvent& k, bool down) {
@@ -469,6 +473,13 @@ FrameSummary Session::benchBareFrame() {
   return stats.summary();
 }
 
+void Session::openSound() {
+  if (SoundPlayer::oneShotsSounding(engine_.world())) return;
+  sound_.emplace(engine_, assetsDir());
+  sound_->suspend(suspended_);
+  sound_->adoptPlaying(engine_.world());
+}
+
 void Session::reportFirstFrame() {
   glFinish();
   if (const std::optional<double> s = secondsSinceProcessStart())
@@ -513,7 +524,7 @@ int Session::run(const std::string& scene) {
       } else {
         play(engine_.time().unscaledTime, float(dt));
       }
-      sound_.update();
+      if (sound_) sound_->update();
       if (engine_.services().platform().quitRequested()) running_ = false;
       sceneChanged();
     }
@@ -530,6 +541,7 @@ int Session::run(const std::string& scene) {
     }
     window_.swap();
     if (o_.firstFrameExit) reportFirstFrame();
+    if (!sound_) openSound();
     if (o_.benchFrames) {
       if (benchFrames >= kBenchWarmUp)
         stats.add(dt, figures_.drawCalls, figures_.triangles, figures_.culled);

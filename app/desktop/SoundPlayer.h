@@ -13,7 +13,8 @@ struct Mix_Chunk;
 
 namespace vm {
 class Engine;
-}
+class World;
+}  // namespace vm
 
 namespace app {
 
@@ -40,6 +41,12 @@ class SoundPlayer : public vm::AudioBackend {
 
   // Once per frame, after Engine::step: levels, loops that must go on, finished channels.
   void update();
+
+  // For a player opened after the scene has started: every clip the world's sources play now
+  // starts where the engine says it is. One-shots cannot be taken up: open the player when no
+  // source has one sounding (`oneShotsSounding`).
+  void adoptPlaying(const vm::World& world);
+  static bool oneShotsSounding(const vm::World& world);
 
   // Holds every sound where it is (the window lost focus, as a phone app goes to the
   // background), or lets them go on. Sounds started meanwhile wait too.
