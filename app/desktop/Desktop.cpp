@@ -27,6 +27,7 @@
 #include "app/desktop/SoundPlayer.h"
 #include "app/desktop/StartClock.h"
 #include "app/desktop/TextureCache.h"
+#include "app/desktop/UiFonts.h"
 #include "app/desktop/Window.h"
 #include "app/headless/RunSamples.h"
 #include "app/headless/RunScript.h"
@@ -148,12 +149,13 @@ std::string startScene(const DesktopOptions& o) {
 class Session {
  public:
   Session(const DesktopOptions& o, Window& window, std::optional<ScriptDriver> driver,
-          Snapshots snapshots)
+          Snapshots snapshots, UiFonts fonts)
       : o_(o),
         window_(window),
         driver_(std::move(driver)),
         snapshots_(std::move(snapshots)),
         engine_(config(o, window)),
+        gui_(std::move(fonts)),
         renderer_(textures_),
         painter_(gui_, textures_),
         recording_(autopilot::recordingHeading(startScene(o), 60, o.seed)) {
@@ -591,6 +593,7 @@ int runDesktop(const DesktopOptions& o) {
   std::string why;
   std::optional<Snapshots> snapshots = Snapshots::parse(o.snapshots, why);
   if (!snapshots) return fail(why);
+  std::future<UiFonts> fonts = startUiFonts();
   const bool vsync = !o.screenshotAfter && !o.benchFrames;
   std::optional<Window> window = Window::open(o.width, o.height, o.fullscreen, vsync, false, why);
   if (!window)
@@ -598,7 +601,7 @@ int runDesktop(const DesktopOptions& o) {
                 "; the game needs a display with OpenGL 3.3; try `veldmark sim` to run "
                 "without a window");
   try {
-    Session session(o, *window, std::move(driver), std::move(*snapshots));
+    Session session(o, *window, std::move(driver), std::move(*snapshots), fonts.get());
     return session.run(scene);
   } catch (const ScriptError& e) {
     return fail(e.what());
