@@ -24,7 +24,7 @@
 #include "app/desktop/Scenery.h"
 #include "app/desktop/Screenshot.h"
 #include "app/desktop/Snapshots.h"
-#include "app/desktop/SoundPlayer.h"
+#include "app/desktop/SoundModule.h"
 #include "app/desktop/StartClock.h"
 #include "app/desktop/TextureCache.h"
 #include "app/desktop/UiFonts.h"
@@ -211,7 +211,8 @@ class Session {
   vm::Engine engine_;
   // After the engine: it goes first. Opened once the first frame is on screen, since opening
   // the audio device can take longer than everything else before that frame.
-  std::optional<SoundPlayer> sound_;
+  std::unique_ptr<SoundOutput> sound_;
+  bool soundOpened_ = false;  // tried once; null after that: silent
   Gui gui_;
   TextureCache textures_;
   SceneRenderer renderer_;
@@ -476,8 +477,10 @@ FrameSummary Session::benchBareFrame() {
 }
 
 void Session::openSound() {
-  if (SoundPlayer::oneShotsSounding(engine_.world())) return;
-  sound_.emplace(engine_, assetsDir());
+  if (soundOpened_ || oneShotsSounding(engine_.world())) return;
+  soundOpened_ = true;
+  sound_ = openSoundModule(engine_, assetsDir());
+  if (!sound_) return;
   sound_->suspend(suspended_);
   sound_->adoptPlaying(engine_.world());
 }
@@ -543,7 +546,7 @@ int Session::run(const std::string& scene) {
     }
     window_.swap();
     if (o_.firstFrameExit) reportFirstFrame();
-    if (!sound_) openSound();
+    openSound();
     if (o_.benchFrames) {
       if (benchFrames >= kBenchWarmUp)
         stats.add(dt, figures_.drawCalls, figures_.triangles, figures_.culled);

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "DiskAudioCapture.h"
-#include "app/desktop/SoundPlayer.h"
+#include "app/sound/SoundPlayer.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -191,7 +191,7 @@ TEST_F(SoundPlayerTest, OpenedLateTakesUpEachClipWhereItIs) {
   constexpr int kFramesBefore = 40;  // 0.8 s without a player
   for (int f = 0; f < kFramesBefore; ++f) e.step(kFrame);
   ASSERT_TRUE(horn.isPlaying());
-  ASSERT_FALSE(app::SoundPlayer::oneShotsSounding(e.world()));
+  ASSERT_FALSE(app::oneShotsSounding(e.world()));
   player = std::make_unique<app::SoundPlayer>(e, kAssets, capture.device());
   player->adoptPlaying(e.world());
   run(2.0f);

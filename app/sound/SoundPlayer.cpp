@@ -1,4 +1,4 @@
-#include "app/desktop/SoundPlayer.h"
+#include "app/sound/SoundPlayer.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -7,14 +7,12 @@
 #include <cmath>
 #include <string>
 
-#include "app/desktop/SoundBank.h"
+#include "app/sound/SoundBank.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Log.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
 
 namespace app {
 
@@ -197,24 +195,9 @@ void SoundPlayer::sourceRemoved(vm::AudioSource& source) {
   silence(source, false);
 }
 
-namespace {
-template <class F>
-void forEachSource(const vm::World& world, F&& f) {
-  for (const auto& o : world.objects())
-    for (const auto& c : o->components())
-      if (auto* s = dynamic_cast<vm::AudioSource*>(c.get()); s && !s->isDestroyed()) f(*s);
-}
-}  // namespace
-
-bool SoundPlayer::oneShotsSounding(const vm::World& world) {
-  bool any = false;
-  forEachSource(world, [&](const vm::AudioSource& s) { any = any || s.oneShotCount() > 0; });
-  return any;
-}
-
 void SoundPlayer::adoptPlaying(const vm::World& world) {
   if (!open_) return;
-  forEachSource(world, [&](vm::AudioSource& s) {
+  forEachAudioSource(world, [&](vm::AudioSource& s) {
     if (s.isPlaying() && !s.isDelayed() && s.playingClip()) play(s, *s.playingClip(), s.time);
   });
 }

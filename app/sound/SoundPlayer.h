@@ -7,14 +7,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/sound/SoundOutput.h"
 #include "engine/audio/AudioBackend.h"
 
 struct Mix_Chunk;
 
 namespace vm {
 class Engine;
-class World;
-}  // namespace vm
+}
 
 namespace app {
 
@@ -28,7 +28,7 @@ struct SoundDevice {
   bool floatSamples = false;  // 32-bit float samples instead of 16-bit integers
 };
 
-class SoundPlayer : public vm::AudioBackend {
+class SoundPlayer : public vm::AudioBackend, public SoundOutput {
  public:
   // Opens the audio device and installs itself on the engine. Clips are read from
   // <assetsDir>/sounds/<clip name>.ogg when first played. Without an audio device it logs one
@@ -39,18 +39,9 @@ class SoundPlayer : public vm::AudioBackend {
   SoundPlayer(const SoundPlayer&) = delete;
   SoundPlayer& operator=(const SoundPlayer&) = delete;
 
-  // Once per frame, after Engine::step: levels, loops that must go on, finished channels.
-  void update();
-
-  // For a player opened after the scene has started: every clip the world's sources play now
-  // starts where the engine says it is. One-shots cannot be taken up: open the player when no
-  // source has one sounding (`oneShotsSounding`).
-  void adoptPlaying(const vm::World& world);
-  static bool oneShotsSounding(const vm::World& world);
-
-  // Holds every sound where it is (the window lost focus, as a phone app goes to the
-  // background), or lets them go on. Sounds started meanwhile wait too.
-  void suspend(bool on);
+  void update() override;
+  void adoptPlaying(const vm::World& world) override;
+  void suspend(bool on) override;
   bool suspended() const { return suspended_; }
 
   bool hasDevice() const { return open_; }
