@@ -13,7 +13,7 @@ bool continuation(char c) {
   return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-int characterCount(std::string_view s) {
+int charactersIn(std::string_view s) {
   int n = 0;
   for (char c : s) n += continuation(c) ? 0 : 1;
   return n;
@@ -67,6 +67,10 @@ void InputField::setText(std::string_view s) {
   }
 }
 
+int InputField::characterCount() const {
+  return charactersIn(text);
+}
+
 void InputField::setCaretPosition(int bytes) {
   size_t c = static_cast<size_t>(std::clamp(bytes, 0, static_cast<int>(text.size())));
   while (c > 0 && c < text.size() && continuation(text[c])) --c;
@@ -75,7 +79,7 @@ void InputField::setCaretPosition(int bytes) {
 
 void InputField::insert(std::string_view typed) {
   setCaretPosition(caret_);  // the text may have been assigned directly
-  int room = characterLimit > 0 ? characterLimit - characterCount(text) : 1 << 30;
+  int room = characterLimit > 0 ? characterLimit - charactersIn(text) : 1 << 30;
   size_t at = static_cast<size_t>(caret_);
   bool any = false;
   for (size_t i = 0; i < typed.size() && room > 0;) {

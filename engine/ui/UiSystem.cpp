@@ -241,7 +241,9 @@ void UiSystem::processPointer() {
           InputField* f = focused_;
           callComponent(*f, Callback::Keys, [&] { f->backspace(); });
         } else if (e.key == Key::Return) {
+          InputField* f = focused_;
           setFocus(nullptr);
+          callComponent(*f, Callback::EndEdit, [&] { f->onSubmit.invoke(f->text); });
         } else if (e.key == Key::Left) {
           focused_->moveCaret(-1);
         } else if (e.key == Key::Right) {

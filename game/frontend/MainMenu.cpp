@@ -29,7 +29,7 @@ using route::setInteractable;
 using route::show;
 namespace txt = menu_texts;
 
-constexpr std::size_t kMinNameLength = 3;
+constexpr int kMinNameLength = 3;
 
 void setText(vm::Text* label, std::string_view s) {
   if (label) label->setText(s);
@@ -55,10 +55,6 @@ bool badgeBoardSeen() {
 void MainMenu::start() {
   isSettingBarUp = isSettingBarDown = false;
   Splash();
-  // A new launch takes up the sound switch as the player last left it.
-  CryptograpicEncryption::installKeys();
-  if (!isSplash && CryptograpicEncryption::HasKey(prefkeys::kSoundKey))
-    isSound = CryptograpicEncryption::GetInt(prefkeys::kSoundKey, 1) != 0;
   show(MuteBtn, isSound);
   show(UnMuteBtn, !isSound);
   CryptograpicEncryption::installKeys();
@@ -99,7 +95,7 @@ void MainMenu::update() {
   if (isSettingBarDown && SettingBar && SettingBarPosUp)
     slide::toward(*SettingBar, *SettingBarPosUp, fraction);
 
-  setInteractable(submitBtn, input && input->text.size() >= kMinNameLength);
+  refreshSubmit();
 
   const bool back = vm::Input::getKey(vm::Key::Back);
   if (back) {
@@ -115,6 +111,16 @@ void MainMenu::update() {
   for (vm::GameObject* b :
        {playBtn ? &playBtn->gameObject() : nullptr, AboutBtn, InfoBtn, UserBtn, AchievementsBtn})
     setClicks(b, menuTakesTouches);
+}
+
+// A name counts in characters, so that a short name in any script is held to the same rule.
+void MainMenu::refreshSubmit() {
+  setInteractable(submitBtn, input && input->characterCount() >= kMinNameLength);
+}
+
+void MainMenu::submitFromField() {
+  refreshSubmit();  // the text may have changed since this frame's update
+  if (submitBtn && submitBtn->canReact()) submitBtn->onClick.invoke();
 }
 
 bool MainMenu::panelUp() const {
@@ -163,7 +169,6 @@ void MainMenu::Mute() {
   show(MuteBtn, false);
   show(UnMuteBtn, true);
   isSound = false;
-  CryptograpicEncryption::SetInt(prefkeys::kSoundKey, 0);
   playClick();
 }
 
@@ -171,7 +176,6 @@ void MainMenu::UnMute() {
   show(MuteBtn, true);
   show(UnMuteBtn, false);
   isSound = true;
-  CryptograpicEncryption::SetInt(prefkeys::kSoundKey, 1);
   playClick();
 }
 

@@ -76,6 +76,9 @@ class MainMenu : public vm::Behaviour, public MainMenuFlags {
   void Titlebg();
   void Mainmenu();
 
+  // Return in the name field: submits as the submit button does, when it would take a press.
+  void submitFromField();
+
   // The menu buttons it finds by name when it starts.
   static constexpr const char* kUserBtnName = "UserBtn";
   static constexpr const char* kInfoBtnName = "InfoBtn";
@@ -95,6 +98,7 @@ class MainMenu : public vm::Behaviour, public MainMenuFlags {
   void showBoardOnFirstName();
   void closeOnBackKey(Object panel);
   bool panelUp() const;
+  void refreshSubmit();
 };
 
 }  // namespace game

@@ -30,7 +30,6 @@ inline constexpr std::string_view kGotoL3 = "gotoL3";
 inline constexpr std::string_view kGotoL4 = "gotoL4";
 inline constexpr std::string_view kDNameKey = "DNameKey";
 inline constexpr std::string_view kLBKey = "LBKey";
-inline constexpr std::string_view kSoundKey = "SoundKey";  // the menu's sound switch, 1 on, 0 off
 
 // The one value each progress key ever holds.
 inline constexpr std::string_view kL1Completed = "L1Completed";
@@ -44,7 +43,7 @@ inline constexpr std::array<std::string_view, 4> kFreeModeScores = {
     kScorePurpleKeyFM, kScoreGreenKeyFM, kScorePurpleDownKeyFM, kScoreGreenDownKeyFM};
 
 // The registry, in its documented order.
-inline constexpr std::array<PrefKey, 14> kRegistry = {{
+inline constexpr std::array<PrefKey, 13> kRegistry = {{
     {kScorePurpleKey, PrefType::Int, {}, true},
     {kScoreGreenKey, PrefType::Int, {}, true},
     {kScorePurpleDownKey, PrefType::Int, {}, true},
@@ -58,7 +57,6 @@ inline constexpr std::array<PrefKey, 14> kRegistry = {{
     {kGotoL4, PrefType::String, kL3Completed, false},
     {kDNameKey, PrefType::String, {}, false},
     {kLBKey, PrefType::String, "LBAch", false},
-    {kSoundKey, PrefType::Int, {}, false},
 }};
 
 // The registry entry of `key`, or null.

@@ -7,6 +7,7 @@
 #include "game/frontend/Buttons.h"
 #include "game/frontend/MainMenu.h"
 #include "game/frontend/MenuTexts.h"
+#include "game/progress/BadgeTable.h"
 #include "game/progress/LanguageString.h"
 
 namespace scenes::hud {
@@ -71,6 +72,7 @@ inline constexpr const char* kTimerStandby = "TimerStandby";
 inline constexpr const char* kOnScreenTimer = "OnScreenTimer";
 
 // Station and driver.
+inline constexpr const char* kNextStation = "NextStation";  // holder of the panel
 inline constexpr const char* kStationNamePanel = "StationNamePanel";
 inline constexpr const char* kStationNameText = "StationNameText";
 inline constexpr const char* kKeepEye = "KeepEyeHint";
@@ -379,20 +381,28 @@ inline constexpr const char* kNamePlaceholder = "Type your name";
 inline constexpr const char* kQuitQuestion = "Quit the game?";
 inline constexpr const char* kYes = "Yes";
 inline constexpr const char* kNo = "No";
+// Broken into lines by hand: a label does not wrap.
 inline constexpr const char* kInfoBody =
-    "Drive the Veldmark metro from station to station. Push the throttle up to go faster and "
-    "hold Brake to slow down. Keep to the speed limits, hold the lever at switch points, stop "
-    "at each platform, open the doors and close them once everyone has boarded.";
+    "Drive the Veldmark metro from station to station.\n"
+    "Push the throttle up to go faster and hold Brake to slow down.\n"
+    "Keep to the speed limits and hold the lever at switch points.\n"
+    "Stop at each platform, open the doors, and close them\n"
+    "once everyone has boarded.\n"
+    "\n"
+    "Keys: W/S or Up/Down throttle, Space brake, A/D lever,\n"
+    "O/K doors, H horn, C camera, P pause, Escape back.";
 inline constexpr const char* kAboutBody =
-    "Veldmark Metro: a metro-train driving game on the Purple and Green lines of Veldmark.";
+    "Veldmark Metro: a metro-train driving game\n"
+    "on the Purple and Green lines of Veldmark.";
 
 // Badge board.
 inline constexpr const char* kBadgeBoardTitle = "Driver Badges";
 inline constexpr const char* kTotal = "Total";
-inline constexpr const char* kNoLevelScore = "00 XP";
-inline constexpr const char* kNoTotal = "00";
-inline constexpr const char* kNoBadge = "No Badge";
-inline constexpr const char* kObjective = "Your Objective is to become a Legendary Driver.";
+// The board's empty state, as the badge table has it.
+inline constexpr const char* kNoLevelScore = game::badge_table::kNoLevelScore.data();
+inline constexpr const char* kNoTotal = game::badge_table::kNoTotal.data();
+inline constexpr const char* kNoBadge = game::badge_table::kNoBadge.data();
+inline constexpr const char* kObjective = game::badge_table::kObjective.data();
 inline constexpr const char* kBadgeCaptions[] = {"Veteran", "Rookie", "Perfectionist", "Master",
                                                  "Legendary"};
 inline constexpr const char* kReset = "Reset Game";

@@ -175,9 +175,13 @@ void speedAndStation(vm::World& w, vm::GameObject& c) {
   vm::GameObject& lamp = node(w, hud::kSignalLamp, c, kTop, {170, -30}, {60, 60});
   image(lamp, vm::Color::white(), false).sprite = hud::kLampRedSprite;
 
-  vm::GameObject& station = node(w, hud::kStationNamePanel, c, kTop, {0, -215}, {440, 46});
+  // The opening show holds the holder back; the panel itself waits, hidden, for a station
+  // volume to fill it, so that it is never up empty.
+  vm::GameObject& holder = node(w, hud::kNextStation, c, kTop, {0, -215}, {440, 46});
+  vm::GameObject& station = node(w, hud::kStationNamePanel, holder, kCentre, {0, 0}, {440, 46});
   image(station, pal::kBox, false);
   label(w, hud::kStationNameText, station, kCentre, {0, 0}, {430, 44}, "", 28);
+  hide(station);
   label(w, hud::kKeepEye, c, kTop, {0, -265}, {440, 30}, texts::kKeepEye, 22, pal::kDimText);
   label(w, hud::kErrorMsg, c, kTop, {0, -300}, {700, 34}, "", 24, pal::kWarning);
 }

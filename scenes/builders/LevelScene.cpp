@@ -125,6 +125,9 @@ void alightingGroup(vm::World& w, vm::GameObject& rig) {
                       {.name = station::kAlightGroup,
                        .figures = station::kAlightFigures,
                        .home = inTunnel.position});
+  // Their seat by the doorway, where the departure puts them back every frame until the next
+  // station: on the train, so that they ride along instead of staying behind on the platform.
+  props::mark(w, station::kAlightHome, &rig, kByTheDoorway);
 }
 
 // The model's pieces in its own space, from where the line puts a station's marker and check

@@ -24,6 +24,10 @@ using namespace menu;
 
 constexpr vm::Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1};
 constexpr vm::Vec2 kCentre{0.5f, 0.5f}, kBottomLeft{0, 0}, kBottomRight{1, 0};
+// The menu's panels hide the menu under them: its title and greeting would read through a
+// see-through backdrop and run into the panel's own lines.
+constexpr vm::Color kPanelBackdrop = pal::kSolidBackdrop;
+constexpr int kNameCharacterLimit = 16;
 
 vm::GameObject& hidden(vm::GameObject& o) {
   o.setActive(false);
@@ -96,7 +100,7 @@ void settings(vm::World& w, vm::GameObject& m) {
 void textPanel(vm::World& w, vm::GameObject& m, const char* name, const char* title,
                std::string_view titleText, const char* body, std::string_view bodyText,
                const char* close) {
-  vm::GameObject& p = modal(w, name, m, title, titleText);
+  vm::GameObject& p = modal(w, name, m, title, titleText, kPanelBackdrop);
   label(w, body, p, kCentre, {0, 40}, {1000, 300}, bodyText, 30, pal::kDimText,
         vm::TextAnchor::UpperLeft);
   button(w, close, p, {0.5f, 0}, {0, 40}, {240, 80}, texts::kClose, pal::kNeutral);
@@ -105,7 +109,7 @@ void textPanel(vm::World& w, vm::GameObject& m, const char* name, const char* ti
 
 // The driver-name panel, in its first-launch state: it cannot be closed without a name.
 void namePanel(vm::World& w, vm::GameObject& m) {
-  vm::GameObject& p = modal(w, kNamePanel, m, kNamePanelTitle, texts::kEnterName);
+  vm::GameObject& p = modal(w, kNamePanel, m, kNamePanelTitle, texts::kEnterName, kPanelBackdrop);
   label(w, kNamePanelHint, p, kCentre, {0, 150}, {1000, 44}, texts::kNameHintFirst, 26,
         pal::kDimText);
   label(w, kNameFieldLabel, p, kCentre, {-330, 40}, {220, 60}, texts::kYourName, 30, pal::kText,
@@ -113,6 +117,8 @@ void namePanel(vm::World& w, vm::GameObject& m) {
 
   vm::GameObject& fieldObj = node(w, kNameInput, p, kCentre, {90, 40}, {560, 70});
   auto& field = fieldObj.addComponent<vm::InputField>();
+  // A name that fits the field, the greeting and the HUD's driver panel.
+  field.characterLimit = kNameCharacterLimit;
   field.targetGraphic = &image(fieldObj, {1, 1, 1, 0.95f}, true);
   field.textComponent = &label(w, kNameInputText, fieldObj, kCentre, {0, 0}, {540, 66}, "", 32,
                                {0.08f, 0.08f, 0.12f, 1}, vm::TextAnchor::MiddleLeft);
@@ -128,7 +134,7 @@ void namePanel(vm::World& w, vm::GameObject& m) {
 }
 
 void exitPanel(vm::World& w, vm::GameObject& c) {
-  vm::GameObject& p = modal(w, kExitPanel, c, kExitQuestion, texts::kQuitQuestion);
+  vm::GameObject& p = modal(w, kExitPanel, c, kExitQuestion, texts::kQuitQuestion, kPanelBackdrop);
   button(w, kExitYes, p, kCentre, {-150, 0}, {240, 90}, texts::kYes, pal::kDanger);
   button(w, kExitNo, p, kCentre, {150, 0}, {240, 90}, texts::kNo, pal::kGo);
   hidden(p);

@@ -60,6 +60,7 @@ void buttons(const Finder& f, game::MainMenu* m) {
   f.onClick(kNamePanelClose, [m] { m->UserClose(); });
   vm::InputField* field = f.get<vm::InputField>(kNameInput);
   f.onClick(kSubmitName, [m, field] { m->DriverNameSet(field); });
+  if (field) field->onSubmit.addListener([m](const std::string&) { m->submitFromField(); });
   f.onClick(badges::kCloseButton, [m] { m->closeLBE(); });
   f.onClick(kExitYes, [m] { m->ExitGame(); });
   f.onClick(kExitNo, [m] { m->NoExitGame(); });

@@ -34,7 +34,7 @@ void wireOpeningShow(vm::World& w, game::StartCameraAnim& s) {
   s.Red = f.obj(hud::kSignalRed);
   s.Yellow = f.obj(hud::kSignalYellow);
   s.KeepEye = f.obj(hud::kKeepEye);
-  s.NextSt = f.obj(hud::kStationNamePanel);
+  s.NextSt = f.obj(hud::kNextStation);
   s.DL = f.obj(hud::kDriverPanel);
   s.timer1 = f.obj(hud::kTimerPanel);
   s.timer2 = f.get<vm::Text>(hud::kTimerStandby);

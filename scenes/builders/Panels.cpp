@@ -48,8 +48,11 @@ vm::GameObject& hidden(vm::GameObject& o) {
   return o;
 }
 
+// Darker than the other panels: the HUD's own labels (the speed readout under the title, the
+// station-name bar behind the tip) would otherwise read through and into the panel's lines.
 void pausePanel(vm::World& w, vm::GameObject& c) {
-  vm::GameObject& p = modal(w, kPausePanel, c, kPauseTitle, texts::kPaused);
+  constexpr vm::Color kPauseBackdrop{0.02f, 0.03f, 0.08f, 0.93f};
+  vm::GameObject& p = modal(w, kPausePanel, c, kPauseTitle, texts::kPaused, kPauseBackdrop);
   message(w, p, kPauseTip, 120, texts::kTips[0]);
   buttonRow(w, p, -40,
             {{kResumeButton, texts::kResume, pal::kGo},
@@ -130,7 +133,9 @@ void lastStationBanner(vm::World& w, vm::GameObject& c) {
 
 vm::GameObject& buildBadgeBoard(vm::World& w, vm::GameObject& parent) {
   using namespace badges;
-  vm::GameObject& board = modal(w, kBoard, parent, kTitle, texts::kBadgeBoardTitle);
+  // Solid: on the last level's end it lies over the HUD, on the menu over the menu.
+  vm::GameObject& board =
+      modal(w, kBoard, parent, kTitle, texts::kBadgeBoardTitle, pal::kSolidBackdrop);
 
   // The four lines and the total, as a column on the left.
   constexpr vm::Vec2 kTopLeft{0, 1};
@@ -150,7 +155,8 @@ vm::GameObject& buildBadgeBoard(vm::World& w, vm::GameObject& parent) {
   vm::GameObject& badge = node(w, kContainer, board, kTopLeft, {760, -150}, {200, 200});
   image(badge, vm::Color::white(), false).sprite = kNoBadgeSprite;
   label(w, kBadgeName, board, kTopLeft, {660, -360}, {400, 44}, texts::kNoBadge, 34, pal::kGold);
-  label(w, kMessage, board, kTopLeft, {620, -410}, {600, 60}, texts::kObjective, 22, pal::kDimText);
+  // Sized for the longest message, the Legendary one.
+  label(w, kMessage, board, kTopLeft, {600, -410}, {640, 60}, texts::kObjective, 20, pal::kDimText);
   for (int i = 0; i < 3; ++i) {
     vm::Button& mark =
         button(w, kMiniBadges[i], board, kTopLeft, {1000, -150.0f - 70.0f * static_cast<float>(i)},

@@ -80,11 +80,12 @@ constexpr SoundClipEntry kLevel[] = {
 
 constexpr SoundClipEntry kMenu[] = {
     {"bgMusic", 32.0f, true, M},
-    {"click", 0.15f, false, M},
+    {"click", 0.150023f, false, M},
 };
 
+// The selection's click is the menu's.
 constexpr SoundClipEntry kSelect[] = {
-    {"Click", 0.15f, false, M},
+    {"Click", 0.150023f, false, M, "click"},
 };
 
 }  // namespace

@@ -36,6 +36,7 @@ constexpr vm::Color kPost{0.25f, 0.26f, 0.3f, 1};
 constexpr vm::Color kWall{0.72f, 0.66f, 0.58f, 1};
 
 constexpr float kPlatformNear = 1.8f, kPlatformFar = 9.0f, kPlatformHeight = 1.1f;
+constexpr float kWalkersLane = 5.5f;  // across, from the track's centre
 
 // Boxes (size, offset) drawn as one mesh in one colour, for fittings that never move apart.
 struct Part {
@@ -147,15 +148,16 @@ struct CrowdNames {
 };
 
 // The groups stand on the platform; the boarders walk into the middle doorway, the platform
-// walkers along the edge. Returns the boarders.
+// walkers along the edge, in a lane that passes clear of the boarders waiting at their home
+// (at any turn a station reset gives them). Returns the boarders.
 vm::GameObject& crowd(vm::World& w, vm::GameObject& m, const StationFrame& f, const CrowdNames& n) {
   const float up = kPlatformHeight;
   buildPassengerGroup(w, m,
                       {.name = n.platformGroup,
                        .figures = n.platformFigures,
-                       .home = f.at(-30, 6, up),
+                       .home = f.at(-30, kWalkersLane, up),
                        .homeName = n.platformHome,
-                       .target = f.at(10, 6, up),
+                       .target = f.at(10, kWalkersLane, up),
                        .targetName = n.platformTarget});
   vm::GameObject& boardGroup = buildPassengerGroup(w, m,
                                                    {.name = n.boardGroup,
@@ -195,7 +197,6 @@ vm::GameObject& buildStationModel(vm::World& w, const StationLayout& l, const Wo
         {kPlatformGroup, kPlatformFigures, kPlatformHome, kPlatformTarget, kBoardGroup,
          kBoardFigures, kBoardHome, kBoardTarget, kBoardingComplete});
   const float up = kPlatformHeight;
-  props::mark(w, kAlightHome, &m, f.at(kTrainCentre + 6, 0, up));
   props::mark(w, kAlightTarget, &m, f.at(kTrainCentre + 6, 7, up));
   buildChildAndToy(w, m, f, up);
 
@@ -210,11 +211,11 @@ vm::GameObject& buildStationModel(vm::World& w, const StationLayout& l, const Wo
   screen.getComponent<vm::MeshRenderer>()->material->mainTexture = "newsband";
   screen.addComponent<game::Ofset>();
 
-  // The people who leave the train at the terminus, with their volume.
-  vm::GameObject& last = props::mark(w, kLastPassengers, &m, f.at(kTrainCentre - 6, 5, up));
+  // The people who leave the train at the terminus, with their volume, behind the walkers' lane.
+  vm::GameObject& last = props::mark(w, kLastPassengers, &m, f.at(kTrainCentre - 6, 8, up));
   buildFigure(w, "LastPassenger1", last, {0, 0.85f, 0});
   last.setActive(false);
-  vm::GameObject& lastCol = props::mark(w, kLastPassengersVolume, &m, f.at(kTrainCentre - 6, 5, 1));
+  vm::GameObject& lastCol = props::mark(w, kLastPassengersVolume, &m, f.at(kTrainCentre - 6, 8, 1));
   props::volume(lastCol, {2, 2, 2});
   lastCol.setActive(false);
 

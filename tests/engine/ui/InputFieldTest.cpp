@@ -20,6 +20,9 @@ class InputFieldTest : public vm::testing::UiTest {
     auto& label = widget("Text", {150, 25}, {280, 40}, &o);
     field->textComponent = &label.addComponent<Text>();
     field->onEndEdit.addListener([this](std::string s) { ended.push_back(s); });
+    field->onSubmit.addListener([this](std::string s) {
+      submitted.push_back(s + " after " + std::to_string(ended.size()));
+    });
     other = &button("Other", {100, 100}, {50, 50});
   }
   void type(std::string_view s) {
@@ -34,12 +37,13 @@ class InputFieldTest : public vm::testing::UiTest {
   InputField* field = nullptr;
   Button* other = nullptr;
   std::vector<std::string> ended;
+  std::vector<std::string> submitted;  // each with the count of ends before it
   const Vec2 onField{640, 360};
 };
 
 }  // namespace
 
-TEST_F(InputFieldTest, AClickFocusesTypingGoesInAndReturnEnds) {
+TEST_F(InputFieldTest, AClickFocusesTypingGoesInAndReturnEndsAndSubmits) {
   type("lost");  // nothing has focus
   EXPECT_EQ(field->text, "");
   down(onField);
@@ -57,8 +61,11 @@ TEST_F(InputFieldTest, AClickFocusesTypingGoesInAndReturnEnds) {
   key(Key::Return);
   EXPECT_FALSE(field->isFocused());
   EXPECT_EQ(ended, (std::vector<std::string>{"Anne"}));
+  EXPECT_EQ(submitted, (std::vector<std::string>{"Anne after 1"}));
   type("x");
+  key(Key::Return);  // no focus: nothing to submit
   EXPECT_EQ(field->text, "Anne");
+  EXPECT_EQ(submitted.size(), 1u);
 }
 
 TEST_F(InputFieldTest, EventsOfOneFrameApplyInOrder) {
@@ -86,6 +93,7 @@ TEST_F(InputFieldTest, APressElsewhereEndsTheEdit) {
   EXPECT_TRUE(field->isFocused());
   tap({1200, 700});
   EXPECT_EQ(ended, (std::vector<std::string>{"Bo", "Bo"}));
+  EXPECT_TRUE(submitted.empty());  // only Return submits
 }
 
 TEST_F(InputFieldTest, LimitCountsCharactersAndBackspaceRemovesWholeOnes) {
@@ -94,6 +102,7 @@ TEST_F(InputFieldTest, LimitCountsCharactersAndBackspaceRemovesWholeOnes) {
   type("Zoë");  // ë is two bytes
   type("ab");
   EXPECT_EQ(field->text, "Zoëa");
+  EXPECT_EQ(field->characterCount(), 4);
   key(Key::Backspace);
   key(Key::Backspace);
   EXPECT_EQ(field->text, "Zo");

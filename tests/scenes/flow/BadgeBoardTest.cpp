@@ -2,6 +2,7 @@
 #include <array>
 
 #include "FlowFixture.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "game/frontend/MainMenu.h"
 #include "game/progress/CryptograpicEncryption.h"
@@ -87,6 +88,18 @@ TEST_F(BadgeBoard, ThreeFinishedLevelsEarnNothingAndFreeModeNeverCounts) {
   EXPECT_EQ(text("BadgeMessage"), "Your Objective is to become a Legendary Driver.");
   EXPECT_EQ(obj("BadgeContainer")->getComponent<vm::Image>()->sprite, "BadgeNone");
   EXPECT_FALSE(button("ResetGameButton").interactable);
+}
+
+// A score edited by hand still counts as saved, but its value reads as 0.
+TEST_F(BadgeBoard, AScoreThatFailsItsCheckCountsAsZeroInTheTotal) {
+  saveTotal(36000);
+  vm::PlayerPrefs::setInt("ScoreGreenKey", 20000);  // its digest no longer matches
+  load("menu");
+  frames(1);
+  EXPECT_EQ(text("GreenUpScore"), "0");
+  EXPECT_EQ(text("TotalScore"), "27000");
+  EXPECT_EQ(text("BadgeName"), "Perfectionist Badge");
+  EXPECT_TRUE(button("ResetGameButton").interactable);
 }
 
 TEST_F(BadgeBoard, TheResetForgetsTimerModeScoresOnlyAndGoesHomeWithoutTheSplash) {

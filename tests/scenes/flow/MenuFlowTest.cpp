@@ -25,6 +25,12 @@ class MenuFlow : public Flow {
     tap("DriverNameInput");
     type(name);
   }
+  void pressReturn() {
+    engine.input().keyDown(vm::Key::Return);
+    engine.step(kFrame);
+    engine.input().keyUp(vm::Key::Return);
+    engine.step(kFrame);
+  }
 };
 
 TEST_F(MenuFlow, TheSplashRunsEightSecondsOnLaunchAndFourOnEveryReturnWithTheMusicAtOnce) {
@@ -90,6 +96,38 @@ TEST_F(MenuFlow, TheFirstNameGreetsTheDriverAndShowsTheBadgeBoardOnceForThreeSec
   EXPECT_EQ(text("Greeting"), "Hey! Tobin, Lets Get Started!!");
 }
 
+// Return in the field does what the submit button does, under the same rule of three
+// characters (counted as characters, not bytes).
+TEST_F(MenuFlow, ReturnInTheNameFieldSubmitsItAsTheSubmitButtonDoes) {
+  toMenu();
+  for (const char* tooShort : {"Ma", "Zé"}) {
+    SCOPED_TRACE(tooShort);
+    obj("DriverNameInput")->getComponent<vm::InputField>()->setText("");
+    enterName(tooShort);
+    EXPECT_FALSE(button("SubmitNameButton").interactable);
+    pressReturn();
+    EXPECT_TRUE(shown("DriverNamePanel"));
+    EXPECT_FALSE(game::CryptograpicEncryption::HasKey("DNameKey"));
+    EXPECT_EQ(text("Greeting"), "Set Driver Name to get Started!!");
+  }
+  // Typed and entered in one frame: the rule is read from the text, not last frame's button.
+  obj("DriverNameInput")->getComponent<vm::InputField>()->setText("");
+  tap("DriverNameInput");
+  engine.input().typeText("Zoë");
+  engine.input().keyDown(vm::Key::Return);
+  engine.step(kFrame);
+  engine.input().keyUp(vm::Key::Return);
+  EXPECT_FALSE(shown("DriverNamePanel"));
+  EXPECT_EQ(game::CryptograpicEncryption::GetString("DNameKey"), "Zoë");
+  EXPECT_EQ(text("Greeting"), "Hey! Zoë, Lets Get Started!!");
+  EXPECT_EQ(text("DriverName"), "Zoë");
+  EXPECT_TRUE(button("PlayButton").interactable);
+  EXPECT_TRUE(shown("BadgeBoard"));
+  seconds(3.1f);
+  EXPECT_FALSE(shown("BadgeBoard"));
+  EXPECT_TRUE(game::CryptograpicEncryption::HasKey("LBKey"));
+}
+
 TEST_F(MenuFlow, ASavedNameOpensTheMenuReadyToPlay) {
   game::CryptograpicEncryption::SetString("DNameKey", "Ilse");
   toMenu();
@@ -125,13 +163,16 @@ TEST_F(MenuFlow, TheSettingsBarSlidesOpenAndShutAndTheSoundButtonsSwap) {
   EXPECT_NEAR(at("SettingsBar").x, at("SettingsBarClosedPos").x, 1);
 }
 
-TEST_F(MenuFlow, TheNameAndTheSoundSwitchSurviveARestart) {
+// The name is progress and is kept; the sound switch is only a flag of the session, so a new
+// launch starts with sound on.
+TEST_F(MenuFlow, TheNameSurvivesARestartAndTheSoundSwitchDoesNot) {
   toMenu();
   enterName("Mara");
   ASSERT_TRUE(tap("SubmitNameButton"));
   tap("SettingsButton");
   seconds(1);
   ASSERT_TRUE(tap("MuteButton"));
+  EXPECT_FALSE(game::MainMenu::isSound);
 
   // A new process on the same data: class statics start afresh.
   vmtest::resetGameStatics();
@@ -139,8 +180,8 @@ TEST_F(MenuFlow, TheNameAndTheSoundSwitchSurviveARestart) {
     vm::Engine again(config(dir));
     again.scenes().loadNow("menu");
     again.step(kFrame);
-    EXPECT_FALSE(game::MainMenu::isSound);
-    EXPECT_TRUE(again.world().findAny("UnMuteButton")->activeSelf());
+    EXPECT_TRUE(game::MainMenu::isSound);
+    EXPECT_TRUE(again.world().findAny("MuteButton")->activeSelf());
     EXPECT_EQ(again.world().findAny("Greeting")->getComponent<vm::Text>()->text,
               "Hey! Mara, Lets Get Started!!");
   }

@@ -95,7 +95,7 @@ TEST_F(OpeningShow, TheSignalTurnsAndTheThrottleComesAliveOnTheShowsClock) {
   EXPECT_TRUE(hudTakesTouches());
   EXPECT_FALSE(game::ButtonsFlags::isCamCountAnim);
   EXPECT_FALSE(game::StartCameraAnim::camAnimlerp);
-  for (const char* n : {"TimerPanel", "KeepEyeHint", "StationNamePanel", "ThrottleHand"})
+  for (const char* n : {"TimerPanel", "KeepEyeHint", "NextStation", "ThrottleHand"})
     EXPECT_TRUE(shown(n)) << n;
   EXPECT_FALSE(shown("TimerStandby"));
   // About 99.7% of the way back to the driver's seat: 1 - (1 - 0.5/60)^690 at 60 fps.

@@ -108,4 +108,29 @@ TEST_F(Select, ALevelLoadsBehindItsBarAndActivatesAtNinetyPercent) {
   EXPECT_NE(events.back().find("Game Level L1 Started"), std::string::npos) << events.back();
 }
 
+// Each level button starts its own scene and reports its own start; only level 1's loading
+// screen shows the tip.
+TEST_F(Select, EachLevelButtonLoadsItsSceneAndReportsItsStart) {
+  for (const char* key : {"ScorePurpleKey", "ScoreGreenKey", "ScorePurpleDownKey"})
+    game::CryptograpicEncryption::SetInt(key, 5000);
+  for (int level = 1; level <= 4; ++level) {
+    SCOPED_TRACE(level);
+    game::LoadingScreen::isTimerMode = false;
+    load("select");
+    frames(1);
+    ASSERT_TRUE(tap("TimerModeButton"));
+    ASSERT_TRUE(tap("Level" + std::to_string(level) + "Button"));
+    EXPECT_EQ(shown("LoadingTip"), level == 1);
+    EXPECT_TRUE(shown("LoadingPercent"));
+    EXPECT_FALSE(shown("ModeCaption"));
+    const auto& events = engine.services().analytics().lines();
+    ASSERT_FALSE(events.empty());
+    EXPECT_NE(events.back().find("Game Level L" + std::to_string(level) + " Started"),
+              std::string::npos)
+        << events.back();
+    for (int i = 0; i < 200 && scene() == 1; ++i) engine.step(kFrame);
+    EXPECT_EQ(scene(), level + 1);
+  }
+}
+
 }  // namespace

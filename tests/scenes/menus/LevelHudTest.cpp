@@ -92,8 +92,8 @@ constexpr Expect kLevelNames[] = {
     {"SignalMessage", Kind::Text, At::Hidden},
     {"SignalLamp", Kind::Image, At::Shown},
     // Station, driver, prompts, overlays.
-    {"StationNamePanel", Kind::Image, At::Shown},
-    {"StationNameText", Kind::Text, At::Shown},
+    {"StationNamePanel", Kind::Image, At::Hidden},
+    {"StationNameText", Kind::Text, At::Inside},
     {"DriverName", Kind::Text, At::Shown},
     {"SwitchTrackPrompt", Kind::Text, At::Hidden},
     {"WorkZoneHint", Kind::Button, At::Hidden},

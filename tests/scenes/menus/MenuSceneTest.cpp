@@ -3,6 +3,7 @@
 
 #include "SceneFixture.h"
 #include "engine/scene/SceneManager.h"
+#include "game/progress/BadgeTable.h"
 #include "scenes/builders/MenuScene.h"
 
 using namespace menus_test;
@@ -146,6 +147,14 @@ TEST_F(MenuScene, EachPanelCoversTheMenuAndOffersItsControls) {
   }
 }
 
+TEST_F(MenuScene, EveryLabelFitsItsBoxTheBadgeMessagesToo) {
+  expectTextsFit();
+  for (const auto& row : game::badge_table::kRows) {
+    widget<vm::Text>("BadgeMessage").setText(row.message);
+    expectTextsFit();
+  }
+}
+
 TEST_F(MenuScene, TheQuitConfirmationCanComeUpOverTheSplash) {
   show("ExitPanel");
   expectReachable(visibleControls());
@@ -168,6 +177,14 @@ TEST_F(MenuScene, TheNameFieldTakesTypingAndShowsItInItsLabel) {
   EXPECT_EQ(field.text, "Mara");
   EXPECT_EQ(field.textComponent->text, "Mara");
   EXPECT_EQ(&field.textComponent->gameObject(), &get("DriverNameInputText"));
+
+  // The longest name it takes still fits the field, the name label and the greeting.
+  engine.input().typeText("ilde Annemarijke Voss");
+  engine.step(1.0f / 60);
+  EXPECT_EQ(field.text, "Marailde Annemar");
+  widget<vm::Text>("DriverName").setText(field.text);
+  widget<vm::Text>("Greeting").setText("Hey! " + field.text + ", Lets Get Started!!");
+  expectTextsFit();
 }
 
 TEST(MenuScenes, RegisteredAtBuildIndicesZeroAndOne) {

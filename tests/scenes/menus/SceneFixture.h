@@ -9,6 +9,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -134,6 +135,29 @@ class SceneTest : public ::testing::Test {
   }
   static bool wholeOnScreen(const vm::Rect& r) {
     return r.xMin() >= 0 && r.yMin() >= 0 && r.xMax() <= 1280 && r.yMax() <= 720;
+  }
+
+  // Every label's text, line by line, fits its box and the screen: no text runs off. The
+  // width is judged at 0.45 em a character, a little wider than the UI font's average.
+  void expectTextsFit() const {
+    for (const auto& o : world.objects()) {
+      const auto* t = o->getComponent<vm::Text>();
+      if (!t || t->text.empty()) continue;
+      SCOPED_TRACE(o->name());
+      const vm::Rect r = t->rectTransform()->screenRect();
+      int lines = 0;
+      for (std::string_view rest = t->text; !rest.empty() || lines == 0;) {
+        const size_t end = std::min(rest.find('\n'), rest.size());
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        ++lines;
+        float chars = 0;
+        for (char c : line) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        EXPECT_LE(chars * 0.45f * static_cast<float>(t->fontSize), std::min(r.width, 1280.0f))
+            << "\"" << line << "\" runs out of its box";
+      }
+      EXPECT_LE(static_cast<float>(lines * t->fontSize), r.height) << lines << " lines";
+    }
   }
 
   // Controls a player can see: active, enabled and at least partly on screen; only those

@@ -47,6 +47,10 @@ TEST_F(SelectScene, EveryNamedObjectExistsOnceWithItsWidgetAndLoadState) {
   EXPECT_EQ(widget<vm::Text>("FreeModeButton").text, "Free Mode");
 }
 
+TEST_F(SelectScene, EveryLabelFitsItsBox) {
+  expectTextsFit();
+}
+
 TEST_F(SelectScene, TheModePanelLiesOverTheLevelButtons) {
   const auto controls = visibleControls(&get("ModeSelect"));
   EXPECT_EQ(namesOf(controls),

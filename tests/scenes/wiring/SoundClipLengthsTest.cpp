@@ -28,27 +28,20 @@ std::map<std::string, double> listedLengths() {
   return listed;
 }
 
-TEST(SoundClipLengths, EveryLevelClipIsAGeneratedFileOfItsListedLength) {
+// The levels', the menu's and the selection's clips alike: a clip without its file would play
+// silence on the desktop.
+TEST(SoundClipLengths, EveryClipIsAGeneratedFileOfItsListedLength) {
   const auto listed = listedLengths();
   ASSERT_FALSE(listed.empty()) << "clips.tsv";
-  for (const scenes::SoundClipEntry& s : scenes::levelSoundClips()) {
-    SCOPED_TRACE(s.name);
-    const std::string clip = s.clipName();
-    EXPECT_TRUE(fs::is_regular_file(kSounds / (clip + ".ogg"))) << clip;
-    auto it = listed.find(clip);
-    ASSERT_NE(it, listed.end()) << clip;
-    EXPECT_NEAR(s.length, it->second, 1e-5);
-  }
-}
-
-// The menus' clips that have files follow them too.
-TEST(SoundClipLengths, MenuClipsWithAFileTakeItsLength) {
-  const auto listed = listedLengths();
-  for (auto table : {scenes::menuSoundClips(), scenes::selectSoundClips()})
+  for (auto table :
+       {scenes::levelSoundClips(), scenes::menuSoundClips(), scenes::selectSoundClips()})
     for (const scenes::SoundClipEntry& s : table) {
-      auto it = listed.find(s.clipName());
-      if (it == listed.end()) continue;
-      EXPECT_NEAR(s.length, it->second, 1e-5) << s.name;
+      SCOPED_TRACE(s.name);
+      const std::string clip = s.clipName();
+      EXPECT_TRUE(fs::is_regular_file(kSounds / (clip + ".ogg"))) << clip;
+      auto it = listed.find(clip);
+      ASSERT_NE(it, listed.end()) << clip;
+      EXPECT_NEAR(s.length, it->second, 1e-5);
     }
 }
 
