@@ -92,7 +92,10 @@ bool PlatformServices::openUrl(std::string_view url) {
     Debug::log("Not opening a malformed link.");
     return false;
   }
-  OpenedUrl rec{std::string(url), {opener_, std::string(url)}, false};
+  std::string target(url);
+  if (!storeApp_.empty() && platform() != RuntimePlatform::Android && url.starts_with(storeApp_))
+    target = storeWeb_ + target.substr(storeApp_.size());
+  OpenedUrl rec{std::string(url), {opener_, std::move(target)}, false};
   if (!headless_) {
     std::vector<char*> argv;
     for (auto& a : rec.argv) argv.push_back(a.data());
@@ -111,8 +114,10 @@ bool PlatformServices::openUrl(std::string_view url) {
   return headless_ || opened_.back().spawned;
 }
 
-void PlatformServices::shareText(std::string_view subject, std::string_view text) {
-  shared_.push_back({std::string(subject), std::string(text)});
+void PlatformServices::shareText(std::string_view subject, std::string_view text,
+                                 std::string_view type, std::string_view title) {
+  shared_.push_back(
+      {std::string(subject), std::string(text), std::string(type), std::string(title)});
   if (headless_) return;
   if (clipboardHook_ && clipboardHook_(shared_.back().text))
     Debug::log("Copied the text to share to the clipboard.");
@@ -147,8 +152,9 @@ bool Application::quitRequested() {
   return ps().quitRequested();
 }
 
-void Share::shareText(std::string_view subject, std::string_view text) {
-  ps().shareText(subject, text);
+void Share::shareText(std::string_view subject, std::string_view text, std::string_view type,
+                      std::string_view title) {
+  ps().shareText(subject, text, type, title);
 }
 
 }  // namespace vm

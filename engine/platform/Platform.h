@@ -38,6 +38,8 @@ struct OpenedUrl {
 struct SharedText {
   std::string subject;
   std::string text;
+  std::string type;   // the text's MIME type
+  std::string title;  // the share sheet's title
 };
 
 class PlatformServices {
@@ -70,6 +72,12 @@ class PlatformServices {
   const std::vector<OpenedUrl>& openedUrls() const { return opened_; }
   // The program used to open links; tests point it at a stand-in.
   void setUrlOpener(std::string program) { opener_ = std::move(program); }
+  // Off Android there is no store app: a link that starts with `storeApp` is opened as
+  // `storeWeb` followed by the rest of it (the same page on the store's web site).
+  void setStoreWebFallback(std::string storeApp, std::string storeWeb) {
+    storeApp_ = std::move(storeApp);
+    storeWeb_ = std::move(storeWeb);
+  }
 
   void requestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -77,7 +85,8 @@ class PlatformServices {
 
   // Desktop: hands the text to the clipboard hook of the front end and logs that it was
   // copied. Headless: only recorded.
-  void shareText(std::string_view subject, std::string_view text);
+  void shareText(std::string_view subject, std::string_view text, std::string_view type,
+                 std::string_view title);
   const std::vector<SharedText>& shared() const { return shared_; }
   // Returns whether the clipboard took the text.
   void setClipboardHook(std::function<bool(const std::string&)> hook) {
@@ -93,6 +102,7 @@ class PlatformServices {
   std::optional<RuntimePlatform> platformOverride_;
   std::optional<NetworkReachability> reachOverride_;
   std::string opener_ = "xdg-open";
+  std::string storeApp_, storeWeb_;
   std::vector<OpenedUrl> opened_;
   std::vector<int> children_;  // link openers not yet reaped
   bool quitRequested_ = false;
@@ -119,7 +129,8 @@ class Application {
 
 class Share {
  public:
-  static void shareText(std::string_view subject, std::string_view text);
+  static void shareText(std::string_view subject, std::string_view text, std::string_view type,
+                        std::string_view title);
 };
 
 }  // namespace vm

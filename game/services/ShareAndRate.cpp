@@ -1,8 +1,10 @@
 #include "game/services/ShareAndRate.h"
 
+#include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Text.h"
 #include "game/services/StoreLinks.h"
 
@@ -11,7 +13,13 @@ namespace game {
 ShareAndRate::ShareAndRate()
     : subject(std::string(store::kProductName) + " by " + std::string(store::kMakerName)),
       body("Drive the metro of Veldmark: I am enjoying " + std::string(store::kProductName) +
-           ", download it and play! " + store::gamePage(false)) {}
+           ", download it and play! " + store::gamePage()) {}
+
+void ShareAndRate::awake() {
+  if (vm::Engine* e = vm::Engine::currentOrNull())
+    e->services().platform().setStoreWebFallback(std::string(store::kStoreApp),
+                                                 store::webDetails());
+}
 
 void ShareAndRate::playClick() {
   if (click) click->play();
@@ -47,15 +55,14 @@ void ShareAndRate::OniOSTextSharingClick() {
 // On a phone the share sheet takes the text; here the platform copies it to the clipboard.
 vm::Routine ShareAndRate::ShareAndroidText() {
   co_await vm::endOfFrame();
-  vm::Share::shareText(subject, body);
+  vm::Share::shareText(subject, body, kTextType, kChooserTitle);
   if (vm::Application::platform() != vm::RuntimePlatform::Android) say(kCopied);
 }
 
 void ShareAndRate::RateUs() {
   playClick();
   if (!online()) return;
-  vm::Application::openURL(
-      store::gamePage(vm::Application::platform() == vm::RuntimePlatform::Android));
+  vm::Application::openURL(store::rateLink());
 }
 
 void ShareAndRate::MoreGames() {

@@ -23,6 +23,9 @@ class ShareAndRate : public vm::Behaviour {
 
   ShareAndRate();
 
+  // Where there is no store app, the rate link opens on the store's web site.
+  void awake() override;
+
   void OnAndroidTextSharingClick();
   void OniOSTextSharingClick();
   void RateUs();
@@ -32,6 +35,8 @@ class ShareAndRate : public vm::Behaviour {
   static constexpr const char* kOffline = "No internet connection: try again once you are online.";
   static constexpr const char* kCopied = "Copied to the clipboard: paste it to share the game.";
   static constexpr float kNoticeSeconds = 3;
+  static constexpr const char* kTextType = "text/plain";
+  static constexpr const char* kChooserTitle = "Share Via";
 
  private:
   vm::Routine ShareAndroidText();

@@ -2,10 +2,20 @@
 
 namespace game::store {
 
-std::string gamePage(bool storeApp) {
-  std::string url(storeApp ? kStoreApp : std::string(kStoreWeb) + "/store/apps/details?id=");
+std::string webDetails() {
+  std::string url(kStoreWeb);
+  url += "/store/apps/details?id=";
+  return url;
+}
+
+std::string rateLink() {
+  std::string url(kStoreApp);
   url += kPackage;
   return url;
+}
+
+std::string gamePage() {
+  return webDetails() + std::string(kPackage);
 }
 
 std::string makerPage() {

@@ -34,12 +34,14 @@ void play(vm::AudioSource* s) {
 }
 
 void say(vm::Text* label, std::string_view s) {
-  if (!label) return;
-  label->gameObject().setActive(true);
-  label->setText(s);
+  if (label) label->setText(s);
 }
 
 }  // namespace
+
+StartCameraAnim::~StartCameraAnim() {
+  if (gliding_) camAnimlerp = false;
+}
 
 void StartCameraAnim::start() {
   setInteractable(slider, false);
@@ -93,6 +95,7 @@ void StartCameraAnim::Cam3() {
 
 void StartCameraAnim::CamLerp() {
   camAnimlerp = true;
+  gliding_ = true;
   invoke(&StartCameraAnim::CamLerp1, kStep);
   play(whoosh);
   play(beep);
@@ -105,6 +108,7 @@ void StartCameraAnim::CamLerp1() {
   invoke(&StartCameraAnim::yellowLight, kToYellow);
   AccBarUp = true;
   show(c5, false);
+  if (go) go->gameObject().setActive(true);
   say(go, kWaitForGreen);
   if (!StationAmb) return;
   if (MainMenuFlags::isSound) {
@@ -124,6 +128,7 @@ void StartCameraAnim::yellowLight() {
 
 void StartCameraAnim::StopCamLerp() {
   camAnimlerp = false;
+  gliding_ = false;
   setInteractable(slider, true);
   show(Green, true);
   show(Yellow, false);

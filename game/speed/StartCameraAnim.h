@@ -51,6 +51,9 @@ class StartCameraAnim : public vm::Behaviour, public StartCameraAnimFlags {
   Object SignalLight = nullptr;
   Object handAnimation = nullptr;  // a hand pointing at the throttle, with an animator
 
+  // A scene left mid-glide takes its glide with it, so the next show starts still.
+  ~StartCameraAnim() override;
+
   void start() override;
   void update() override;
 
@@ -72,6 +75,7 @@ class StartCameraAnim : public vm::Behaviour, public StartCameraAnimFlags {
   static constexpr float kAmbienceVolume = 0.2f;
 
  private:
+  bool gliding_ = false;  // this show set camAnimlerp and has not yet cleared it
   void shot(Object at, float x, float y, Object hide, Object next);
   void setLight(const std::string& sprite);
 };

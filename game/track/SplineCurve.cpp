@@ -33,7 +33,11 @@ vm::GameObject& SplineCurve::InstatiateObject(const vm::Vec3& spawnPosition) {
   static const auto kCube = std::make_shared<const vm::Mesh>(vm::Mesh::box({1, 1, 1}));
   vm::GameObject& cube = gameObject().world().create("Cube");
   cube.addComponent<vm::MeshRenderer>(kCube, std::make_shared<vm::Material>());
-  CheckPoints.back() = &cube;
+  // An inactive root gathers nothing: the cube is then the only checkpoint.
+  if (CheckPoints.empty())
+    CheckPoints.push_back(&cube);
+  else
+    CheckPoints.back() = &cube;
   cube.transform().setPosition(spawnPosition + vm::Vec3{0, 1, 0} * cube.transform().localScale().y);
   cube.transform().setParent(&transform());
   cube.setName("CheckPoint_" + std::to_string(m));

@@ -231,7 +231,11 @@ void bottomControls(vm::World& w, vm::GameObject& c) {
       button(w, names::kHornButton, c, kBottomLeft, {30, 30}, {100, 100}, texts::kHorn, pal::kGold);
   clickGroup(horn.gameObject());
   label(w, hud::kBrakeWord, c, kBottomLeft, {150, 118}, {170, 30}, texts::kBrake, 22);
-  label(w, hud::kRevWord, c, kBottomRight, {-110, 172}, {90, 30}, texts::kRev, 20, pal::kDimText);
+  // Under the throttle, and carried with it while the opening show keeps it below the screen.
+  vm::GameObject* throttle = w.findAny(names::kThrottle);
+  label(w, hud::kRevWord, throttle ? *throttle : c, kBottomRight,
+        throttle ? vm::Vec2{0, -38} : vm::Vec2{-110, 172}, {90, 30}, texts::kRev, 20,
+        pal::kDimText);
   vm::GameObject& blink = node(w, hud::kStopBlink, c, kBottomLeft, {140, 140}, {190, 190});
   image(blink, {1, 0.9f, 0.2f, 0.45f}, false);
   hide(blink);

@@ -164,6 +164,7 @@ CAMERAS = [
     ("UXplodeCam", [3, 3, 16], [0, 307, 0]),
     ("camAnim1", [-10, 4, -14], [18.83859, 23.33159, 0]),
     ("camAnim2", [12, 5, -12], [19.86993, 329.1871, 0]),
-    ("camAnim3", [8, 4, 2], [17.97919, 343.2819, 0]),  # clear of the body on its glide to the cab
+    # Ahead of the nose: the glide back to the cab enters through the front, behind the camera.
+    ("camAnim3", [6, 4, 16], [17.97919, 343.2819, 0]),
     ("camOrignalPos", [0, 2.6, 9], [0, 0, 0]),
 ]

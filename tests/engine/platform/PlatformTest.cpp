@@ -112,6 +112,25 @@ TEST_F(PlatformTest, HeadlessLinksAreRecordedWithTheirArgvAndNotOpened) {
   EXPECT_EQ(Debug::lines().size(), 4u);  // one line per refused link
 }
 
+// Off Android a store-app link opens the same page on the store's web site; on Android it is
+// opened as it is.
+TEST_F(PlatformTest, StoreAppLinksOpenOnTheStoresWebSiteOffAndroid) {
+  auto engine = start(true);
+  PlatformServices& p = engine->services().platform();
+  p.setStoreWebFallback("market://", "https://store.example/store/apps/");
+  p.setPlatformOverride(RuntimePlatform::LinuxPlayer);
+  Application::openURL("market://details?id=org.veldmark.metro");
+  p.setPlatformOverride(RuntimePlatform::Android);
+  Application::openURL("market://details?id=org.veldmark.metro");
+  const auto& opened = Application::openedUrls();
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[0].url, "market://details?id=org.veldmark.metro");
+  EXPECT_THAT(
+      opened[0].argv,
+      ElementsAre("xdg-open", "https://store.example/store/apps/details?id=org.veldmark.metro"));
+  EXPECT_THAT(opened[1].argv, ElementsAre("xdg-open", "market://details?id=org.veldmark.metro"));
+}
+
 TEST_F(PlatformTest, DesktopSpawnsTheOpenerWithTheUrlAsOneArgument) {
   auto engine = start(false);
   const auto out = dir / "args.txt";
@@ -148,21 +167,23 @@ TEST_F(PlatformTest, DesktopSpawnsTheOpenerWithTheUrlAsOneArgument) {
 TEST_F(PlatformTest, ShareIsRecordedAndOnTheDesktopCopiedToTheClipboard) {
   {
     auto engine = start(true);
-    Share::shareText("Veldmark Metro", "Drive the metro!");
+    Share::shareText("Veldmark Metro", "Drive the metro!", "text/plain", "Share it");
     const auto& shared = engine->services().platform().shared();
     ASSERT_EQ(shared.size(), 1u);
     EXPECT_EQ(shared[0].subject, "Veldmark Metro");
     EXPECT_EQ(shared[0].text, "Drive the metro!");
+    EXPECT_EQ(shared[0].type, "text/plain");
+    EXPECT_EQ(shared[0].title, "Share it");
     EXPECT_TRUE(Debug::lines().empty());
   }
   auto engine = start(false);
   std::vector<std::string> clipboard;
-  Share::shareText("s", "no clipboard yet");
+  Share::shareText("s", "no clipboard yet", "text/plain", "t");
   engine->services().platform().setClipboardHook([&](const std::string& text) {
     clipboard.push_back(text);
     return true;
   });
-  Share::shareText("s", "Drive the metro!");
+  Share::shareText("s", "Drive the metro!", "text/plain", "t");
   EXPECT_THAT(clipboard, ElementsAre("Drive the metro!"));
   EXPECT_THAT(Debug::lines(),
               ElementsAre(::testing::HasSubstr("Could not copy"), ::testing::HasSubstr("Copied")));

@@ -96,6 +96,14 @@ TEST_F(CatmullRomPaths, AddedCheckpointsAreNamedByTheCountBeforeThemAndStandAUni
   EXPECT_EQ(s.InstatiateObject({0, 0, 0}).name(), "CheckPoint_2");
   s.GetCheckPointsLength();
   EXPECT_EQ(s.CheckPoints.size(), 3u);
+
+  // Under an inactive root nothing is gathered; the cube is still added and kept.
+  vm::GameObject& off = at("Off", {});
+  auto& hidden = off.addComponent<game::SplineCurve>();
+  off.setActive(false);
+  vm::GameObject& lone = hidden.InstatiateObject({0, 0, 0});
+  EXPECT_EQ(lone.name(), "CheckPoint_0");
+  EXPECT_EQ(hidden.CheckPoints, std::vector<vm::GameObject*>{&lone});
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 // green, and the throttle handed over at 17.5 s, checked against the clock of the show.
 #include "FlowFixture.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/frontend/ButtonsFlags.h"
 #include "game/frontend/MainMenu.h"
+#include "game/progress/LoadingScreen.h"
+#include "game/progress/cTimer.h"
 #include "game/speed/StartCameraAnim.h"
 
 using namespace flow_test;
@@ -15,7 +18,8 @@ namespace {
 
 class OpeningShow : public Flow {
  protected:
-  OpeningShow() {
+  OpeningShow() { begin(); }
+  void begin() {
     load("L1");
     frames(1);  // the show starts in the first frame
     start = engine.time().time;
@@ -40,6 +44,9 @@ class OpeningShow : public Flow {
     return obj("Canvas")->getComponent<vm::CanvasGroup>()->blocksRaycasts;
   }
   vm::Vec3 camera() const { return obj("DriverCamera")->transform().position(); }
+  vm::Vec2 at(const char* n) const {
+    return vm::ui::screenPointOf(*obj(n)->getComponent<vm::RectTransform>());
+  }
 
   double start = 0;
 };
@@ -53,6 +60,8 @@ TEST_F(OpeningShow, TheSignalTurnsAndTheThrottleComesAliveOnTheShowsClock) {
   EXPECT_EQ(lamp(), "LampRed");
   EXPECT_FALSE(hudTakesTouches());
   EXPECT_TRUE(game::ButtonsFlags::isCamCountAnim);
+  const vm::Vec2 revUnderThrottle = at("RevWord") - at("Throttle");
+  EXPECT_LT(at("RevWord").y, 0) << "the reverse word stands alone while the throttle is away";
 
   // The three shots and the countdown, 1.5 s apart.
   const char* shots[] = {"camAnim1", "camAnim2", "camAnim3"};
@@ -73,10 +82,9 @@ TEST_F(OpeningShow, TheSignalTurnsAndTheThrottleComesAliveOnTheShowsClock) {
   EXPECT_EQ(text("SignalMessage"), "Wait for Green Signal!");
   // The throttle rises into its place within the first second.
   until(8.5f);
-  const auto at = [this](const char* n) {
-    return vm::ui::screenPointOf(*obj(n)->getComponent<vm::RectTransform>());
-  };
   EXPECT_LT(glm::length(at("Throttle") - at("AccBarPos")), 1.0f);
+  // Its reverse word travels with it.
+  EXPECT_LT(glm::length(at("RevWord") - at("Throttle") - revUnderThrottle), 0.01f);
 
   until(12.5f - kFrame);
   EXPECT_FALSE(shown("SignalYellow"));
@@ -118,5 +126,65 @@ TEST_F(OpeningShow, WithSoundOffTheStationAmbienceIsStoppedAndSilenced) {
   EXPECT_FALSE(amb->isPlaying());
   EXPECT_EQ(amb->volume, 0);
 }
+
+// The show runs on game time: frozen, it waits, and takes up again where it stood.
+TEST_F(OpeningShow, AFrozenGameHoldsTheShowAndItsGlideWhereTheyAre) {
+  until(10);
+  vm::Time::setTimeScale(0);
+  const vm::Vec3 held = camera();
+  seconds(5);  // past the yellow light's time, in frames
+  EXPECT_EQ(camera(), held);
+  EXPECT_FALSE(shown("SignalYellow"));
+  EXPECT_EQ(text("SignalMessage"), "Wait for Green Signal!");
+  vm::Time::setTimeScale(1);
+  until(12.5f - kFrame);  // game time
+  EXPECT_FALSE(shown("SignalYellow"));
+  until(12.5f);
+  EXPECT_TRUE(shown("SignalYellow"));
+  EXPECT_FALSE(tap("PauseButton")) << "the HUD took a touch during the show";
+  until(17.5f);
+  EXPECT_TRUE(shown("SignalGreen"));
+}
+
+// Leaving in the middle of the glide: the next show starts with the camera still until its
+// first shot, as the first one did.
+TEST_F(OpeningShow, ASceneLeftMidGlideLeavesNoGlideToTheNextShow) {
+  until(8);
+  ASSERT_TRUE(game::StartCameraAnim::camAnimlerp);
+  begin();
+  EXPECT_FALSE(game::StartCameraAnim::camAnimlerp);
+  const vm::Vec3 still = camera();
+  until(1.5f - kFrame);
+  EXPECT_EQ(camera(), still);
+}
+
+// The show is the same in both modes; only the leg clock differs. Its first leg is started by
+// the route controller, which starts after the show has halted the clock, so in Timer Mode
+// the first allowance runs from the scene's first frame, behind the hidden clock.
+struct ModeCase {
+  const char* name;
+  bool free;
+  const char* clockAtGo;  // the clock when the signal turns green
+};
+
+class OpeningShowInMode : public OpeningShow, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(OpeningShowInMode, HandsOverAtTheSameTimeAndShowsTheLegClock) {
+  game::LoadingScreen::isFreeMode = GetParam().free;
+  game::LoadingScreen::isTimerMode = !GetParam().free;
+  begin();
+  until(17.5f - 3 * kFrame);
+  EXPECT_FALSE(dragThrottle());
+  EXPECT_FALSE(shown("TimerPanel"));
+  until(17.5f);
+  EXPECT_TRUE(shown("TimerPanel"));
+  EXPECT_EQ(text("TimerText"), GetParam().clockAtGo);
+  EXPECT_TRUE(dragThrottle());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, OpeningShowInMode,
+                         ::testing::Values(ModeCase{"Timer", false, "1:13"},
+                                           ModeCase{"Free", true, "--:--"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

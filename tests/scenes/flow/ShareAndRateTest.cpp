@@ -1,6 +1,7 @@
 // The menu's analytics start-up and its share, rate and more-games buttons, through the
 // platform service: links as one argument, offline only a message.
 #include "FlowFixture.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Platform.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Services.h"
@@ -53,19 +54,31 @@ TEST_F(ShareAndRate, OnIosTheClientWaitsForAConsentAnswer) {
   engine.makeCurrent();
 }
 
+// Rate asks for the store app's page of the game; with no store app here, the browser opens
+// the same page on the store's web site. Each link goes to the opener as one argument.
 TEST_F(ShareAndRate, RateAndMoreGamesOpenTheStorePagesAsOneArgument) {
   ASSERT_TRUE(tap("RateButton"));
   ASSERT_TRUE(tap("MoreGamesButton"));
   const auto& opened = platform().openedUrls();
   ASSERT_EQ(opened.size(), 2u);
-  EXPECT_EQ(opened[0].url,
-            "https://apps.veldmark.example/store/apps/details?id=com.northgaterail.veldmarkmetro");
+  EXPECT_EQ(opened[0].url, "market://details?id=com.northgaterail.veldmarkmetro");
   EXPECT_EQ(opened[1].url,
             "https://apps.veldmark.example/store/apps/dev?id=Northgate+Rail+Studio&hl=en");
-  for (const auto& o : opened) {
-    ASSERT_EQ(o.argv.size(), 2u);
-    EXPECT_EQ(o.argv[1], o.url);
+  const char* spawned[] = {
+      "https://apps.veldmark.example/store/apps/details?id=com.northgaterail.veldmarkmetro",
+      opened[1].url.c_str()};
+  for (std::size_t i = 0; i < 2; ++i) {
+    ASSERT_EQ(opened[i].argv.size(), 2u);
+    EXPECT_EQ(opened[i].argv[1], spawned[i]);
   }
+}
+
+TEST_F(ShareAndRate, OnAndroidRateOpensTheStoreApp) {
+  platform().setPlatformOverride(vm::RuntimePlatform::Android);
+  ASSERT_TRUE(tap("RateButton"));
+  ASSERT_EQ(platform().openedUrls().size(), 1u);
+  EXPECT_EQ(platform().openedUrls()[0].argv[1],
+            "market://details?id=com.northgaterail.veldmarkmetro");
 }
 
 TEST_F(ShareAndRate, OfflineTheLinksOnlySaySo) {
@@ -84,9 +97,21 @@ TEST_F(ShareAndRate, ShareHandsTheSubjectAndTextToThePlatform) {
   frames(1);
   ASSERT_EQ(platform().shared().size(), 1u);
   EXPECT_EQ(platform().shared()[0].subject, "Veldmark Metro by Northgate Rail Studio");
+  EXPECT_EQ(platform().shared()[0].type, "text/plain");
+  EXPECT_EQ(platform().shared()[0].title, "Share Via");
   EXPECT_NE(platform().shared()[0].text.find("details?id=com.northgaterail.veldmarkmetro"),
             std::string::npos);
   EXPECT_EQ(text("ShareNotice"), game::ShareAndRate::kCopied);
+}
+
+TEST_F(ShareAndRate, TheIosShareButtonOnlyClicks) {
+  auto* sr = obj("MenuCanvas")->getComponent<game::ShareAndRate>();
+  sr->click->stop();
+  sr->OniOSTextSharingClick();
+  frames(2);
+  EXPECT_TRUE(sr->click->isPlaying());
+  EXPECT_TRUE(platform().shared().empty());
+  EXPECT_TRUE(platform().openedUrls().empty());
 }
 
 }  // namespace

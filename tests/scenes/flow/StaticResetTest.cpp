@@ -1,10 +1,27 @@
 // A level loaded a second time, after a run that left its flags anywhere, starts exactly like
 // the first time: the scene's static reset and the route controller's creation step.
 #include "FlowFixture.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/AudioManagerSt.h"
+#include "game/audio/AudioManagerTr.h"
+#include "game/frontend/ButtonsFlags.h"
 #include "game/frontend/MainMenu.h"
+#include "game/progress/LoadingScreen.h"
+#include "game/progress/ScoreManager.h"
+#include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
 #include "game/route/StaticReset.h"
+#include "game/speed/SpeedLimit.h"
+#include "game/speed/StartCameraAnim.h"
+#include "game/speed/TriggerCol.h"
+#include "game/station/AnimationEventTrigger.h"
+#include "game/station/BabyFunny.h"
+#include "game/station/DoorCloseTimer.h"
+#include "game/station/DoorOpen.h"
+#include "game/station/TeddyPickup.h"
+#include "game/station/passengerMovement.h"
 #include "game/track/GameManagerAD.h"
+#include "game/track/SplineInterpolator.h"
 
 using namespace flow_test;
 
@@ -53,6 +70,90 @@ TEST_F(Flow, TheResetLeavesTheFailureCountAndSwitchesTheSoundBackOn) {
   frames(1);
   EXPECT_EQ(game::MainGamePlay::rewardCounter, 2);
   EXPECT_TRUE(game::MainMenu::isSound);
+}
+
+// Each static by its own name, apart from the reset's table: what the reset writes, and a few
+// that it must leave as the last scene left them.
+TEST_F(Flow, TheResetWritesEachListedStaticAndNoOther) {
+  using namespace game;
+  bool* const cleared[] = {
+      &AnimationEventTrigger::isEventTriggered,
+      &AnimationEventTrigger::isUpCompleted,
+      &AnimationEventTrigger::isTurnComplete,
+      &AudioManager::isPause,
+      &AudioManagerSt::isPause,
+      &AudioManagerTr::isPause,
+      &BabyFunny::isfunny,
+      &BabyFunny::isTurn,
+      &BabyFunny::babyLerp,
+      &BabyFunny::isfunnyStart,
+      &cTimer::timeUpReward,
+      &DoorOpen::isDoorClose,
+      &DoorOpen::isDoorOpen,
+      &GameManagerAD::isTrainStopped,
+      &GameManagerAD::isStopBtnPressed,
+      &GameManagerAD::isPressed,
+      &MainGamePlay::isCameraStopped,
+      &MainGamePlay::isPassengerStopped,
+      &MainGamePlay::isPassengerMoving,
+      &MainGamePlay::startWalk,
+      &MainGamePlay::Explode,
+      &MainGamePlay::timeup,
+      &MainGamePlay::isTimeup,
+      &MainGamePlay::isFalse,
+      &MainGamePlay::isCurved,
+      &MainGamePlay::isStraight,
+      &MainGamePlay::isScored,
+      &MainGamePlay::signal,
+      &MainGamePlay::isUnderground,
+      &MainGamePlay::istlerpZero,
+      &MainGamePlay::isNotTrackChanged,
+      &MainGamePlay::isNotTrackChangedNew,
+      &MainGamePlay::isAnimOutside,
+      &MainGamePlay::isAnimOutsideSt,
+      &MainGamePlay::isAnimUnder,
+      &MainGamePlay::isAnimUnderSt,
+      &MainGamePlay::isUnderOutStop,
+      &MainGamePlay::islastpas,
+      &MainGamePlay::stpTrain,
+      &MainGamePlay::stpTrain2,
+      &MainGamePlay::stpTrain3,
+      &MainGamePlay::explodedReward,
+      &MainGamePlay::isPasAnim,
+      &passengerMovement::isPassMov,
+      &passengerMovement::gotoNextSt,
+      &passengerMovement::stopPass,
+      &passengerMovement::isPassStop,
+      &passengerMovement::stopPas,
+      &SpeedLimit::isLimit5,
+      &SpeedLimit::isTrainCol,
+      &SpeedLimit::isLicencePunched,
+      &SpeedLimit::rewardPunched,
+      &TeddyPickup::isPick,
+      &TriggerCol::isYellowCol,
+  };
+  bool* const kept[] = {
+      &StartCameraAnim::camAnimlerp,   &LoadingScreen::isFreeMode,        &MainMenu::isSplash,
+      &SplineInterpolator::isLerpZero, &passengerMovement::isBabyBoarded, &BabyFunny::isBabyOut};
+  for (bool* f : cleared) *f = true;
+  for (bool* f : kept) *f = true;
+  ButtonsFlags::isCamCountAnim = false;
+  MainMenu::isSound = false;
+  MainGamePlay::rewardCounter = 2;
+  cTimer::timeLeft1 = 33;
+  DoorCloseTimer::cdtimeLeft = 4;
+  ScoreManager::score = 700;
+  ASSERT_EQ(StaticReset::flags().size(), std::size(cleared) + 1);  // and the sound
+
+  engine.world().create("StaticReset").addComponent<StaticReset>();
+  for (std::size_t i = 0; i < std::size(cleared); ++i) EXPECT_FALSE(*cleared[i]) << "cleared " << i;
+  for (std::size_t i = 0; i < std::size(kept); ++i) EXPECT_TRUE(*kept[i]) << "kept " << i;
+  EXPECT_TRUE(MainMenu::isSound);
+  EXPECT_FALSE(ButtonsFlags::isCamCountAnim);
+  EXPECT_EQ(MainGamePlay::rewardCounter, 2);
+  EXPECT_EQ(cTimer::timeLeft1, 33);
+  EXPECT_EQ(DoorCloseTimer::cdtimeLeft, 4);
+  EXPECT_EQ(ScoreManager::score, 700);
 }
 
 }  // namespace
