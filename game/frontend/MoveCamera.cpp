@@ -1,7 +1,5 @@
 #include "game/frontend/MoveCamera.h"
 
-#include <algorithm>
-
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Screen.h"
@@ -26,7 +24,10 @@ float MoveCamera::ClampAngle(float angle, float min, float max) {
   angle = signedAngle(angle);
   min = signedAngle(min);
   max = signedAngle(max);
-  return std::clamp(angle, min, max);
+  // Low bound first, so that a range given upside down still gives an answer.
+  if (angle < min) return min;
+  if (angle > max) return max;
+  return angle;
 }
 
 void MoveCamera::update() {

@@ -16,4 +16,7 @@ Reading read(float timeLeft);
 // "m:ss": each part rounded to a whole number, halves away from zero, seconds two digits.
 std::string text(float minutes, float seconds);
 
+// The face of a clock that does not count (Free Mode).
+inline constexpr const char* kNoClock = "--:--";
+
 }  // namespace game::clock

@@ -5,6 +5,7 @@
 // one gives a minute more (AddTime). In Free Mode it shows "--:--" and never counts.
 #include "engine/scene/Behaviour.h"
 #include "engine/time/Routine.h"
+#include "game/progress/ClockFace.h"
 #include "game/progress/TimerFlags.h"
 
 namespace vm {
@@ -44,7 +45,7 @@ class cTimer : public vm::Behaviour, public TimerFlags {
   static constexpr float kFirstLeg = 90;            // seconds of the first leg
   static constexpr float kExtraTime = 60;           // seconds a watched video gives
   static constexpr float kCountdownShownFrom = 30;  // the large countdown's last seconds
-  static constexpr const char* kNoClock = "--:--";
+  static constexpr const char* kNoClock = clock::kNoClock;
 
   void awake() override;
   void start() override;

@@ -329,6 +329,7 @@ class MainGamePlay : public vm::Behaviour, public RunFlags {
   };
   Completion writeCompletion(const route::CompletionRow& row);
   void completeLastLevel(const route::CompletionRow& row);
+  void stopDriving(bool hideStationName);
   void slideToward(vm::GameObject* target);
   void setCutSceneCrowd(bool on);
 

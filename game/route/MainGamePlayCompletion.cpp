@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameConstants.h"
 #include "game/RunEvents.h"
+#include "game/progress/Achievements.h"
 #include "game/progress/CryptograpicEncryption.h"
 #include "game/progress/LoadingScreen.h"
 #include "game/progress/ScoreManager.h"
@@ -111,9 +112,7 @@ void MainGamePlay::completeLevel(const route::CompletionRow& row) {
   vm::PlayerPrefs::save();
 
   show(L1, true);
-  if (row.hidesStationName) show(stName, false);
-  if (cTimer* timer = cTimer::onMainCamera(gameObject().world())) timer->stop = true;
-  setDrivingClicks(false);
+  stopDriving(row.hidesStationName);
   if (row.hidesLastStation) show(LastStation, false);
   progression(gameObject().world(), vm::ProgressionStatus::Complete, row.analytics);
   startCoroutine(showADS());
@@ -140,18 +139,27 @@ void MainGamePlay::completeLastLevel(const route::CompletionRow& row) {
       vm::PlayerPrefs::Batch completion;
       writeScore(key);
     }
-    // The badges are worked out again from the saved scores once the badge board is in.
+    // The badge board works its badges out again, now with this level's score among them.
+    if (achvScript)
+      if (auto* board = achvScript->getComponent<Achievements>()) board->start();
     show(LeaderBoard, true);
   }
   setLabel(completeText, row.headlineIfNext);
 
-  show(stName, false);
-  if (cTimer* timer = cTimer::onMainCamera(gameObject().world())) timer->stop = true;
-  setDrivingClicks(false);
+  stopDriving(row.hidesStationName);
   progression(gameObject().world(), vm::ProgressionStatus::Complete, row.analytics);
   startCoroutine(showADS());
 
   announceCompletion(row.headlineIfNext, key, CE::GetInt(key));
+}
+
+// The run is over: the leg timer halts and the driving controls take no more clicks. The lever
+// prompt goes with them, since no switch point is left to pass.
+void MainGamePlay::stopDriving(bool hideStationName) {
+  if (hideStationName) show(stName, false);
+  if (cTimer* timer = cTimer::onMainCamera(gameObject().world())) timer->stop = true;
+  setDrivingClicks(false);
+  show(switchTrack, false);
 }
 
 void MainGamePlay::ShowGameOver() {

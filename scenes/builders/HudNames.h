@@ -8,6 +8,7 @@
 #include "game/frontend/MainMenu.h"
 #include "game/frontend/MenuTexts.h"
 #include "game/progress/BadgeTable.h"
+#include "game/progress/ClockFace.h"
 #include "game/progress/LanguageString.h"
 
 namespace scenes::hud {
@@ -314,7 +315,7 @@ inline constexpr const char* kBrake = game::LanguageString::stopString.data();
 inline constexpr const char* kRev = game::LanguageString::revString.data();
 
 inline constexpr const char* kStartLimit = "60";  // the sign before the first zone
-inline constexpr const char* kNoTime = "--:--";
+inline constexpr const char* kNoTime = game::clock::kNoClock;
 inline constexpr const char* kNoScore = "0";
 inline constexpr const char* kKeepEye = game::Buttons::kKeepEye;
 inline constexpr const char* kOneSpace = " ";  // a blanked line keeps its height

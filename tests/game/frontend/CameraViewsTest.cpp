@@ -28,6 +28,7 @@ TEST(MoveCameraAngles, ClampAngleTakesAnglesAsSignedDegrees) {
   const ClampCase cases[] = {
       {350, -45, 45, -10},  {200, -45, 45, -45}, {60, -45, 45, 45},   {10, -45, 45, 10},
       {-370, -45, 45, -10}, {725, -45, 45, 5},   {315, -45, 45, -45}, {30, 315, 45, 30},
+      {0, 45, -45, 45},  // a range upside down: the low bound is tested first
   };
   for (const auto& c : cases)
     EXPECT_FLOAT_EQ(c.expected, MoveCamera::ClampAngle(c.angle, c.min, c.max))

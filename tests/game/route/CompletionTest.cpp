@@ -7,6 +7,7 @@
 #include "app/headless/RunResults.h"
 #include "engine/Engine.h"
 #include "engine/prefs/PrefsStore.h"
+#include "game/progress/Achievements.h"
 #include "game/progress/CryptograpicEncryption.h"
 #include "game/route/RunOutcome.h"
 
@@ -18,11 +19,15 @@ using namespace routefixture;
 
 struct Panels {
   vm::GameObject* l1End = nullptr;
+  vm::GameObject* l2End = nullptr;
+  vm::GameObject* l3End = nullptr;
   vm::GameObject* l4End = nullptr;
   vm::GameObject* complete = nullptr;
   vm::GameObject* leaderBoard = nullptr;
+  vm::GameObject* switchPrompt = nullptr;
   vm::Text* headline = nullptr;
   vm::Text* score = nullptr;
+  vm::Text* badgeTotal = nullptr;  // the badge board's total of the four Timer Mode scores
 };
 
 RouteScene::Options withPanels(Panels& p, bool timerMode) {
@@ -31,6 +36,8 @@ RouteScene::Options withPanels(Panels& p, bool timerMode) {
   o.beforeCreation = [&p](RouteScene& s) {
     vm::World& w = s.engine.world();
     p.l1End = &trackVolume(w, "Level1EndVolume", "Level1End", {300, 0, 0});
+    p.l2End = &trackVolume(w, "EEEEEEEEEE (3) Level2End", nullptr, {300, 0, 4});
+    p.l3End = &trackVolume(w, "BBBBBBBBBBBBBBBBBBBBBBB (8) Level3 Completed", nullptr, {300, 0, 7});
     p.l4End = &trackVolume(w, "EEEEEEEEEEE (5) L4 Completed", nullptr, {300, 0, 10});
     p.complete = &w.create("LevelComplete", &s.canvas->transform());
     p.complete->setActive(false);
@@ -38,7 +45,14 @@ RouteScene::Options withPanels(Panels& p, bool timerMode) {
     p.score = &w.create("Score", &p.complete->transform()).addComponent<vm::Text>();
     p.leaderBoard = &w.create("LeaderBoard", &s.canvas->transform());
     p.leaderBoard->setActive(false);
+    // The lever prompt is still up from the last station that showed it.
+    p.switchPrompt = &w.create("SwitchTrackPrompt", &s.canvas->transform());
+    auto& board = w.create("AchievementScript").addComponent<game::Achievements>();
+    board.TotalScorePG =
+        &w.create("BadgeTotal", &p.leaderBoard->transform()).addComponent<vm::Text>();
+    p.badgeTotal = board.TotalScorePG;
     game::MainGamePlay& r = *s.route;
+    r.switchTrack = p.switchPrompt;
     r.L1 = p.complete;
     r.completeText = p.headline;
     r.TotalScorePurple = p.score;
@@ -84,6 +98,7 @@ TEST_P(LevelOneEnd, SavesTheScoreUnderItsModesKeyAndShowsTheHeadline) {
   EXPECT_TRUE(p.complete->activeSelf());
   EXPECT_FALSE(s.stationPanel->activeSelf());
   EXPECT_FALSE(s.lastStationPanel->activeSelf());
+  EXPECT_FALSE(p.switchPrompt->activeSelf());
   EXPECT_TRUE(s.timer->stop);
   EXPECT_FALSE(RouteScene::clicks(s.throttle));
   EXPECT_FALSE(RouteScene::clicks(s.pauseButton));
@@ -107,6 +122,54 @@ INSTANTIATE_TEST_SUITE_P(Modes, LevelOneEnd,
                                                           "ScorePurpleKeyFM", "ScorePurpleKey"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The second and third lines, each in a first Timer Mode run, a later one (the next line has a
+// score by then) and a Free Mode run.
+TEST(LevelEnd, TheMiddleLinesSaveUnlockAndPraiseByTheirOwnKeys) {
+  struct Line {
+    vm::GameObject* Panels::*volume;
+    const char* timerKey;
+    const char* freeKey;
+    const char* progressKey;
+    const char* progressValue;
+    bool* unlocked;
+    const char* nextKey;
+    const char* praise;
+    const char* firstTime;
+    bool hidesStationName;
+    const char* analytics;
+  };
+  const Line lines[] = {
+      {&Panels::l2End, "ScoreGreenKey", "ScoreGreenKeyFM", "gotoL3", "L2Completed",
+       &game::LoadingScreen::Level3Unlocked, "ScorePurpleDownKey", "AWESOME!",
+       "PURPLE LINE DOWN UNLOCKED", true, "Game Level L2Completed"},
+      {&Panels::l3End, "ScorePurpleDownKey", "ScorePurpleDownKeyFM", "gotoL4", "L3Completed",
+       &game::LoadingScreen::Level4Unlocked, "ScoreGreenDownKey", "EXCELENT!",
+       "GREEN LINE DOWN UNLOCKED", false, "Game Level L3Completed"},
+  };
+  for (const Line& l : lines)
+    for (int run = 0; run < 3; ++run) {
+      const bool timerMode = run < 2;
+      const bool nextSaved = run == 1;
+      SCOPED_TRACE(std::string(l.timerKey) + " run " + std::to_string(run));
+      Panels p;
+      RouteScene s(withPanels(p, timerMode));
+      if (nextSaved) CryptograpicEncryption::SetInt(l.nextKey, 50);
+      game::ScoreManager::score = -40;
+      s.route->onTriggerEnter(*(p.*l.volume));
+
+      EXPECT_EQ(timerMode && !nextSaved ? l.firstTime : l.praise, p.headline->text);
+      EXPECT_EQ("-40", p.score->text);
+      EXPECT_TRUE(p.complete->activeSelf());
+      EXPECT_EQ(!l.hidesStationName, s.stationPanel->activeSelf());
+      EXPECT_EQ(-40, savedInt(s, timerMode ? l.timerKey : l.freeKey));
+      EXPECT_FALSE(CryptograpicEncryption::HasKey(timerMode ? l.freeKey : l.timerKey));
+      EXPECT_EQ(timerMode ? l.progressValue : "", CryptograpicEncryption::GetString(l.progressKey));
+      EXPECT_EQ(timerMode, *l.unlocked);
+      EXPECT_FALSE(p.switchPrompt->activeSelf());
+      EXPECT_NE(std::string::npos, analyticsFile(s).find(l.analytics));
+    }
+}
+
 TEST(LevelEnd, ALowerScoreOverwritesAHigherOne) {
   Panels p;
   RouteScene s(withPanels(p, true));
@@ -119,12 +182,22 @@ TEST(LevelEnd, ALowerScoreOverwritesAHigherOne) {
 
 TEST(LevelEnd, TheLastLevelInTimerModeShowsTheLeaderboardNotThePanel) {
   for (bool timerMode : {true, false}) {
+    SCOPED_TRACE(timerMode ? "timer" : "free");
     Panels p;
     RouteScene s(withPanels(p, timerMode));
+    // The first three lines were finished earlier; the board read them when the scene began.
+    int earlier = 1000;
+    for (const char* key : {"ScorePurpleKey", "ScoreGreenKey", "ScorePurpleDownKey"})
+      CryptograpicEncryption::SetInt(key, earlier += 1000);
     game::ScoreManager::score = 777;
     s.route->onTriggerEnter(*p.l4End);
     EXPECT_EQ(timerMode, p.leaderBoard->activeSelf());
     EXPECT_EQ(!timerMode, p.complete->activeSelf());
+    EXPECT_EQ(timerMode ? "9777" : "00", p.badgeTotal->text) << "badges worked out anew";
+    EXPECT_FALSE(p.switchPrompt->activeSelf());
+    EXPECT_FALSE(s.stationPanel->activeSelf());
+    EXPECT_TRUE(s.timer->stop);
+    EXPECT_FALSE(RouteScene::clicks(s.pauseButton));
     EXPECT_EQ("EXCELENT!", p.headline->text);
     EXPECT_EQ(777, savedInt(s, timerMode ? "ScoreGreenDownKey" : "ScoreGreenDownKeyFM"));
     EXPECT_NE(std::string::npos, analyticsFile(s).find("Game Level L4Completed"));

@@ -26,6 +26,7 @@
 #include "game/speed/SpeedLimit.h"
 #include "game/speed/TriggerCol.h"
 #include "game/station/BabyFunny.h"
+#include "scenes/builders/HudNames.h"
 
 namespace {
 
@@ -114,6 +115,8 @@ void check(LevelRun& run, int level, const std::vector<std::string>& script, std
   const std::string_view key = game::prefkeys::kTimerModeScores[static_cast<size_t>(level - 1)];
   EXPECT_EQ(key, end.key);
   EXPECT_EQ(game::ScoreManager::score, game::CryptograpicEncryption::GetInt(key));
+  // The last station of a line may have shown the lever prompt; it goes with the controls.
+  EXPECT_FALSE(run.find(scenes::hud::kSwitchTrackPrompt));
   // Half a second of game time later, the interstitial.
   run.run(1);
   const std::vector<std::string> log = vm::Debug::lines();
