@@ -10,12 +10,15 @@ deps:
 BUILD_DIR = $(if $(filter asan,$(PRESET)),build-asan,build)
 
 # A tree configured with another generator (the build used Make files before Ninja) is
-# configured afresh; its objects are rebuilt.
+# configured afresh; its objects are rebuilt. A configured tree is configured again only when
+# the presets changed: the build itself re-runs CMake when a CMakeLists or a source list changes.
+CACHE = $(BUILD_DIR)/CMakeCache.txt
+CONFIGURED = $(BUILD_DIR)/configured-by-make
 configure: deps
-	@if [ -f $(BUILD_DIR)/CMakeCache.txt ] && \
-	    ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$$' $(BUILD_DIR)/CMakeCache.txt; then \
-	  rm -rf $(BUILD_DIR)/CMakeCache.txt $(BUILD_DIR)/CMakeFiles; fi
-	@cmake --preset $(PRESET) >/dev/null
+	@if [ -f $(CACHE) ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$$' $(CACHE); then \
+	  rm -rf $(CACHE) $(BUILD_DIR)/CMakeFiles; fi
+	@if [ ! -f $(CACHE) ] || [ ! -f $(CONFIGURED) ] || [ CMakePresets.json -nt $(CONFIGURED) ]; then \
+	  cmake --preset $(PRESET) >/dev/null && touch $(CONFIGURED); fi
 
 build: configure
 	@cmake --build --preset $(PRESET) -j $(JOBS)

@@ -25,12 +25,4 @@ inline CommandRun runCommand(const std::string& line) {
   return r;
 }
 
-// For a run of the window binary: under the sanitizers memory errors still end the run, but
-// leaks are not looked for, since the GL driver and the desktop's system libraries free part of
-// their memory only after they are unloaded, where no stack can be traced (the in-process tests
-// cover the front end's own code for leaks).
-inline std::string windowSanitizerEnv() {
-  return "ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 ";
-}
-
 }  // namespace vmtest

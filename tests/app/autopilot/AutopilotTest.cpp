@@ -3,7 +3,9 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/autopilot/Autopilot.h"
@@ -73,124 +75,135 @@ TEST(RouteKnowledge, EveryCheckLimitAndSwitchPointOfEveryLineIsPlannedFor) {
   }
 }
 
-// L1 driven by the autopilot in either mode: every station, every arrival at the creep, every
-// stop boarded (the last one deboarded), nothing lost, and the level's score saved. In Timer Mode
-// the seed is one that draws no child-and-toy event: waiting that out outlasts a leg's allowance.
-TEST(Autopilot, DrivesL1ThroughEveryStationWithEveryStopBoarded) {
-  struct Case {
-    std::string mode;
-    std::uint64_t seed;
-    std::string key;
-  };
-  for (const Case& c : {Case{"free", 1, "ScorePurpleKeyFM"}, Case{"timer", 28, "ScorePurpleKey"}}) {
-    SCOPED_TRACE(c.mode);
-    TempDir dir;
-    const auto run = drive(1, dir.path, {}, c.mode, c.seed);
-    const auto& stops = run["stops"];
-    ASSERT_EQ(stops.size(), run["stations"].size());
-    for (size_t i = 0; i < stops.size(); ++i) {
-      SCOPED_TRACE(stops[i]["station"].get<std::string>());
-      EXPECT_EQ(stops[i]["station"], run["stations"][i]);
-      EXPECT_GE(stops[i]["arrival_readout"].get<int>(), 4);
-      EXPECT_LE(stops[i]["arrival_readout"].get<int>(), 5);
-      EXPECT_EQ(stops[i]["verdict"],
-                i + 1 < stops.size() ? "Passenger Boarded" : "Passenger Deboarded");
-    }
-    for (const auto& j : run["judgements"]) EXPECT_EQ(j["gl"], "Gained") << j["sr"];
-    EXPECT_EQ(run["result"]["state"], "level_complete");
-    EXPECT_EQ(run["result"]["failures"], 0);
-    // Sixteen boardings at 100, fifteen arrivals on time at 200, and the limits kept.
-    EXPECT_EQ(run["score"], 6200);
-    EXPECT_EQ(run["saved"][c.key], 6200);
-  }
+// Each of the four lines driven to its end in both modes, with no offence and no failure, and
+// the line's key saved with the score; one run a case, every fact of it checked from that run.
+// In Timer Mode a child still out after its toy when the leg is nearly up is left behind rather
+// than the run lost: the only loss allowed there.
+namespace {
+
+struct LevelCase {
+  int level;
+  const char* mode;
+  std::uint64_t seed;
+  int score;
+};
+
+void PrintTo(const LevelCase& c, std::ostream* os) {
+  *os << "L" << c.level << " " << c.mode << " seed " << c.seed;
 }
+
+class AutopilotLevel : public ::testing::TestWithParam<LevelCase> {};
+
+// L1 in either mode: every station, every arrival at the creep, every stop boarded (the last one
+// deboarded), nothing lost, and the level's score saved under its key. In Timer Mode the seed is
+// one that draws no child-and-toy event: waiting that out outlasts a leg's allowance.
+void expectEveryL1StopBoarded(const nlohmann::ordered_json& run, const std::string& mode) {
+  const auto& stops = run["stops"];
+  ASSERT_EQ(stops.size(), run["stations"].size());
+  for (size_t i = 0; i < stops.size(); ++i) {
+    SCOPED_TRACE(stops[i]["station"].get<std::string>());
+    EXPECT_EQ(stops[i]["station"], run["stations"][i]);
+    EXPECT_GE(stops[i]["arrival_readout"].get<int>(), 4);
+    EXPECT_LE(stops[i]["arrival_readout"].get<int>(), 5);
+    EXPECT_EQ(stops[i]["verdict"],
+              i + 1 < stops.size() ? "Passenger Boarded" : "Passenger Deboarded");
+  }
+  for (const auto& j : run["judgements"]) EXPECT_EQ(j["gl"], "Gained") << j["sr"];
+  EXPECT_EQ(run["result"]["state"], "level_complete");
+  // Sixteen boardings at 100, fifteen arrivals on time at 200, and the limits kept.
+  EXPECT_EQ(run["score"], 6200);
+  EXPECT_EQ(run["saved"][mode == "free" ? "ScorePurpleKeyFM" : "ScorePurpleKey"], 6200);
+}
+
+}  // namespace
+
+TEST_P(AutopilotLevel, CompletesTheLevelAndSavesItsScore) {
+  const LevelCase& c = GetParam();
+  TempDir dir;
+  const auto run = drive(c.level, dir.path, {}, c.mode, c.seed);
+  ASSERT_EQ(run["result"]["outcomes"].size(), 1u) << run["result"];
+  const auto& done = run["result"]["outcomes"][0];
+  EXPECT_EQ(done["kind"], "level_complete");
+  EXPECT_EQ(run["result"]["failures"], 0);
+  EXPECT_EQ(run["licence"]["holes"], 0);
+  EXPECT_TRUE(run["timer"]["time_ups"].empty()) << run["timer"];
+  EXPECT_EQ(run["stops"].size(), run["stations"].size());
+  for (const auto& j : run["judgements"]) {
+    if (j["gl"] == "Gained") continue;
+    EXPECT_EQ(std::string(c.mode) + " " + j["sr"].get<std::string>(), "timer Baby Not Boarded");
+  }
+  const std::string key = done["key"];
+  EXPECT_EQ(run["saved"][key], done["value"]);
+  EXPECT_EQ(done["value"], run["score"]);
+  EXPECT_EQ(run["score"], c.score);
+  if (c.level == 1) expectEveryL1StopBoarded(run, c.mode);
+}
+
+// One case a test, so that ctest drives the eight runs side by side.
+INSTANTIATE_TEST_SUITE_P(
+    EveryLevelInBothModes, AutopilotLevel,
+    ::testing::Values(LevelCase{1, "free", 1, 6200}, LevelCase{2, "free", 1, 9000},
+                      LevelCase{3, "free", 1, 6100}, LevelCase{4, "free", 1, 8400},
+                      LevelCase{1, "timer", 28, 6200}, LevelCase{2, "timer", 225, 9000},
+                      LevelCase{3, "timer", 1, 5900}, LevelCase{4, "timer", 1044, 8400}),
+    [](const ::testing::TestParamInfo<LevelCase>& p) {
+      return "L" + std::to_string(p.param.level) + "_" + p.param.mode;
+    });
 
 // In Timer Mode under a seed whose child runs after its toy at Corrindel Town, waiting for the
 // child would outlast the leg: the doors close as the clock runs out, the child is left behind
-// (its 100 lost) and the run goes on to the end with no time-up.
-TEST(Autopilot, LeavesTheChildBehindRatherThanRunOutOfTime) {
-  TempDir dir;
-  const auto run = drive(1, dir.path, {}, "timer", 1);
-  EXPECT_EQ(run["result"]["state"], "level_complete");
-  EXPECT_EQ(run["result"]["failures"], 0);
-  EXPECT_TRUE(run["timer"]["time_ups"].empty());
-  ASSERT_EQ(run["stops"].size(), run["stations"].size());
-  EXPECT_EQ(run["stops"][1]["verdict"], "Baby Not Boarded");
-  std::vector<std::string> lost;
-  for (const auto& j : run["judgements"])
-    if (j["gl"] != "Gained") lost.push_back(j["sr"]);
-  EXPECT_EQ(lost, std::vector<std::string>{"Baby Not Boarded"});
-  EXPECT_EQ(run["score"], 6000);
-}
-
-// Each of the four lines driven to its end in both modes, with no offence and no failure, and
-// the line's key saved with the score. In Timer Mode a child still out after its toy when the
-// leg is nearly up is left behind rather than the run lost: the only loss allowed there.
-TEST(Autopilot, CompletesEveryLevelInBothModesAndSavesItsScore) {
-  struct Case {
-    int level;
-    const char* mode;
-    std::uint64_t seed;
-    int score;
-  };
-  const Case cases[] = {
-      {1, "free", 1, 6200},  {2, "free", 1, 9000},     {3, "free", 1, 6100},
-      {4, "free", 1, 8400},  {1, "timer", 28, 6200},   {2, "timer", 225, 9000},
-      {3, "timer", 1, 5900}, {4, "timer", 1044, 8400},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE("L" + std::to_string(c.level) + " " + c.mode + " seed " + std::to_string(c.seed));
-    TempDir dir;
-    const auto run = drive(c.level, dir.path, {}, c.mode, c.seed);
-    ASSERT_EQ(run["result"]["outcomes"].size(), 1u) << run["result"];
-    const auto& done = run["result"]["outcomes"][0];
-    EXPECT_EQ(done["kind"], "level_complete");
-    EXPECT_EQ(run["result"]["failures"], 0);
-    EXPECT_EQ(run["licence"]["holes"], 0);
-    EXPECT_TRUE(run["timer"]["time_ups"].empty()) << run["timer"];
-    EXPECT_EQ(run["stops"].size(), run["stations"].size());
-    for (const auto& j : run["judgements"]) {
-      if (j["gl"] == "Gained") continue;
-      EXPECT_EQ(std::string(c.mode) + " " + j["sr"].get<std::string>(), "timer Baby Not Boarded");
-    }
-    const std::string key = done["key"];
-    EXPECT_EQ(run["saved"][key], done["value"]);
-    EXPECT_EQ(done["value"], run["score"]);
-    EXPECT_EQ(run["score"], c.score);
-  }
-}
-
-// What the autopilot did, written as a run script and played back by sim, gives the same stops,
-// judgements and score.
-TEST(Autopilot, ItsRecordingReplaysToTheSameStopsJudgementsAndScore) {
+// (its 100 lost) and the run goes on to the end with no time-up. What the autopilot did, written
+// as a run script and played back by sim, gives the same stops, judgements and score.
+TEST(Autopilot, LeavesTheChildBehindRatherThanRunOutOfTimeAndItsRecordingReplays) {
   TempDir dir;
   const fs::path script = dir.path / "l1.run";
-  const auto driven = drive(1, dir.path, script);
+  const auto run = drive(1, dir.path, script, "timer", 1);
+  {
+    SCOPED_TRACE("the child left behind");
+    EXPECT_EQ(run["result"]["state"], "level_complete");
+    EXPECT_EQ(run["result"]["failures"], 0);
+    EXPECT_TRUE(run["timer"]["time_ups"].empty());
+    ASSERT_EQ(run["stops"].size(), run["stations"].size());
+    EXPECT_EQ(run["stops"][1]["verdict"], "Baby Not Boarded");
+    std::vector<std::string> lost;
+    for (const auto& j : run["judgements"])
+      if (j["gl"] != "Gained") lost.push_back(j["sr"]);
+    EXPECT_EQ(lost, std::vector<std::string>{"Baby Not Boarded"});
+    EXPECT_EQ(run["score"], 6000);
+  }
+  SCOPED_TRACE("the recording replayed");
   ASSERT_TRUE(fs::exists(script));
-
   app::SimOptions o;
   o.level = 1;
-  o.seconds = driven["game_time"].get<double>() + 1;
+  o.seconds = run["game_time"].get<double>() + 1;
   o.inputFile = script.string();
   o.dataDir = dir.path;
   const auto replayed = app::runSim(o);
-  EXPECT_EQ(outcome(replayed), outcome(driven));
+  EXPECT_EQ(outcome(replayed), outcome(run));
 }
 
 // The same seed, level, fps and script (or the autopilot) give byte-identical summaries, run
 // after run, in separate processes. Timer Mode under the seed the whole-level script was written
 // for, so both drives finish the line.
 TEST(Autopilot, SameRunTwiceGivesByteIdenticalJson) {
-  TempDir dir;
-  const std::string sim = std::string(VELDMARK_BINARY) +
-                          " sim --level 1 --mode timer --fps 60 --seed 28 --json --data-dir " +
-                          dir.path.string();
-  for (const std::string& driver :
-       {std::string(" --autopilot"), " --seconds 1075 --input " + std::string(VELDMARK_SOURCE_DIR) +
-                                         "/scripts/l1-complete.run"}) {
-    SCOPED_TRACE(driver);
-    const auto first = vmtest::runCommand(sim + driver);
-    const auto second = vmtest::runCommand(sim + driver);
+  const std::string drivers[] = {
+      " --autopilot",
+      " --seconds 1075 --input " + std::string(VELDMARK_SOURCE_DIR) + "/scripts/l1-complete.run"};
+  // Each driver's two runs one after the other on one store; the two drivers side by side.
+  TempDir dirs[2];
+  vmtest::CommandRun runs[2][2];
+  auto twice = [&](size_t d) {
+    const std::string sim = std::string(VELDMARK_BINARY) +
+                            " sim --level 1 --mode timer --fps 60 --seed 28 --json --data-dir " +
+                            dirs[d].path.string() + drivers[d];
+    for (vmtest::CommandRun& r : runs[d]) r = vmtest::runCommand(sim);
+  };
+  std::thread script(twice, 1);
+  twice(0);
+  script.join();
+  for (size_t d = 0; d < 2; ++d) {
+    SCOPED_TRACE(drivers[d]);
+    const auto& [first, second] = runs[d];
     ASSERT_EQ(first.code, 0) << first.out;
     ASSERT_EQ(second.code, 0);
     EXPECT_GT(first.out.size(), 1000u);

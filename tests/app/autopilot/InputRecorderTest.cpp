@@ -24,6 +24,7 @@
 #include "support/Command.h"
 #include "support/GameStatics.h"
 #include "support/TempDir.h"
+#include "support/WindowDisplay.h"
 
 namespace fs = std::filesystem;
 
@@ -121,19 +122,15 @@ TEST(InputRecorder, DragsHoldsAndTapsReplayFrameForFrame) {
 // A scripted window session recorded with --record and replayed by sim gives the same stops,
 // judgements and score as the session's own script played by sim.
 TEST(InputRecorder, WindowSessionRecordedAndReplayedBySimGivesTheSameRun) {
-  ASSERT_EQ(vmtest::runCommand("command -v xvfb-run").code, 0);
+  std::string why;
+  ASSERT_TRUE(vmtest::displayAvailable(why)) << why;
   TempDir dir;
   const std::string source = std::string(VELDMARK_SOURCE_DIR) + "/scripts/l1-first-stop.run";
   const fs::path recorded = dir.path / "session.run";
-  const std::string window =
-      "xvfb-run -a -s '-screen 0 1600x900x24' env SDL_AUDIODRIVER=dummy " +
-      vmtest::windowSanitizerEnv() + std::string(VELDMARK_BINARY) +
+  const auto r = vmtest::runInWindow(
       " --level 1 --width 1024 --height 576 --data-dir " + dir.path.string() + " --input " +
       source + " --fast-forward 75 --record " + recorded.string() +
-      " --screenshot-after 0.5 --screenshot " + (dir.path / "shot.png").string() + " 2>&1";
-  auto r = vmtest::runCommand(window);
-  for (int retry = 0; retry < 3 && r.out.find("Xvfb failed to start") != std::string::npos; ++retry)
-    r = vmtest::runCommand(window);
+      " --screenshot-after 0.5 --screenshot " + (dir.path / "shot.png").string());
   ASSERT_EQ(r.code, 0) << r.out;
   ASSERT_TRUE(fs::exists(recorded));
 

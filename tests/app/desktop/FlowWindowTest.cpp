@@ -19,6 +19,7 @@
 #include "scenes/builders/LevelHud.h"
 #include "scenes/builders/Registry.h"
 #include "support/GameStatics.h"
+#include "support/WindowDisplay.h"
 
 namespace fs = std::filesystem;
 using namespace window_test;
@@ -55,7 +56,8 @@ class FlowWindow : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { scenes::registerAll(); }
   void SetUp() override {
-    ASSERT_EQ(shell("command -v xvfb-run").code, 0) << "xvfb-run is needed for the window tests";
+    std::string why;
+    ASSERT_TRUE(vmtest::displayAvailable(why)) << why;
     dir_ = fs::temp_directory_path() /
            ("veldmark-flow-" + std::to_string(::getpid()) + "-" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -67,21 +69,15 @@ class FlowWindow : public ::testing::Test {
   // way; returns the exit code.
   int play(const std::string& script, double seconds,
            const std::vector<std::pair<double, std::string>>& shots) {
-    std::string cmd = "xvfb-run -a -s '-screen 0 1600x900x24' env SDL_AUDIODRIVER=dummy " +
-                      sanitizerEnv() + std::string(VELDMARK_BINARY) +
-                      " --width 1280 --height 720 --ads none --data-dir " +
-                      (dir_ / "data").string() + " --input " + script + " --fast-forward " +
-                      std::to_string(seconds);
+    std::string args = " --width 1280 --height 720 --ads none --data-dir " +
+                       (dir_ / "data").string() + " --input " + script + " --fast-forward " +
+                       std::to_string(seconds);
     // A run the script does not end stops a moment after the fast-forward.
-    cmd += " --screenshot-after " + std::to_string(seconds + 0.2) + " --screenshot " +
-           (dir_ / "end.png").string();
+    args += " --screenshot-after " + std::to_string(seconds + 0.2) + " --screenshot " +
+            (dir_ / "end.png").string();
     for (const auto& [at, name] : shots)
-      cmd += " --snapshot " + std::to_string(at) + ":" + (dir_ / (name + ".png")).string();
-    vmtest::CommandRun r = shell(cmd);
-    for (int retry = 0; retry < 3 && r.out.find("Xvfb failed to start") != std::string::npos;
-         ++retry)
-      r = shell(cmd);
-    return r.code;
+      args += " --snapshot " + std::to_string(at) + ":" + (dir_ / (name + ".png")).string();
+    return vmtest::runInWindow(args).code;
   }
   Png shot(const std::string& name) {
     Png p = readPng(dir_ / (name + ".png"));

@@ -22,6 +22,7 @@
 #include "scenes/builders/Names.h"
 #include "scenes/builders/Registry.h"
 #include "support/Command.h"
+#include "support/WindowDisplay.h"
 
 namespace fs = std::filesystem;
 
@@ -31,6 +32,14 @@ using namespace window_test;
 
 // How long each window plays before its screenshot.
 constexpr double kShotSeconds = 1.2;
+
+// Plays up to `at` seconds: at sim's fixed frames undrawn, then the last fifth of a second drawn
+// in real time. A screenshot run draws unthrottled, so a whole second drawn costs a core or more
+// for nothing the picture shows.
+std::string playedUntil(double at) {
+  return " --fast-forward " + std::to_string(at - 0.2) + " --screenshot-after " +
+         std::to_string(at);
+}
 
 // The scene as the binary shows it at the screenshot, laid out at one window size in-process:
 // where each control lands on the screen.
@@ -61,8 +70,8 @@ class WindowRun : public ::testing::Test {
   static void SetUpTestSuite() { scenes::registerAll(); }
 
   void SetUp() override {
-    ASSERT_EQ(shell("command -v xvfb-run").code, 0)
-        << "xvfb-run is needed for the window tests (scripts/install-deps installs it)";
+    std::string why;
+    ASSERT_TRUE(vmtest::displayAvailable(why)) << why;
     std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::replace(test.begin(), test.end(), '/', '_');  // a scene's test: "Shows.../L1"
     dir_ =
@@ -71,31 +80,18 @@ class WindowRun : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  // The binary with `args` in a virtual display of its own. Parallel runs may race for the same
-  // free display number; the loser tries again.
-  static vmtest::CommandRun inXvfb(const std::string& args) {
-    const std::string cmd = "xvfb-run -a -s '-screen 0 1600x900x24' env SDL_AUDIODRIVER=dummy " +
-                            sanitizerEnv() + std::string(VELDMARK_BINARY) + args;
-    vmtest::CommandRun r = shell(cmd);
-    for (int retry = 0; retry < 3 && r.out.find("Xvfb failed to start") != std::string::npos;
-         ++retry)
-      r = shell(cmd);
-    return r;
-  }
-
   // Plays `scene` for a moment in a window of w x h and returns the screenshot.
   Png shoot(const std::string& scene, int w = 1280, int h = 720, const std::string& script = {},
             const std::string& more = {}) {
     const fs::path png = dir_ / (scene + ".png");
-    std::string args =
-        " --scene " + scene + " --width " + std::to_string(w) + " --height " + std::to_string(h) +
-        " --screenshot " + png.string() + " --data-dir " + (dir_ / "data").string() +
-        (more.empty() ? " --screenshot-after " + std::to_string(kShotSeconds) : more);
+    std::string args = " --scene " + scene + " --width " + std::to_string(w) + " --height " +
+                       std::to_string(h) + " --screenshot " + png.string() + " --data-dir " +
+                       (dir_ / "data").string() + (more.empty() ? playedUntil(kShotSeconds) : more);
     if (!script.empty()) {
       std::ofstream(dir_ / "input.run") << script;
       args += " --input " + (dir_ / "input.run").string();
     }
-    const vmtest::CommandRun r = inXvfb(args);
+    const vmtest::CommandRun r = vmtest::runInWindow(args);
     EXPECT_EQ(r.code, 0) << r.out;
     Png shot = readPng(png);
     EXPECT_EQ(shot.width, w);
@@ -194,8 +190,7 @@ TEST_F(WindowRun, TheUndergroundStationViewShowsTheTrainAndItsPassengers) {
   const std::string::size_type at = script.find("# seed ");
   ASSERT_NE(std::string::npos, at);
   const std::string seed = script.substr(at + 7, script.find('\n', at) - at - 7);
-  const Png png = shoot("L1", 1280, 720, script,
-                        " --seed " + seed + " --fast-forward 386 --screenshot-after 388");
+  const Png png = shoot("L1", 1280, 720, script, " --seed " + seed + playedUntil(388));
   if (png.px.empty()) return;
   // Between the HUD's columns: the train's side, the platform and the figures on it.
   const vm::Rect view{330, 300, 520, 120};
@@ -250,7 +245,9 @@ TEST_F(WindowRun, ThrottleHandleFollowsScriptedDrag) {
   const vm::Vec2 bottom = vm::ui::pointOnSlider(*slider, 0);
   const Rgb knob{242, 242, 247};
   const Png idle = shoot("test-track");
-  const Png pushed = shoot("test-track", 1280, 720, "0.2 throttle 1\n");
+  // The drag played in real time, as a player's.
+  const Png pushed = shoot("test-track", 1280, 720, "0.2 throttle 1\n",
+                           " --screenshot-after " + std::to_string(kShotSeconds));
   if (idle.px.empty() || pushed.px.empty()) return;
   EXPECT_LT(idle.at(bottom.x, bottom.y + 2).distance(knob), 40);
   EXPECT_GT(idle.at(top.x, top.y - 2).distance(knob), 40);
@@ -266,8 +263,8 @@ TEST_F(WindowRun, ThrottleHandleFollowsScriptedDrag) {
 
 // Render figures come as a ratio to the bare frame, drawn first in the same window.
 TEST_F(WindowRun, BenchFramesDrawsTheBareFrameFirstAndGivesTheRatio) {
-  const vmtest::CommandRun r =
-      inXvfb(" --scene test-track --bench-frames 3 --data-dir " + (dir_ / "data").string());
+  const vmtest::CommandRun r = vmtest::runInWindow(
+      " --scene test-track --bench-frames 3 --data-dir " + (dir_ / "data").string());
   ASSERT_EQ(r.code, 0) << r.out;
   const size_t bare = r.out.find("bare 1280x720: frames 3, median ");
   const size_t scene = r.out.find("bench test-track 1280x720: frames 3, median ");

@@ -19,10 +19,6 @@ inline vmtest::CommandRun shell(const std::string& cmd) {
   return vmtest::runCommand(cmd + " 2>&1");
 }
 
-inline std::string sanitizerEnv() {
-  return vmtest::windowSanitizerEnv();
-}
-
 struct Rgb {
   int r = 0, g = 0, b = 0;
   int distance(Rgb o) const { return std::abs(r - o.r) + std::abs(g - o.g) + std::abs(b - o.b); }

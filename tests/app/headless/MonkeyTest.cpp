@@ -23,13 +23,20 @@ int fromEnv(const char* name, int fallback) {
   return v && std::atoi(v) > 0 ? std::atoi(v) : fallback;
 }
 
-TEST(Monkey, RandomPlayKeepsEveryInvariantOnEveryLevel) {
+// The seeds go round the four levels (seed % 4 + 1); one test a level, so that ctest plays the
+// levels side by side.
+class MonkeyOnLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(MonkeyOnLevel, RandomPlayKeepsEveryInvariant) {
+  const int level = GetParam();
   const int seeds = fromEnv("VELDMARK_MONKEY_SEEDS", 50);
   const int seconds = fromEnv("VELDMARK_MONKEY_SECONDS", 30);
   vmtest::ScratchDir dir;
-  int failures = 0;
+  int played = 0, failures = 0;
   for (int seed = 1; seed <= seeds; ++seed) {
-    const std::string args = "sim --level " + std::to_string(seed % 4 + 1) + " --seconds " +
+    if (seed % 4 + 1 != level) continue;
+    ++played;
+    const std::string args = "sim --level " + std::to_string(level) + " --seconds " +
                              std::to_string(seconds) + " --monkey " + std::to_string(seed) +
                              " --data-dir " + (dir / std::to_string(seed)).string();
     const auto r = vmtest::runCommand(std::string(VELDMARK_BINARY) + " " + args + " 2>&1");
@@ -38,8 +45,12 @@ TEST(Monkey, RandomPlayKeepsEveryInvariantOnEveryLevel) {
       ADD_FAILURE() << args << "\n" << r.out;
     }
   }
-  std::printf("monkey seeds: %d, %d s each, failures: %d\n", seeds, seconds, failures);
+  std::printf("monkey on L%d: seeds %d, %d s each, failures: %d\n", level, played, seconds,
+              failures);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, MonkeyOnLevel, ::testing::Values(1, 2, 3, 4),
+                         [](const auto& info) { return "L" + std::to_string(info.param); });
 
 TEST(Monkey, ABrokenInvariantNamesSeedFrameAndWhat) {
   vmtest::resetGameStatics();

@@ -102,11 +102,11 @@ bool LevelRun::runUntil(const std::function<bool()>& done, float seconds) {
 }
 
 vm::GameObject* LevelRun::find(const std::string& name) const {
-  return engine.world().find(name);
+  return names_.find(name);
 }
 
 vm::GameObject* LevelRun::findAny(const std::string& name) const {
-  return engine.world().findAny(name);
+  return names_.findAny(name);
 }
 
 // Round-trips the float.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "NameIndex.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/ScratchDir.h"
@@ -85,6 +86,7 @@ class LevelRun {
  private:
   void note(const std::string& action);
 
+  NameIndex names_{engine.world()};
   Options options_;
   long frames_ = 0;  // stepped so far
   vm::Vec2 leverPoint_{0};

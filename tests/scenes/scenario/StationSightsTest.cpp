@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Drive.h"
@@ -213,23 +214,32 @@ LevelRun::Options freeModeAt(std::uint64_t seed) {
 class StationSights : public ::testing::TestWithParam<int> {};
 
 // The autopilot opens the doors when offered and closes them once everyone is in (and waits
-// for the child of the child-and-toy event); the seeds draw different events and looks.
-TEST_P(StationSights, AtEveryStopOfTheAutopilotsRunUnderAFewSeeds) {
-  const int level = GetParam();
-  for (std::uint64_t seed : kSeeds) {
-    LevelRun run(level, freeModeAt(seed));
-    Sights sights(run, "L" + std::to_string(level) + " seed " + std::to_string(seed));
-    ASSERT_GE(sights.figures(), 17u);
-    app::autopilot::Autopilot pilot;
-    for (double t = run.frame(); !pilot.done() && t < 3000; t += run.frame()) {
-      pilot.frame(run.engine, t);
-      run.step();
-      sights.frame();
-    }
-    EXPECT_TRUE(pilot.done()) << "seed " << seed;
-    EXPECT_EQ(sights.faults(), std::vector<std::string>{});
+// for the child of the child-and-toy event); the seeds draw different events and looks. One
+// test a level and seed, so that ctest drives the twelve runs side by side.
+class StationSightsBySeed : public ::testing::TestWithParam<std::tuple<int, std::uint64_t>> {};
+
+TEST_P(StationSightsBySeed, AtEveryStopOfTheAutopilotsRun) {
+  const auto [level, seed] = GetParam();
+  LevelRun run(level, freeModeAt(seed));
+  Sights sights(run, "L" + std::to_string(level) + " seed " + std::to_string(seed));
+  ASSERT_GE(sights.figures(), 17u);
+  app::autopilot::Autopilot pilot;
+  for (double t = run.frame(); !pilot.done() && t < 3000; t += run.frame()) {
+    pilot.frame(run.engine, t);
+    run.step();
+    sights.frame();
   }
+  EXPECT_TRUE(pilot.done()) << "seed " << seed;
+  EXPECT_EQ(sights.faults(), std::vector<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, StationSightsBySeed,
+                         ::testing::Combine(::testing::Values(1, 2, 3, 4),
+                                            ::testing::ValuesIn(kSeeds)),
+                         [](const auto& info) {
+                           return "L" + std::to_string(std::get<0>(info.param)) + "_seed" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 // Doors left open a long while at every stop: the alighting, boarding and platform groups all
 // reach their marks before the close.
