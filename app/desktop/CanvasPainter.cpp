@@ -198,7 +198,10 @@ void CanvasPainter::drawItem(const vm::UiDrawItem& item, ImDrawList& list, doubl
     if (control && !control->isInteractable()) c = greyed(c);
     if (control && control->isPressed()) c = shade(c, 0.85f);
     const float rounding = control ? std::min(b.max.x - b.min.x, b.max.y - b.min.y) * 0.14f : 0.0f;
-    const unsigned tex = img->sprite.empty() ? 0 : textures_.get(img->sprite);
+    // A partly filled image squeezes its sprite: count it as drawn small.
+    const bool whole = img->type != vm::Image::Type::Filled || img->fillAmount >= 1;
+    const unsigned tex =
+        textures_.sprite(img->sprite, whole ? b.max.x - b.min.x : 0, whole ? b.max.y - b.min.y : 0);
     fillImage(list, *img, b, colour(c, alpha), tex, rounding);
     if (dynamic_cast<const vm::Button*>(control)) {
       controlFrame(list, *control, b, alpha, rounding);
