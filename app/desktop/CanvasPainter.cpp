@@ -1,5 +1,6 @@
 #include "app/desktop/CanvasPainter.h"
 
+#include <epoxy/gl.h>
 #include <imgui.h>
 
 #include <algorithm>
@@ -197,7 +198,10 @@ void CanvasPainter::drawItem(const vm::UiDrawItem& item, ImDrawList& list, doubl
     if (control && !control->isInteractable()) c = greyed(c);
     if (control && control->isPressed()) c = shade(c, 0.85f);
     const float rounding = control ? std::min(b.max.x - b.min.x, b.max.y - b.min.y) * 0.14f : 0.0f;
-    const unsigned tex = img->sprite.empty() ? 0 : textures_.get(img->sprite);
+    // A partly filled image squeezes its sprite: count it as drawn small.
+    const bool whole = img->type != vm::Image::Type::Filled || img->fillAmount >= 1;
+    const unsigned tex =
+        textures_.sprite(img->sprite, whole ? b.max.x - b.min.x : 0, whole ? b.max.y - b.min.y : 0);
     fillImage(list, *img, b, colour(c, alpha), tex, rounding);
     if (dynamic_cast<const vm::Button*>(control)) {
       controlFrame(list, *control, b, alpha, rounding);
@@ -234,18 +238,49 @@ void CanvasPainter::drawItem(const vm::UiDrawItem& item, ImDrawList& list, doubl
   }
 }
 
+// Signs and boards carry their words as world text, which is painted over the drawn scene;
+// a word whose spot in the depth buffer holds something nearer (the train, a wall, the board's
+// own back) is hidden behind it. The scene's depth is still in the frame buffer here.
+bool CanvasPainter::behindTheScene(const vm::Camera& cam, vm::Vec3 screen, int screenWidth) const {
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const float sx = float(viewport[2]) / float(std::max(1, screenWidth));
+  const float sy = float(viewport[3]) / float(std::max(1, screenHeight_));
+  const GLint x = GLint(screen.x * sx), y = GLint(screen.y * sy);
+  if (x < 0 || y < 0 || x >= viewport[2] || y >= viewport[3]) return false;
+  GLfloat depth = 1;
+  glReadPixels(viewport[0] + x, viewport[1] + y, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+  if (depth >= 1) return false;  // sky
+  // Window depth back to distance along the view, for the camera's -1..1 clip range.
+  const float n = cam.nearClipPlane, f = cam.farClipPlane;
+  const float ndc = 2 * depth - 1;
+  const float scene = 2 * f * n / ((f + n) - ndc * (f - n));
+  // The words stand a little off their face; depth precision thins out with distance.
+  return scene < screen.z - (0.15f + 0.01f * screen.z);
+}
+
+// The cosine between a world text's face and the line to the eye below which it counts as seen
+// edge-on (about 75 degrees off square).
+constexpr float kEdgeOn = 0.25f;
+
 void CanvasPainter::drawWorldText(vm::Engine& engine, ImDrawList& list) {
   const vm::Camera* cam = engine.render().mainCamera();
   if (!cam) return;
   const float tanHalf = std::tan(cam->fieldOfView * 0.5f * vm::math::kDeg2Rad);
   for (const vm::TextMesh* t : engine.ui().textMeshes()) {
     if (t->isDestroyed() || !t->gameObject().activeInHierarchy() || t->text.empty()) continue;
-    const vm::Vec3 p = cam->worldToScreenPoint(t->transform().position());
+    const vm::Vec3 spot = t->transform().position();
+    const vm::Vec3 p = cam->worldToScreenPoint(spot);
     if (p.z <= cam->nearClipPlane || p.z >= cam->farClipPlane) continue;
+    // The words are painted flat to the screen: a face seen nearly edge-on would show them
+    // whole and huge beside it, so they go once their face turns away.
+    const vm::Vec3 toEye = cam->transform().position() - spot;
+    if (std::abs(glm::dot(t->transform().forward(), toEye)) < kEdgeOn * glm::length(toEye))
+      continue;
     // Font units to metres to pixels at that depth.
     const float metres = t->characterSize * float(t->fontSize > 0 ? t->fontSize : 10) * 0.1f;
     const float px = metres * float(screenHeight_) / (2 * p.z * tanHalf);
-    if (px < 3) continue;
+    if (px < 3 || behindTheScene(*cam, p, engine.ui().screenWidth())) continue;
     const ImVec2 size = gui_.regular()->CalcTextSizeA(px, FLT_MAX, 0, t->text.c_str());
     const Box around{{p.x, float(screenHeight_) - p.y}, {p.x, float(screenHeight_) - p.y}};
     const ImVec2 at = textOrigin(size, around, t->anchor);

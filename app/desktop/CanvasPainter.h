@@ -8,8 +8,9 @@
 struct ImDrawList;
 
 namespace vm {
+class Camera;
 class Engine;
-}
+}  // namespace vm
 
 namespace app {
 
@@ -26,6 +27,7 @@ class CanvasPainter {
  private:
   void drawItem(const vm::UiDrawItem& item, ImDrawList& list, double seconds);
   void drawWorldText(vm::Engine& engine, ImDrawList& list);
+  bool behindTheScene(const vm::Camera& cam, vm::Vec3 screen, int screenWidth) const;
 
   Gui& gui_;
   TextureCache& textures_;

@@ -5,6 +5,7 @@
 #include <imgui.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 
@@ -23,8 +24,10 @@
 #include "app/desktop/Scenery.h"
 #include "app/desktop/Screenshot.h"
 #include "app/desktop/Snapshots.h"
-#include "app/desktop/SoundPlayer.h"
+#include "app/desktop/SoundModule.h"
+#include "app/desktop/StartClock.h"
 #include "app/desktop/TextureCache.h"
+#include "app/desktop/UiFonts.h"
 #include "app/desktop/Window.h"
 #include "app/headless/RunSamples.h"
 #include "app/headless/RunScript.h"
@@ -146,13 +149,13 @@ std::string startScene(const DesktopOptions& o) {
 class Session {
  public:
   Session(const DesktopOptions& o, Window& window, std::optional<ScriptDriver> driver,
-          Snapshots snapshots)
+          Snapshots snapshots, UiFonts fonts)
       : o_(o),
         window_(window),
         driver_(std::move(driver)),
         snapshots_(std::move(snapshots)),
         engine_(config(o, window)),
-        sound_(engine_, assetsDir()),
+        gui_(std::move(fonts)),
         renderer_(textures_),
         painter_(gui_, textures_),
         recording_(autopilot::recordingHeading(startScene(o), 60, o.seed)) {
@@ -187,6 +190,12 @@ class Session {
   bool snapshot(int width, int height, std::string& why);
   void sceneChanged();
   FrameSummary benchBareFrame();
+  // The first frame is on screen: says how long that took since exec and ends the process
+  // without tearing anything down, so that the process's own run time is that figure too.
+  [[noreturn]] void reportFirstFrame();
+  // The sound device, opened between frames where no one-shot sounds, with every clip the
+  // scene already plays taken up where it is.
+  void openSound();
   // One frame of play: the script, the autopilot and the recorder see it, then it is stepped.
   void play(double scriptTime, float dt);
   void toggleAutopilot();
@@ -200,7 +209,10 @@ class Session {
   std::optional<ScriptDriver> driver_;
   Snapshots snapshots_;
   vm::Engine engine_;
-  SoundPlayer sound_;  // after the engine: it goes first
+  // After the engine: it goes first. Opened once the first frame is on screen, since opening
+  // the audio device can take longer than everything else before that frame.
+  std::unique_ptr<SoundOutput> sound_;
+  bool soundOpened_ = false;  // tried once; null after that: silent
   Gui gui_;
   TextureCache textures_;
   SceneRenderer renderer_;
@@ -298,7 +310,7 @@ void Session::setFocus(bool focused) {
     mouseHeld_ = false;
   }
   suspended_ = !focused;
-  sound_.suspend(suspended_);
+  if (sound_) sound_->suspend(suspended_);
 }
 
 void Session::key(const SDL_KeyboardEvent& k, bool down) {
@@ -468,6 +480,25 @@ FrameSummary Session::benchBareFrame() {
   return stats.summary();
 }
 
+void Session::openSound() {
+  if (soundOpened_ || oneShotsSounding(engine_.world())) return;
+  soundOpened_ = true;
+  sound_ = openSoundModule(engine_, assetsDir());
+  if (!sound_) return;
+  sound_->suspend(suspended_);
+  sound_->adoptPlaying(engine_.world());
+}
+
+void Session::reportFirstFrame() {
+  glFinish();
+  if (const std::optional<double> s = secondsSinceProcessStart())
+    std::cout << "first frame: " << std::lround(*s * 1000) << " ms after exec\n";
+  else
+    std::cout << "first frame: the system does not say when the process started\n";
+  std::cout.flush();
+  std::_Exit(0);
+}
+
 int Session::run(const std::string& scene) {
   FrameSummary bare;
   if (o_.benchFrames) bare = benchBareFrame();
@@ -503,7 +534,7 @@ int Session::run(const std::string& scene) {
       } else {
         play(engine_.time().unscaledTime, float(dt));
       }
-      sound_.update();
+      if (sound_) sound_->update();
       if (engine_.services().platform().quitRequested()) running_ = false;
       sceneChanged();
     }
@@ -519,6 +550,8 @@ int Session::run(const std::string& scene) {
       return 0;
     }
     window_.swap();
+    if (o_.firstFrameExit) reportFirstFrame();
+    openSound();
     if (o_.benchFrames) {
       const double cpu = FrameStats::cpuNow();
       if (benchFrames >= kBenchWarmUp)
@@ -570,6 +603,7 @@ int runDesktop(const DesktopOptions& o) {
   std::string why;
   std::optional<Snapshots> snapshots = Snapshots::parse(o.snapshots, why);
   if (!snapshots) return fail(why);
+  std::future<UiFonts> fonts = startUiFonts();
   const bool vsync = !o.screenshotAfter && !o.benchFrames;
   std::optional<Window> window = Window::open(o.width, o.height, o.fullscreen, vsync, false, why);
   if (!window)
@@ -577,7 +611,7 @@ int runDesktop(const DesktopOptions& o) {
                 "; the game needs a display with OpenGL 3.3; try `veldmark sim` to run "
                 "without a window");
   try {
-    Session session(o, *window, std::move(driver), std::move(*snapshots));
+    Session session(o, *window, std::move(driver), std::move(*snapshots), fonts.get());
     return session.run(scene);
   } catch (const ScriptError& e) {
     return fail(e.what());

@@ -33,6 +33,9 @@ struct DesktopOptions {
   double fastForward = 0;
   // Measuring mode: draw this many frames as fast as possible, print the frame figures, exit.
   std::optional<int> benchFrames;
+  // Measuring mode: at the first frame on screen, print how long the process took to get
+  // there and exit at once.
+  bool firstFrameExit = false;
   PlayOptions play;
   bool autopilot = false;  // the autopilot drives from the start (T hands over either way)
   // Every input of the session written here as a run script; the session then steps at sim's
@@ -72,6 +75,10 @@ inline void addDesktopOptions(CLI::App& cli, DesktopOptions& o) {
                  "Draw this many frames unthrottled, print frame times and draw counts, exit")
       ->check(CLI::Range(1, 1000000))
       ->excludes(after);
+  cli.add_flag("--first-frame-exit", o.firstFrameExit,
+               "Print the time from exec to the first frame on screen, then exit")
+      ->excludes(after)
+      ->excludes("--bench-frames");
   addPlayOptions(cli, o.play);
   cli.add_flag("--autopilot", o.autopilot, "Let the autopilot drive (T hands over and back)");
   cli.add_option("--record", o.recordFile, "Write every input of the session as a run script");

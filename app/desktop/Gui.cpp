@@ -3,46 +3,21 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
-#include <filesystem>
 #include <stdexcept>
 
 #include "app/desktop/AssetFiles.h"
 
 namespace app {
 
-namespace {
-
-// Glyphs are rasterised once at this size and scaled to each label's size.
-constexpr float kAtlasPixels = 48;
-
-ImFont* loadFont(const char* file) {
-  const std::filesystem::path candidates[] = {
-      assetsDir() / "fonts" / file,
-      std::filesystem::path("/usr/share/fonts/truetype/dejavu") / file};
-  for (const auto& p : candidates)
-    if (std::filesystem::exists(p))
-      if (ImFont* f = ImGui::GetIO().Fonts->AddFontFromFileTTF(p.string().c_str(), kAtlasPixels))
-        return f;
-  reportMissingAsset(candidates[1]);
-  return nullptr;
-}
-
-}  // namespace
-
-Gui::Gui() {
+Gui::Gui(UiFonts fonts) : fonts_(std::move(fonts)) {
   IMGUI_CHECKVERSION();
-  ImGui::CreateContext();
+  ImGui::CreateContext(fonts_.atlas.get());
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
-  regular_ = loadFont("DejaVuSans.ttf");
-  bold_ = loadFont("DejaVuSans-Bold.ttf");
-  if (!regular_) {
-    ImFontConfig cfg;
-    cfg.SizePixels = kAtlasPixels / 3;
-    regular_ = io.Fonts->AddFontDefault(&cfg);
-  }
-  if (!bold_) bold_ = regular_;
+  for (const auto& file : fonts_.missing) reportMissingAsset(file);
+  regular_ = fonts_.regular;
+  bold_ = fonts_.bold;
   if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
     ImGui::DestroyContext();
     throw std::runtime_error("the canvas renderer does not start");

@@ -3,6 +3,8 @@
 // The game's widgets keep their own state in the engine; nothing here takes input.
 #include <cstdint>
 
+#include "app/desktop/UiFonts.h"
+
 struct ImDrawList;
 struct ImFont;
 
@@ -10,7 +12,8 @@ namespace app {
 
 class Gui {
  public:
-  Gui();
+  // Takes the fonts (see UiFonts.h); a missing font file is logged here.
+  explicit Gui(UiFonts fonts);
   ~Gui();
   Gui(const Gui&) = delete;
   Gui& operator=(const Gui&) = delete;
@@ -24,6 +27,7 @@ class Gui {
   ImFont* bold() const { return bold_; }
 
  private:
+  UiFonts fonts_;  // the atlas outlives the context that uses it
   ImFont* regular_ = nullptr;
   ImFont* bold_ = nullptr;
 };

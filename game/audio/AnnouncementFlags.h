@@ -6,7 +6,7 @@ namespace game {
 
 // The values, each with its starting value. Beside each: who sets it; who clears it.
 struct AnnouncementFlagValues {
-  int MindGapIndex = 0;  // the door-open clips' draw; creation
+  int MindGapIndex = 0;  // MindGapRand, at the signals; creation
   int TimeupIndex = 0;   // the time-up clips' draw; (never cleared)
 };
 

@@ -6,13 +6,13 @@ namespace game {
 
 // The values, each with its starting value. Beside each: who sets it; who clears it.
 struct ChildEventFlagValues {
-  bool isfunny = false;       // BabyCol; TeddyPickup, EnableController, reset, creation
+  bool isfunny = false;       // BabyFunny, BabyCol; TeddyPickup, EnableController, reset, creation
   bool isfunnyStart = false;  // the station reset's draw; route start, BabyFunny start, tunnel
   bool isTurn = false;        // BabyFunny; AnimationEventTrigger, close press, creation
-  int babyCount = 0;          // BabyFunny (+1); creation
+  int babyCount = 0;          // the station reset's draw (+1); creation
   int indexPtr = 10;          // the station reset's draw; BabyFunny start
   bool babyLerp = false;      // BabyFunny start, reset; BabyCol, reset
-  bool isBabyOut = false;     // BabyCol; BabyFunny, reset, creation
+  bool isBabyOut = false;     // BabyFunny; BabyCol, reset, creation
 };
 
 struct ChildEventFlags {

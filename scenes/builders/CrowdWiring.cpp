@@ -13,6 +13,7 @@
 #include "game/station/StaticSting.h"
 #include "scenes/builders/HudNames.h"
 #include "scenes/builders/Names.h"
+#include "scenes/builders/Passengers.h"
 #include "scenes/builders/StationNames.h"
 
 namespace scenes {
@@ -27,13 +28,9 @@ constexpr vm::Color kWomenswear[] = {
     {0.70f, 0.30f, 0.40f, 1}, {0.85f, 0.70f, 0.30f, 1}, {0.35f, 0.55f, 0.45f, 1}};
 constexpr vm::Color kPosters[] = {
     {0.8f, 0.8f, 0.9f, 1}, {0.9f, 0.5f, 0.3f, 1}, {0.3f, 0.6f, 0.9f, 1}};
-// Radius and height of each build; the figures stand on their own middle, so heights stay
-// close to the 1.7 m they are placed for.
-struct Build {
-  float radius, height;
-};
-constexpr Build kBuilds[] = {{0.25f, 1.7f}, {0.3f, 1.65f}, {0.22f, 1.8f}};
-constexpr int kSegments = 10;
+// The builds the platform figures are drawn from: coats of the usual, a broad and a slight one,
+// each narrower than the 0.7 m the figures of a group stand apart.
+constexpr float kBuilds[] = {1.0f, 1.04f, 0.9f};
 
 RandomPassenger::Materials looks(const char* prefix, std::span<const vm::Color> colours) {
   RandomPassenger::Materials out;
@@ -45,9 +42,7 @@ RandomPassenger::Materials looks(const char* prefix, std::span<const vm::Color> 
 
 RandomPassenger::Meshes builds() {
   RandomPassenger::Meshes out;
-  for (const Build& b : kBuilds)
-    out.push_back(
-        std::make_shared<const vm::Mesh>(vm::Mesh::cylinder(b.radius, b.height, kSegments)));
+  for (float breadth : kBuilds) out.push_back(figureCoat(breadth));
   return out;
 }
 

@@ -137,8 +137,9 @@ void pauseAndSound(vm::World& w, vm::GameObject& c) {
            .gameObject());
 }
 
-// The running total, and the change panel with its shown and rest positions (the rest one
-// is above the screen, so the panel slides down into view).
+// The running total, and the change panel with its shown and rest positions: it slides in
+// from the left edge to below the pause and sound buttons and the total, clear of the limit
+// sign beside them.
 void score(vm::World& w, vm::GameObject& c) {
   vm::GameObject& panel = node(w, hud::kScorePanel, c, kTopLeft, {230, -20}, {180, 90});
   image(panel, pal::kBox, false);
@@ -146,7 +147,7 @@ void score(vm::World& w, vm::GameObject& c) {
   label(w, hud::kScoreTotal, panel, kBottom, {0, 6}, {170, 50}, texts::kNoScore, 38);
 
   constexpr vm::Vec2 kChangeSize{300, 100};
-  constexpr vm::Vec2 kShown{230, -120}, kRest{230, 140};
+  constexpr vm::Vec2 kShown{20, -120}, kRest{-330, -120};
   node(w, hud::kScoreChangeShownPos, c, kTopLeft, kShown, kChangeSize);
   node(w, hud::kScoreChangeRestPos, c, kTopLeft, kRest, kChangeSize);
   vm::GameObject& change = node(w, hud::kScoreChange, c, kTopLeft, kRest, kChangeSize);
@@ -187,7 +188,9 @@ void speedAndStation(vm::World& w, vm::GameObject& c) {
 }
 
 // Top right: the leg-timer clock (shown when the opening show ends), the stand-in label the
-// show hides, and the large countdown of the last 30 seconds.
+// show hides, and the large countdown of the last 30 seconds, low on the right between the door
+// buttons and the throttle, so that it stays clear of them, the hints, the last-station banner
+// and the station name.
 void timer(vm::World& w, vm::GameObject& c) {
   vm::GameObject& panel = node(w, hud::kTimerPanel, c, kTopRight, {-220, -20}, {170, 90});
   image(panel, pal::kBox, false);
@@ -196,7 +199,7 @@ void timer(vm::World& w, vm::GameObject& c) {
   hide(panel);
   label(w, hud::kTimerStandby, c, kTopRight, {-220, -20}, {170, 90}, texts::kNoTime, 38,
         pal::kDimText);
-  hide(label(w, hud::kOnScreenTimer, c, kCentre, {0, -60}, {400, 140}, "", 110, pal::kWarning)
+  hide(label(w, hud::kOnScreenTimer, c, kCentre, {332, -143}, {200, 110}, "", 96, pal::kWarning)
            .gameObject());
 }
 
@@ -255,8 +258,10 @@ void bottomControls(vm::World& w, vm::GameObject& c) {
              pal::kGold)
            .gameObject());
 
+  // The second holder draws nothing: the open press hides both buttons, and a backdrop would
+  // stand empty under the countdown until the close button comes.
   vm::GameObject& frame = node(w, hud::kDoorFrame, c, kBottom, {0, 170}, {460, 110});
-  image(frame, pal::kBox, false);
+  image(frame, vm::Color{0, 0, 0, 0}, false);
   hide(frame);
   vm::GameObject& doors = node(w, hud::kDoorButtons, c, kBottom, {0, 170}, {460, 110});
   clickGroup(doors);

@@ -45,11 +45,7 @@ struct FigureKit {
 const FigureKit& kit() {
   static const FigureKit k = [] {
     FigureKit f;
-    const float coat = kShoulder - kHip + 0.1f;
-    f.torso = std::make_shared<const vm::Mesh>(
-        merged({{{0.44f, coat, 0.26f}, {0, kHip + coat / 2 - 0.05f, 0}},
-                {{0.1f, 0.55f, 0.12f}, {-0.28f, kShoulder - 0.27f, 0}},
-                {{0.1f, 0.55f, 0.12f}, {0.28f, kShoulder - 0.27f, 0}}}));
+    f.torso = figureCoat(1);
     f.head = std::make_shared<const vm::Mesh>(
         merged({{{0.2f, 0.24f, 0.22f}, {0, 0.12f, 0}}, {{0.1f, 0.06f, 0.1f}, {0, -0.02f, 0}}}));
     // One leg, hanging from its hip joint so that the walk swings it there.
@@ -76,6 +72,15 @@ bool isMale(const char* name) {
   return false;
 }
 }  // namespace
+
+std::shared_ptr<const vm::Mesh> figureCoat(float breadth) {
+  const float coat = kShoulder - kHip + 0.1f;
+  const float body = 0.44f * breadth, arm = body / 2 + 0.06f;
+  return std::make_shared<const vm::Mesh>(
+      merged({{{body, coat, 0.26f * breadth}, {0, kHip + coat / 2 - 0.05f, 0}},
+              {{0.1f, 0.55f, 0.12f}, {-arm, kShoulder - 0.27f, 0}},
+              {{0.1f, 0.55f, 0.12f}, {arm, kShoulder - 0.27f, 0}}}));
+}
 
 vm::GameObject& buildFigure(vm::World& w, const char* name, vm::GameObject& parent,
                             vm::Vec3 local) {

@@ -1,9 +1,11 @@
 #pragma once
 // A passenger group: an object moved as one, its figures (each with the walk-and-stand graph),
 // its home and its target marks.
+#include <memory>
 #include <span>
 
 #include "engine/math/Math.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/World.h"
 
 namespace scenes {
@@ -25,5 +27,9 @@ vm::GameObject& buildPassengerGroup(vm::World& world, vm::GameObject& parent,
 // A standing figure: a body with the passenger graph on it.
 vm::GameObject& buildFigure(vm::World& world, const char* name, vm::GameObject& parent,
                             vm::Vec3 local);
+
+// A figure's coat (its own renderer's mesh: body and arms), `breadth` times the usual build.
+// The crowd's candidate builds are coats, so that a new look keeps head and legs in place.
+std::shared_ptr<const vm::Mesh> figureCoat(float breadth);
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -477,14 +478,31 @@ Line parseLine(const std::string& text, const std::string& fileName) {
   return line;
 }
 
-Line loadLine(const std::filesystem::path& file) {
+namespace {
+
+std::string readLineFile(const std::filesystem::path& file) {
   std::string text;
   const auto outcome = vm::readBounded(file, kMaxLineFileBytes, text);
   if (outcome != vm::ReadOutcome::Ok) {
     const auto why = outcome == vm::ReadOutcome::Missing ? vm::ReadOutcome::Unreadable : outcome;
     throw LineError(file.filename().string() + ": /: " + vm::describe(why, kMaxLineFileBytes));
   }
-  return parseLine(text, file.filename().string());
+  return text;
+}
+
+// The last built-in line parsed of each level, with the file text it came from. A run reads its
+// line in several places (the check before the run, the level's build, the run's record, the
+// autopilot); the file is read each time, and parsed again only when its path or text differ.
+struct ParsedLine {
+  std::filesystem::path file;
+  std::string text;
+  Line line;
+};
+
+}  // namespace
+
+Line loadLine(const std::filesystem::path& file) {
+  return parseLine(readLineFile(file), file.filename().string());
 }
 
 std::filesystem::path linesDir() {
@@ -504,7 +522,20 @@ std::filesystem::path builtinLinePath(int level) {
 }
 
 Line loadBuiltinLine(int level) {
-  return loadLine(builtinLinePath(level));
+  const std::filesystem::path file = builtinLinePath(level);
+  std::string text = readLineFile(file);
+  static std::mutex guard;
+  static std::map<int, ParsedLine> parsed;
+  {
+    const std::lock_guard<std::mutex> lock(guard);
+    if (auto it = parsed.find(level);
+        it != parsed.end() && it->second.file == file && it->second.text == text)
+      return it->second.line;
+  }
+  Line line = parseLine(text, file.filename().string());
+  const std::lock_guard<std::mutex> lock(guard);
+  parsed[level] = ParsedLine{file, std::move(text), line};
+  return line;
 }
 
 TrackPoint pointAt(const Track& track, float chainage) {

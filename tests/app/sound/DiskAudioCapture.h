@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/desktop/SoundPlayer.h"
+#include "app/sound/SoundPlayer.h"
 
 namespace soundtest {
 

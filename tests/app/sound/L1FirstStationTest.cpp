@@ -9,7 +9,7 @@
 #include <string>
 
 #include "DiskAudioCapture.h"
-#include "app/desktop/SoundPlayer.h"
+#include "app/sound/SoundPlayer.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"

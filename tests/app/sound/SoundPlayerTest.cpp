@@ -9,7 +9,7 @@
 #include <string>
 
 #include "DiskAudioCapture.h"
-#include "app/desktop/SoundPlayer.h"
+#include "app/sound/SoundPlayer.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -180,6 +180,27 @@ TEST_F(SoundPlayerTest, WhileSuspendedNothingSoundsAndWhatStartedWaitsForTheResu
   const auto onsets = findOnsets(capture.samples(), rate());
   ASSERT_EQ(onsets.size(), 2u);
   EXPECT_NEAR(onsets[1] - onsets[0], 1.3, capture.bufferSeconds());
+}
+
+// The window opens the player after its first frame: what the scene already plays is heard
+// from where the engine has it, and ends when the engine's clip ends.
+TEST_F(SoundPlayerTest, OpenedLateTakesUpEachClipWhereItIs) {
+  player.reset();
+  vm::AudioSource& horn = source("horn");
+  horn.play();
+  constexpr int kFramesBefore = 40;  // 0.8 s without a player
+  for (int f = 0; f < kFramesBefore; ++f) e.step(kFrame);
+  ASSERT_TRUE(horn.isPlaying());
+  ASSERT_FALSE(app::oneShotsSounding(e.world()));
+  player = std::make_unique<app::SoundPlayer>(e, kAssets, capture.device());
+  player->adoptPlaying(e.world());
+  run(2.0f);
+
+  const double left = horn.clip->length - kFramesBefore * kFrame;  // 1 s of its 1.8 s
+  const double buffer = capture.bufferSeconds();
+  EXPECT_GT(rms(capture.samples(), rate(), buffer, left - 2 * buffer), 0.02);
+  EXPECT_EQ(rms(capture.samples(), rate(), left + 2 * buffer, 2.0), 0.0);
+  EXPECT_FALSE(horn.isPlaying());
 }
 
 TEST_F(SoundPlayerTest, ABadClipIsLoggedOnceAndStaysSilentWhileOthersPlay) {

@@ -222,3 +222,37 @@ TEST(SoundBinding, FieldsAreFilledFromTheSoundsObjectsByName) {
   EXPECT_TRUE(s.MindGap.empty());
   EXPECT_EQ(s.vacate, oldVacate);
 }
+
+// Sound off holds back only the ambience loops: announcements, the door-sequence and signal
+// clips, the horn and the jingles still play, and their sources' volumes decide what is heard.
+TEST(SoundOperations, WithSoundOffOnlyTheLoopsHoldBack) {
+  SoundScene scene;
+  game::MainMenu::isSound = false;
+  vm::GameObject& station = scene.volume("NextMillvarnTownTr");
+  vm::GameObject& signal = scene.volume("SignalTrigger");
+  vm::GameObject& tunnel = scene.volume("Tunnel", "UnderStart");
+  vm::GameObject& end = scene.volume("End", "Level1End");
+  scene.take();
+
+  const float t = scene.enter(station);
+  scene.run(6.5f);
+  EXPECT_EQ(scene.take(t),
+            (Lines{"0.0 NextStationEnglish play", "1.6 MillvarnTown play", "6.0 vacate play"}));
+
+  scene.enter(signal);
+  scene.enter(tunnel);
+  scene.enter(end);
+  SoundController& s = *scene.sounds;
+  s.standAwaySounds();
+  s.plzStandAwaySounds();
+  s.PlayHorn();
+  s.GameOverSn();
+  s.TimeUPSounds();
+  std::set<std::string> played;
+  for (const std::string& h : scene.takeActions())
+    if (h.size() > 5 && h.compare(h.size() - 5, 5, " play") == 0)
+      played.insert(h.substr(0, h.find_first_of("0123456789 ")));
+  EXPECT_EQ(played,
+            (std::set<std::string>{"MindGap", "levelCompleteSounds", "standAway", "plzStandAway",
+                                   "horn", "GameOverSounds", "TimeupSounds"}));
+}

@@ -294,6 +294,29 @@ TEST(BrokenLines, UnreadableFileIsRefusedToo) {
   }
 }
 
+// A built-in line read again is parsed again only when its file changed: an edit, a broken
+// file and the original text each come back as they are on disk now.
+TEST(BuiltinLines, ReadAgainFollowTheFileOnDisk) {
+  const fs::path dir = fs::path(::testing::TempDir()) / "lines-read-again";
+  fs::create_directories(dir);
+  const std::string text = readText(scenes::lines::builtinLinePath(1));
+  json renamed = json::parse(text);
+  renamed["stations"][0]["name"] = "Renamed Vale";
+  ::setenv("VELDMARK_LINES_DIR", dir.c_str(), 1);
+  const auto firstName = [] { return scenes::lines::loadBuiltinLine(1).stations.front().name; };
+  std::ofstream(dir / "L1.json") << text;
+  const std::string original = firstName();
+  EXPECT_EQ(firstName(), original);
+  std::ofstream(dir / "L1.json") << renamed.dump();
+  EXPECT_EQ(firstName(), "Renamed Vale");
+  std::ofstream(dir / "L1.json") << "{";
+  EXPECT_THROW(firstName(), scenes::lines::LineError);
+  std::ofstream(dir / "L1.json") << text;
+  EXPECT_EQ(firstName(), original);
+  ::unsetenv("VELDMARK_LINES_DIR");
+  EXPECT_EQ(firstName(), original);  // the source tree's file, by its own path
+}
+
 // check-lines through the real binary: one line per problem, exit 2; clean files exit 0.
 std::pair<int, std::string> run(const std::string& args) {
   const vmtest::CommandRun r = vmtest::runCommand(std::string(VELDMARK_BINARY) + " check-lines " +

@@ -246,6 +246,43 @@ TEST_F(LevelHud, SlidingPiecesRestOffScreenAndSlideIntoFullView) {
   }
 }
 
+TEST_F(LevelHud, PiecesThatComeAndGoStayClearOfWhatIsUpWithThem) {
+  // The score change at its shown place, and the last-30-seconds countdown, which can come up
+  // during a stop with the door buttons, the last-station banner, the station name and the
+  // hints.
+  struct Case {
+    const char* piece;
+    const char* shownAt;  // the mark it slides to, or null where it stands
+    std::vector<const char*> clearOf;
+  };
+  const Case cases[] = {
+      {"ScoreChange",
+       "ScoreChangeShownPos",
+       {"PauseButton", "MuteButton", "ScorePanel", "SpeedLimitSign", "MaxWord", "SpeedWord",
+        "StationNamePanel", "KeepEyeHint", "errorMsg"}},
+      {"OnScreenTimer",
+       nullptr,
+       {"DoorButtonsFrame", "DoorCloseCountdown", "StationNamePanel", "KeepEyeHint", "errorMsg",
+        "WorkZoneHint", "LastStationPanel", "Throttle", "RevWord", "DriverPanel", "FpsCounter"}},
+  };
+  for (const Case& c : cases) {
+    auto& piece = widget<vm::RectTransform>(c.piece);
+    if (c.shownAt) piece.anchoredPosition = widget<vm::RectTransform>(c.shownAt).anchoredPosition;
+    const vm::Rect a = piece.screenRect();
+    EXPECT_TRUE(wholeOnScreen(a)) << c.piece;
+    for (const char* other : c.clearOf) {
+      const vm::Rect b = rectOf(other);
+      const float w = std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin());
+      const float h = std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin());
+      EXPECT_FALSE(w > 0.5f && h > 0.5f) << c.piece << " covers " << other;
+    }
+  }
+  // The licence card slides in below the score change.
+  auto& licence = widget<vm::RectTransform>("Licence");
+  licence.anchoredPosition = widget<vm::RectTransform>("LicenceInPos").anchoredPosition;
+  EXPECT_LE(licence.screenRect().yMax(), rectOf("ScoreChange").yMin());
+}
+
 TEST_F(LevelHud, LabelsStartWithTheirFixedWords) {
   struct Case {
     const char* name;

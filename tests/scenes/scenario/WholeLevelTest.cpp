@@ -17,6 +17,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Text.h"
 #include "game/progress/CryptograpicEncryption.h"
 #include "game/progress/PrefKeys.h"
 #include "game/progress/ScoreManager.h"
@@ -140,6 +141,10 @@ void check(LevelRun& run, int level, const std::vector<std::string>& script, std
   } else {
     EXPECT_FALSE(run.find("LevelCompletePanel"));
     EXPECT_TRUE(run.find("BadgeBoard"));
+    // The board is filled anew once the score is saved: it shows the run just driven.
+    const vm::GameObject* line = run.find("GreenDownScore");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(std::to_string(game::ScoreManager::score), line->getComponent<vm::Text>()->text);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -432,7 +433,20 @@ TEST_P(Wiring, EveryComponentHasItsSceneSetAndLookedUpFields) {
   if (auto* c = only<game::DoorOpen>()) expectSet<DL>(*c, kDoors, "DoorOpen");
   if (auto* c = only<game::DoorOpenRight>()) expectSet<DR>(*c, kDoorsRight, "DoorOpenRight");
   if (auto* c = only<game::PassengerAnimation>()) expectSet<PA>(*c, kFigures, "PassengerAnimation");
-  if (auto* c = only<game::RandomPassenger>()) expectSet<RP>(*c, kLooks, "RandomPassenger");
+  if (auto* c = only<game::RandomPassenger>()) {
+    expectSet<RP>(*c, kLooks, "RandomPassenger");
+    // A build stands in for the coat a figure is made with, between its head and its legs: a
+    // whole-body shape there would sink the legs and cover the head.
+    for (auto [builds, figures] : {std::pair{&c->randomMesh1, &c->MeshObject},
+                                   std::pair{&c->randomMesh1UG, &c->MeshObjectUG}})
+      for (vm::GameObject* f : *figures) {
+        const vm::Bounds coat = f->getComponent<vm::MeshRenderer>()->mesh->bounds;
+        for (const auto& b : *builds) {
+          EXPECT_NEAR(b->bounds.min.y, coat.min.y, 0.01f) << f->name();
+          EXPECT_NEAR(b->bounds.max.y, coat.max.y, 0.01f) << f->name();
+        }
+      }
+  }
   if (auto* c = only<game::StaticSting>()) expectSet<SS>(*c, kWords, "StaticSting");
   if (auto* c = only<game::BabyFunny>()) expectSet<BF>(*c, kFunny, "BabyFunny");
   if (auto* c = only<game::AnimationEventTrigger>())

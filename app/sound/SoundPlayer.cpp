@@ -1,4 +1,4 @@
-#include "app/desktop/SoundPlayer.h"
+#include "app/sound/SoundPlayer.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/desktop/SoundBank.h"
+#include "app/sound/SoundBank.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -193,6 +193,13 @@ void SoundPlayer::listenerVolumeChanged(float) {
 
 void SoundPlayer::sourceRemoved(vm::AudioSource& source) {
   silence(source, false);
+}
+
+void SoundPlayer::adoptPlaying(const vm::World& world) {
+  if (!open_) return;
+  forEachAudioSource(world, [&](vm::AudioSource& s) {
+    if (s.isPlaying() && !s.isDelayed() && s.playingClip()) play(s, *s.playingClip(), s.time);
+  });
 }
 
 void SoundPlayer::update() {

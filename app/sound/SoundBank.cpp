@@ -1,4 +1,4 @@
-#include "app/desktop/SoundBank.h"
+#include "app/sound/SoundBank.h"
 
 #include <SDL_mixer.h>
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/sound/SoundOutput.h"
 #include "engine/audio/AudioBackend.h"
 
 struct Mix_Chunk;
@@ -27,7 +28,7 @@ struct SoundDevice {
   bool floatSamples = false;  // 32-bit float samples instead of 16-bit integers
 };
 
-class SoundPlayer : public vm::AudioBackend {
+class SoundPlayer : public vm::AudioBackend, public SoundOutput {
  public:
   // Opens the audio device and installs itself on the engine. Clips are read from
   // <assetsDir>/sounds/<clip name>.ogg when first played. Without an audio device it logs one
@@ -38,12 +39,9 @@ class SoundPlayer : public vm::AudioBackend {
   SoundPlayer(const SoundPlayer&) = delete;
   SoundPlayer& operator=(const SoundPlayer&) = delete;
 
-  // Once per frame, after Engine::step: levels, loops that must go on, finished channels.
-  void update();
-
-  // Holds every sound where it is (the window lost focus, as a phone app goes to the
-  // background), or lets them go on. Sounds started meanwhile wait too.
-  void suspend(bool on);
+  void update() override;
+  void adoptPlaying(const vm::World& world) override;
+  void suspend(bool on) override;
   bool suspended() const { return suspended_; }
 
   bool hasDevice() const { return open_; }
