@@ -35,6 +35,10 @@ void addBoxFace(Mesh& m, const Vec3& normal, const Vec3& up, const Vec3& half) {
 Mesh Mesh::box(const Vec3& size) {
   Mesh m;
   m.name = "Box";
+  m.positions.reserve(24);
+  m.normals.reserve(24);
+  m.uvs.reserve(24);
+  m.indices.reserve(36);
   Vec3 h = size * 0.5f;
   const Vec3 x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};
   addBoxFace(m, x, y, h);

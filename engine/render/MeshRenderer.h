@@ -41,6 +41,7 @@ class MeshRenderer : public Component {
   friend class RenderWorld;
   RenderWorld* world_ = nullptr;
   std::int32_t boundsAt_ = -1;  // entry in the world's bounds array, -1 while not tracked
+  std::int32_t listAt_ = -1;    // slot in the world's renderer list, -1 while not attached
 };
 
 }  // namespace vm

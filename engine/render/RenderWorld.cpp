@@ -51,7 +51,18 @@ Camera* RenderWorld::mainCamera() const {
   return best;
 }
 
+const std::vector<MeshRenderer*>& RenderWorld::renderers() const {
+  if (listGaps_) {
+    std::erase(renderers_, nullptr);
+    for (size_t i = 0; i < renderers_.size(); ++i)
+      renderers_[i]->listAt_ = static_cast<std::int32_t>(i);
+    listGaps_ = false;
+  }
+  return renderers_;
+}
+
 void RenderWorld::add(MeshRenderer& r) {
+  r.listAt_ = static_cast<std::int32_t>(renderers_.size());
   renderers_.push_back(&r);
   if (tracked_) track(r);
 }
@@ -60,7 +71,7 @@ void RenderWorld::trackBounds(World& world) {
   if (tracked_) return;
   tracked_ = &world;
   bounds_.reserve(renderers_.size());
-  for (MeshRenderer* r : renderers_) track(*r);
+  for (MeshRenderer* r : renderers()) track(*r);
 }
 
 void RenderWorld::track(MeshRenderer& r) {
@@ -129,7 +140,12 @@ int RenderWorld::cull(World& world, const Vec4 planes[6], std::vector<const Mesh
 }
 
 void RenderWorld::remove(MeshRenderer& r) {
-  eraseOne(renderers_, &r);
+  if (r.listAt_ >= 0 && static_cast<size_t>(r.listAt_) < renderers_.size() &&
+      renderers_[static_cast<size_t>(r.listAt_)] == &r) {
+    renderers_[static_cast<size_t>(r.listAt_)] = nullptr;
+    listGaps_ = true;
+  }
+  r.listAt_ = -1;
   if (r.boundsAt_ < 0) return;
   // Closed up at the next read, so that the entries stay in attachment order.
   bounds_[static_cast<size_t>(r.boundsAt_)].renderer = nullptr;

@@ -39,7 +39,7 @@ class RenderWorld {
   RenderSettings& settings() { return settings_; }
 
   // In order of attachment. Entries include disabled and inactive ones: check isVisible().
-  const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
+  const std::vector<MeshRenderer*>& renderers() const;
   const std::vector<Camera*>& cameras() const { return cameras_; }
   const std::vector<Light*>& lights() const { return lights_; }
   Camera* mainCamera() const;
@@ -75,7 +75,10 @@ class RenderWorld {
   bool gaps_ = false;  // entries of removed renderers wait to be closed up
   std::vector<Transform*> moved_;
   std::vector<MeshRenderer*> onMoved_;
-  std::vector<MeshRenderer*> renderers_;
+  // Removal leaves a null slot, closed up at the next read: clearing a scene of thousands of
+  // renderers stays linear.
+  mutable std::vector<MeshRenderer*> renderers_;
+  mutable bool listGaps_ = false;
   std::vector<Camera*> cameras_;
   std::vector<Light*> lights_;
 };
