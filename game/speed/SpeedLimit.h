@@ -14,7 +14,7 @@
 #include "game/speed/SpeedLimitFlags.h"
 
 namespace vm {
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class GameObject;
 class Slider;

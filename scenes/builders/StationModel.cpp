@@ -33,7 +33,6 @@ constexpr vm::Color kBoardText{1, 1, 1, 1};
 constexpr vm::Color kPoster{0.8f, 0.8f, 0.9f, 1};
 constexpr vm::Color kBoard{0.1f, 0.2f, 0.45f, 1};
 constexpr vm::Color kPost{0.25f, 0.26f, 0.3f, 1};
-constexpr vm::Color kWall{0.72f, 0.66f, 0.58f, 1};
 
 constexpr float kPlatformNear = 1.8f, kPlatformFar = 9.0f, kPlatformHeight = 1.1f;
 constexpr float kWalkersLane = 5.5f;  // across, from the track's centre
