@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "support/Command.h"
@@ -15,6 +14,19 @@ namespace fs = std::filesystem;
 
 vmtest::CommandRun shell(const std::string& line) {
   return vmtest::runCommand(line + " 2>&1");
+}
+
+// N of a line "first frame: N ms after exec" in `out`; -1 when there is no such line.
+long firstFrameMs(const std::string& out) {
+  const std::string head = "first frame: ", tail = " ms after exec\n";
+  for (size_t at = out.find(head); at != std::string::npos; at = out.find(head, at + 1)) {
+    const size_t digits = at + head.size();
+    size_t end = digits;
+    while (end < out.size() && out[end] >= '0' && out[end] <= '9') ++end;
+    if (end > digits && out.compare(end, tail.size(), tail) == 0)
+      return std::stol(out.substr(digits, end - digits));
+  }
+  return -1;
 }
 
 }  // namespace
@@ -38,12 +50,10 @@ TEST(FirstFrameExit, SaysWhenTheFirstFrameWasOnScreen) {
   const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
   fs::remove_all(data);
   ASSERT_EQ(r.code, 0) << r.out;
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(r.out, m, std::regex("first frame: ([0-9]+) ms after exec\n")))
-      << r.out;
-  const double ms = std::stod(m[1]);
+  const long ms = firstFrameMs(r.out);
+  ASSERT_GE(ms, 0) << r.out;
   EXPECT_GT(ms, 0);
-  EXPECT_LE(ms, took.count()) << r.out;
+  EXPECT_LE(double(ms), took.count()) << r.out;
 }
 
 // A mode of its own: not beside a screenshot or the frame figures, refused before any window.
