@@ -241,18 +241,24 @@ void CanvasPainter::drawItem(const vm::UiDrawItem& item, ImDrawList& list, doubl
 // Signs and boards carry their words as world text, which is painted over the drawn scene;
 // a word whose spot in the depth buffer holds something nearer (the train, a wall, the board's
 // own back) is hidden behind it. The scene's depth is still in the frame buffer here.
-bool CanvasPainter::behindTheScene(const vm::Camera& cam, vm::Vec3 screen, int screenWidth) const {
-  GLint viewport[4];
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  const float sx = float(viewport[2]) / float(std::max(1, screenWidth));
-  const float sy = float(viewport[3]) / float(std::max(1, screenHeight_));
-  const GLint x = GLint(screen.x * sx), y = GLint(screen.y * sy);
-  if (x < 0 || y < 0 || x >= viewport[2] || y >= viewport[3]) return false;
+CanvasPainter::DepthProbe CanvasPainter::depthProbe(const vm::Camera& cam, int screenWidth) const {
+  DepthProbe d;
+  glGetIntegerv(GL_VIEWPORT, d.viewport);
+  d.sx = float(d.viewport[2]) / float(std::max(1, screenWidth));
+  d.sy = float(d.viewport[3]) / float(std::max(1, screenHeight_));
+  d.nearClip = cam.nearClipPlane;
+  d.farClip = cam.farClipPlane;
+  return d;
+}
+
+bool CanvasPainter::behindTheScene(const DepthProbe& d, vm::Vec3 screen) {
+  const GLint x = GLint(screen.x * d.sx), y = GLint(screen.y * d.sy);
+  if (x < 0 || y < 0 || x >= d.viewport[2] || y >= d.viewport[3]) return false;
   GLfloat depth = 1;
-  glReadPixels(viewport[0] + x, viewport[1] + y, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+  glReadPixels(d.viewport[0] + x, d.viewport[1] + y, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
   if (depth >= 1) return false;  // sky
   // Window depth back to distance along the view, for the camera's -1..1 clip range.
-  const float n = cam.nearClipPlane, f = cam.farClipPlane;
+  const float n = d.nearClip, f = d.farClip;
   const float ndc = 2 * depth - 1;
   const float scene = 2 * f * n / ((f + n) - ndc * (f - n));
   // The words stand a little off their face; depth precision thins out with distance.
@@ -267,6 +273,8 @@ void CanvasPainter::drawWorldText(vm::Engine& engine, ImDrawList& list) {
   const vm::Camera* cam = engine.render().mainCamera();
   if (!cam) return;
   const float tanHalf = std::tan(cam->fieldOfView * 0.5f * vm::math::kDeg2Rad);
+  const vm::Vec3 eye = cam->transform().position();
+  const DepthProbe depth = depthProbe(*cam, engine.ui().screenWidth());
   for (const vm::TextMesh* t : engine.ui().textMeshes()) {
     if (t->isDestroyed() || !t->gameObject().activeInHierarchy() || t->text.empty()) continue;
     const vm::Vec3 spot = t->transform().position();
@@ -274,13 +282,13 @@ void CanvasPainter::drawWorldText(vm::Engine& engine, ImDrawList& list) {
     if (p.z <= cam->nearClipPlane || p.z >= cam->farClipPlane) continue;
     // The words are painted flat to the screen: a face seen nearly edge-on would show them
     // whole and huge beside it, so they go once their face turns away.
-    const vm::Vec3 toEye = cam->transform().position() - spot;
+    const vm::Vec3 toEye = eye - spot;
     if (std::abs(glm::dot(t->transform().forward(), toEye)) < kEdgeOn * glm::length(toEye))
       continue;
     // Font units to metres to pixels at that depth.
     const float metres = t->characterSize * float(t->fontSize > 0 ? t->fontSize : 10) * 0.1f;
     const float px = metres * float(screenHeight_) / (2 * p.z * tanHalf);
-    if (px < 3 || behindTheScene(*cam, p, engine.ui().screenWidth())) continue;
+    if (px < 3 || behindTheScene(depth, p)) continue;
     const ImVec2 size = gui_.regular()->CalcTextSizeA(px, FLT_MAX, 0, t->text.c_str());
     const Box around{{p.x, float(screenHeight_) - p.y}, {p.x, float(screenHeight_) - p.y}};
     const ImVec2 at = textOrigin(size, around, t->anchor);

@@ -27,7 +27,14 @@ class CanvasPainter {
  private:
   void drawItem(const vm::UiDrawItem& item, ImDrawList& list, double seconds);
   void drawWorldText(vm::Engine& engine, ImDrawList& list);
-  bool behindTheScene(const vm::Camera& cam, vm::Vec3 screen, int screenWidth) const;
+  // What a depth read of one screen point needs, taken once a frame.
+  struct DepthProbe {
+    int viewport[4] = {0, 0, 0, 0};
+    float sx = 1, sy = 1;  // canvas pixels to viewport pixels
+    float nearClip = 0.3f, farClip = 1000;
+  };
+  DepthProbe depthProbe(const vm::Camera& cam, int screenWidth) const;
+  static bool behindTheScene(const DepthProbe& d, vm::Vec3 screen);
 
   Gui& gui_;
   TextureCache& textures_;
