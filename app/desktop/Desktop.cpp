@@ -253,13 +253,13 @@ void Session::sceneLoaded() {
 
 void Session::play(double scriptTime, float dt) {
   if (driver_) driver_->apply(engine_, scriptTime);
-  if (pilot_) {
-    pilot_->frame(engine_, scriptTime);
-    // The autopilot sits the video out to its end and closes it, as a player does.
+  if (pilot_) pilot_->frame(engine_, scriptTime);
+  // The autopilot and a run script sit the video out to its end and close it, as a player does
+  // (a script leaves it early only with `tap Skip`), so a scripted window run continues as sim's.
+  if ((pilot_ && pilot_->engaged()) || driver_) {
     vm::AdService& ads = engine_.services().ads();
     const float now = engine_.services().now();
-    if (pilot_->engaged() && AdOverlay::showing(ads) && AdOverlay::remaining(ads, now) <= 0)
-      AdOverlay::back(ads, now);
+    if (AdOverlay::showing(ads) && AdOverlay::remaining(ads, now) <= 0) AdOverlay::back(ads, now);
   }
   if (recorder_) recorder_->frame(engine_, scriptTime);
   engine_.step(dt);
