@@ -48,11 +48,8 @@ vm::GameObject& hidden(vm::GameObject& o) {
   return o;
 }
 
-// Darker than the other panels: the HUD's own labels (the speed readout under the title, the
-// station-name bar behind the tip) would otherwise read through and into the panel's lines.
 void pausePanel(vm::World& w, vm::GameObject& c) {
-  constexpr vm::Color kPauseBackdrop{0.02f, 0.03f, 0.08f, 0.93f};
-  vm::GameObject& p = modal(w, kPausePanel, c, kPauseTitle, texts::kPaused, kPauseBackdrop);
+  vm::GameObject& p = modal(w, kPausePanel, c, kPauseTitle, texts::kPaused);
   message(w, p, kPauseTip, 120, texts::kTips[0]);
   buttonRow(w, p, -40,
             {{kResumeButton, texts::kResume, pal::kGo},
@@ -100,7 +97,7 @@ void offerPanel(vm::World& w, vm::GameObject& c, const char* name, const char* t
 
 void levelCompletePanel(vm::World& w, vm::GameObject& c) {
   vm::GameObject& p = modal(w, kLevelCompletePanel, c, kLevelCompleteTitle, texts::kLevelComplete,
-                            {0.03f, 0.12f, 0.06f, 0.85f});
+                            {0.03f, 0.12f, 0.06f, pal::kBackdrop.a});
   label(w, kLevelCompleteMessage, p, kCentre, {0, 150}, {1000, 60}, "", 44, pal::kGold);
   label(w, kLevelCompleteScore, p, kCentre, {0, 80}, {600, 60}, "", 44);
   buttonRow(w, p, -60,

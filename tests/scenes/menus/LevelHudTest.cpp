@@ -19,6 +19,33 @@ class LevelHud : public SceneTest {
       scenes::buildLevelPanels(w, hud);
     });
   }
+  // A HUD word (the speed-limit hint, the clock) under one of the panel's lines would read
+  // through into it: where any lies under a line, the backdrop must all but hide it.
+  void expectHudWordsHiddenUnderLines(const vm::GameObject& panel) const {
+    const float alpha = panel.getComponent<vm::Image>()->color.a;
+    for (const auto& line : world.objects()) {
+      const auto* t = line->getComponent<vm::Text>();
+      if (!t || !under(*line, panel)) continue;
+      const vm::Rect a = t->rectTransform()->screenRect();
+      for (const auto& word : world.objects()) {
+        const auto* h = word->getComponent<vm::Text>();
+        if (!h || h->text.empty() || h->text == " " || underAPanel(*word)) continue;
+        const vm::Rect b = h->rectTransform()->screenRect();
+        const float w = std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin());
+        const float ht = std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin());
+        if (w > 0.5f && ht > 0.5f) {
+          EXPECT_GE(alpha, 0.9f) << word->name() << " reads through into " << line->name();
+        }
+      }
+    }
+  }
+  bool underAPanel(const vm::GameObject& o) const {
+    for (const char* p :
+         {"PausePanel", "GameOverPanel", "SaveMePanel", "TimeUpPanel", "LicenceBurnedPanel",
+          "LevelCompletePanel", "BadgeBoard", "LastStationPanel"})
+      if (under(o, get(p))) return true;
+    return false;
+  }
   std::vector<vm::Selectable*> drivingControls() const {
     std::vector<vm::Selectable*> out;
     for (const char* n : {"Throttle", "StopButton", "SwitchLever", "HornButton", "CameraButton",
@@ -215,6 +242,7 @@ TEST_F(LevelHud, EachPanelCoversTheHudAndOffersItsButtons) {
     expectReachable(controls);
     expectNoOverlap(controls);
     expectCovered(drivingControls());
+    expectHudWordsHiddenUnderLines(get(c.panel));
     show(c.panel, false);
   }
 }
