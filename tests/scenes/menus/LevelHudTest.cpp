@@ -247,6 +247,41 @@ TEST_F(LevelHud, EachPanelCoversTheHudAndOffersItsButtons) {
   }
 }
 
+// The failure panels hide their watch-video button: the buttons left close up in the middle.
+TEST_F(LevelHud, APanelsButtonRowStaysCentredOnTheButtonsShown) {
+  const auto expectCentred = [&](const char* panel) {
+    engine.step(1.0f / 60);
+    const auto row = visibleControls(&get(panel));
+    float left = 1280, right = 0, y = 0;
+    for (vm::Selectable* s : row) {
+      const vm::Rect r = s->rectTransform()->screenRect();
+      if (s->gameObject().name().find("Report") != std::string::npos) continue;
+      left = std::min(left, r.xMin());
+      right = std::max(right, r.xMax());
+      y = r.y;
+    }
+    EXPECT_NEAR((left + right) / 2, 640, 1) << panel << ": " << left << " to " << right;
+    for (vm::Selectable* s : row) {
+      if (s->gameObject().name().find("Report") == std::string::npos) {
+        EXPECT_FLOAT_EQ(s->rectTransform()->screenRect().y, y) << s->gameObject().name();
+      }
+    }
+    expectNoOverlap(row);
+  };
+  for (const char* panel : {"TimeUpPanel", "LicenceBurnedPanel", "GameOverPanel", "PausePanel"}) {
+    show(panel);
+    expectCentred(panel);
+    show(panel, false);
+  }
+  // A derailment's panel as the route controller leaves it, then with the video offered.
+  show("GameOverPanel");
+  show("GameOverWatchVideoButton", false);
+  expectCentred("GameOverPanel");
+  show("GameOverWatchVideoButton");
+  expectCentred("GameOverPanel");
+  EXPECT_EQ(visibleControls(&get("GameOverPanel")).size(), 4u);
+}
+
 TEST_F(LevelHud, TheLastStationBannerLeavesTheDoorButtonsFree) {
   show("LastStationPanel");
   show("DoorButtons");
