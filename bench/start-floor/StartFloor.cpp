@@ -1,9 +1,9 @@
 // The floor under the game's first frame: a bare SDL window with an OpenGL 3.3 core context
-// that links N programs of the scene's kind (instanced, lit, fogged, textured), draws one
-// triangle with each, swaps and says how long each step took and how long after exec the frame
-// was on screen, as `veldmark --first-frame-exit` does. A software driver compiles each program
-// at its first draw, so with its shader cache off (MESA_SHADER_CACHE_DISABLE=true) the figure
-// is the least a first launch can cost before the game's own work.
+// that links N programs (the scene's own two, then copies of them), draws one triangle with each,
+// swaps and says how long each step took and how long after exec the frame was on screen, as
+// `veldmark --first-frame-exit` does. A software driver compiles each program at its first draw, so
+// with its shader cache off (MESA_SHADER_CACHE_DISABLE=true) the figure is the least a first launch
+// can cost before the game's own work.
 //
 //   veldmark_start_floor [PROGRAMS]     (default 1)
 #include <SDL.h>
@@ -14,88 +14,43 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "app/desktop/GlProgram.h"
+#include "app/desktop/SceneRenderer.h"
 #include "app/desktop/StartClock.h"
 
 namespace {
 
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in mat4 aModel;
-layout(location = 7) in vec4 aColor;
-uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-flat out vec4 vColor;
-void main() {
-  vec4 world = aModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vNormal = mat3(aModel) * aNormal;
-  vUv = aUv;
-  vColor = aColor;
-  gl_Position = uViewProjection * world;
-}
-)";
-
-// Each program a little different, so that none is served from another's compile.
-std::string fragment(int which) {
-  return "#version 330 core\n#define VARIANT " + std::to_string(which) + R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-flat in vec4 vColor;
-uniform sampler2D uTexture;
-uniform vec3 uLightDir;
-uniform vec3 uCamera;
-uniform float uFogDensity;
-out vec4 outColor;
-void main() {
-  vec4 base = vColor * texture(uTexture, vUv) * float(VARIANT + 1);
-  float diffuse = max(dot(normalize(vNormal), -uLightDir), 0.0);
-  vec3 lit = base.rgb * (0.4 + diffuse);
-  float d = length(vWorld - uCamera) * uFogDensity;
-  outColor = vec4(mix(vec3(0.6, 0.7, 0.8), lit, clamp(exp(-d * d), 0.0, 1.0)), base.a);
-}
-)";
-}
-
-GLuint shader(GLenum kind, const char* source) {
-  GLuint s = glCreateShader(kind);
-  glShaderSource(s, 1, &source, nullptr);
-  glCompileShader(s);
-  return s;
-}
-
-GLuint program(int which) {
-  const std::string fs = fragment(which);
-  GLuint p = glCreateProgram();
-  GLuint v = shader(GL_VERTEX_SHADER, kVertex), f = shader(GL_FRAGMENT_SHADER, fs.c_str());
-  glAttachShader(p, v);
-  glAttachShader(p, f);
-  glLinkProgram(p);
-  glDeleteShader(v);
-  glDeleteShader(f);
-  GLint ok = 0;
-  glGetProgramiv(p, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    std::fprintf(stderr, "veldmark_start_floor: the program does not link\n");
-    std::exit(1);
+// The scene's programs first, then copies of them that differ by a line, so that none is served
+// from another's compile.
+std::vector<app::GlProgram> link(int count) {
+  const std::vector<app::SceneRenderer::ProgramSource> scene = app::SceneRenderer::programSources();
+  std::vector<app::GlProgram> programs;
+  for (int i = 0; i < count; ++i) {
+    const app::SceneRenderer::ProgramSource& source = scene[std::size_t(i) % scene.size()];
+    std::string fragment = source.fragment;
+    if (i >= int(scene.size()))
+      fragment.insert(fragment.find('\n') + 1, "#define COPY " + std::to_string(i) + "\n");
+    programs.emplace_back(source.vertex, fragment.c_str());
   }
-  return p;
+  return programs;
 }
 
-// One triangle with per-vertex position, normal and uv, and one instance.
+// One triangle and one instance, laid out as the scene's are: position, normal and uv a vertex;
+// model matrix, normal scale, colour and texture transform an instance.
 void geometry() {
   GLuint vao = 0, buffers[2] = {};
   glGenVertexArrays(1, &vao);
   glBindVertexArray(vao);
   glGenBuffers(2, buffers);
-  const float vertices[] = {-0.5f, -0.5f, 0, 0, 0, -1,   0, 0, 0.5f, -0.5f, 0, 0,
-                            0,     -1,    1, 0, 0, 0.5f, 0, 0, 0,    -1,    0, 1};
+  // clang-format off
+  const float vertices[] = {-0.5f, -0.5f, 0,  0, 0, -1,  0, 0,
+                             0.5f, -0.5f, 0,  0, 0, -1,  1, 0,
+                             0,     0.5f, 0,  0, 0, -1,  0, 1};
+  // clang-format on
   glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
   glBufferData(GL_ARRAY_BUFFER, sizeof vertices, vertices, GL_STATIC_DRAW);
   const GLsizei stride = 8 * sizeof(float);
@@ -103,12 +58,18 @@ void geometry() {
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12));
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(24));
-  const float instance[] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1};
+  // clang-format off
+  const float instance[28] = {1, 0, 0, 0,  0, 1, 0, 0,  0, 0, 1, 0,  0, 0, 0, 1,  // model
+                              1, 1, 1, 0,                                         // normal scale
+                              1, 1, 1, 1,                                         // colour
+                              0, 0, 1, 1};                                        // texture
+  // clang-format on
   glBindBuffer(GL_ARRAY_BUFFER, buffers[1]);
   glBufferData(GL_ARRAY_BUFFER, sizeof instance, instance, GL_STATIC_DRAW);
-  for (GLuint c = 0; c < 5; ++c) {
+  const GLint sizes[7] = {4, 4, 4, 4, 3, 4, 4};
+  for (GLuint c = 0; c < 7; ++c) {
     glEnableVertexAttribArray(3 + c);
-    glVertexAttribPointer(3 + c, 4, GL_FLOAT, GL_FALSE, sizeof instance,
+    glVertexAttribPointer(3 + c, sizes[c], GL_FLOAT, GL_FALSE, sizeof instance,
                           reinterpret_cast<void*>(std::size_t(c) * 16));
     glVertexAttribDivisor(3 + c, 1);
   }
@@ -159,8 +120,13 @@ int main(int argc, char** argv) {
   const double opened = now();
 
   geometry();
-  GLuint linked[64] = {};
-  for (int i = 0; i < programs; ++i) linked[i] = program(i);
+  std::vector<app::GlProgram> linked;
+  try {
+    linked = link(programs);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "veldmark_start_floor: %s\n", e.what());
+    return 1;
+  }
   glFinish();
   const double link = now();
 
@@ -171,11 +137,12 @@ int main(int argc, char** argv) {
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-  for (int i = 0; i < programs; ++i) {
-    glUseProgram(linked[i]);
-    glUniformMatrix4fv(glGetUniformLocation(linked[i], "uViewProjection"), 1, GL_FALSE, identity);
-    glUniform3f(glGetUniformLocation(linked[i], "uLightDir"), 0.3f, -0.8f, 0.5f);
-    glUniform1f(glGetUniformLocation(linked[i], "uFogDensity"), 0.01f);
+  for (const app::GlProgram& p : linked) {
+    glUseProgram(p.id());
+    glUniformMatrix4fv(p.uniform("uViewProjection"), 1, GL_FALSE, identity);
+    glUniform3f(p.uniform("uLightDir"), 0.3f, -0.8f, 0.5f);
+    glUniform1i(p.uniform("uFog"), 1);
+    glUniform1f(p.uniform("uFogDensity"), 0.01f);
     glDrawArraysInstanced(GL_TRIANGLES, 0, 3, 1);
   }
   glFinish();
