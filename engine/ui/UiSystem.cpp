@@ -33,22 +33,22 @@ enum Role : std::uint8_t { kOther, kRect, kGroup, kControl, kCanvas, kGraphic, k
 using Roles = std::unordered_map<const std::type_info*, std::uint8_t>;
 
 // A type's role is the same for all its components: cast once per type, not once per walk.
-std::uint8_t roleOf(Component& c, Roles& roles) {
+std::uint8_t roleOf(const Component& c, Roles& roles) {
   const std::type_info* type = &typeid(c);
   if (auto it = roles.find(type); it != roles.end()) return it->second;
   std::uint8_t role = kOther;
-  if (dynamic_cast<RectTransform*>(&c)) {
+  if (dynamic_cast<const RectTransform*>(&c)) {
     role = kRect;
-  } else if (dynamic_cast<CanvasGroup*>(&c)) {
+  } else if (dynamic_cast<const CanvasGroup*>(&c)) {
     role = kGroup;
-  } else if (dynamic_cast<Selectable*>(&c)) {
+  } else if (dynamic_cast<const Selectable*>(&c)) {
     role = kControl;
-  } else if (dynamic_cast<Canvas*>(&c)) {
+  } else if (dynamic_cast<const Canvas*>(&c)) {
     role = kCanvas;
-  } else if (dynamic_cast<Graphic*>(&c)) {
+  } else if (dynamic_cast<const Graphic*>(&c)) {
     role = kGraphic;
   }
-  if (dynamic_cast<Graphic*>(&c)) role |= kDraws;
+  if (dynamic_cast<const Graphic*>(&c)) role |= kDraws;
   roles.emplace(type, role);
   return role;
 }
@@ -181,6 +181,10 @@ const std::vector<Canvas*>& UiSystem::canvasesInOrder() const {
     return a->gameObject().id() < b->gameObject().id();
   });
   return order_;
+}
+
+bool UiSystem::isCanvasGroup(const Component& c) const {
+  return (roleOf(c, roles_) & ~kDraws) == kGroup;
 }
 
 void UiSystem::walkDraw(Visit visit, void* ctx) const {

@@ -16,6 +16,7 @@ namespace vm {
 class Engine;
 class Canvas;
 class CanvasGroup;
+class Component;
 class GameObject;
 class Graphic;
 class InputField;
@@ -80,6 +81,8 @@ class UiSystem {
   }
   // Root canvases in draw order.
   const std::vector<Canvas*>& canvasesInOrder() const;
+  // Whether `c` is a CanvasGroup: one cast per component type, not per ask.
+  bool isCanvasGroup(const Component& c) const;
   // World text, in order of attachment.
   const std::vector<TextMesh*>& textMeshes() const { return textMeshes_; }
 
