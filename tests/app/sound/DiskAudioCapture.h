@@ -47,6 +47,11 @@ class DiskAudioCapture {
   bool skip(float seconds, float frameSeconds, const std::function<void()>& frame,
             const std::function<bool()>& more = {});
 
+  // Holds the mixer from here to the next run() or skip(), for sounds started outside them (a
+  // player opened on clips already playing): between runs the mixer otherwise plays on
+  // unheard. Destroying the player while held would wait for the mixer for ever.
+  void hold() { stopDrain(); }
+
   // Mono (the mean of the channels), in [-1, 1], at device().frequency.
   const std::vector<float>& samples() const { return samples_; }
 
