@@ -193,10 +193,14 @@ SceneRenderer::Pass::Pass(const std::string& fragment) : program(kVertex, fragme
        p.uniform("uFogDensity")};
 }
 
+std::vector<SceneRenderer::ProgramSource> SceneRenderer::programSources() {
+  return {{kVertex, std::string("#version 330 core\n") + kFragment},
+          {kVertex, std::string("#version 330 core\n#define PLAIN\n") + kFragment}};
+}
+
 SceneRenderer::SceneRenderer(TextureCache& textures)
     : textures_(textures),
-      passes_{Pass(std::string("#version 330 core\n") + kFragment),
-              Pass(std::string("#version 330 core\n#define PLAIN\n") + kFragment)} {
+      passes_{Pass(programSources()[0].fragment), Pass(programSources()[1].fragment)} {
   baseInstance_ = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_base_instance");
   persistent_ = baseInstance_ &&
                 (epoxy_gl_version() >= 44 || epoxy_has_gl_extension("GL_ARB_buffer_storage"));
