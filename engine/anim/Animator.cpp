@@ -243,16 +243,16 @@ void Animator::applyPose() {
   auto at = static_cast<float>(t);
   if (clip->hasPosition()) pose(transform(), clip->samplePosition(at));
   if (clip->hasRotation()) pose(transform(), clip->rotationKeys(), at, rootRotation_);
-  const std::vector<ChildChannel>& channels = clip->childChannels();
-  if (channels.empty()) return;
+  if (clip->childChannels().empty()) return;
   if (targetsOf_ != clip || targetsErasures_ != gameObject().world().erasures())
     findChildTargets(*clip);
-  for (size_t i = 0; i < channels.size(); ++i) {
-    Transform* target = childTargets_[i];
-    if (!target) continue;
-    const ChildChannel& c = channels[i];
-    if (!c.position.empty()) pose(*target, AnimationClip::sample(c.position, at));
-    if (!c.rotation.empty()) pose(*target, c.rotation, at, childRotations_[i]);
+  for (ChildPose& c : childPoses_) {
+    if (c.position) pose(*c.target, AnimationClip::sample(*c.position, at));
+    if (!c.rotation) continue;
+    if (c.rotation->size() > 1)
+      pose(*c.target, AnimationClip::sample(*c.rotation, at, c.written.segment), c.written);
+    else if (!c.written.valid || c.target->localRotation() != c.written.stored)
+      pose(*c.target, c.rotation->front().value, c.written);
   }
 }
 
@@ -294,8 +294,7 @@ void Animator::findChildTargets(const AnimationClip& clip) {
   if (targetsOf_ == &clip && targetsErasures_ == erasures) return;
   targetsOf_ = &clip;
   targetsErasures_ = erasures;
-  childTargets_.clear();
-  childRotations_.assign(clip.childChannels().size(), WrittenRotation{});
+  childPoses_.clear();
   for (const ChildChannel& c : clip.childChannels()) {
     Transform* at = &transform();
     std::string_view rest = c.path;
@@ -304,7 +303,11 @@ void Animator::findChildTargets(const AnimationClip& clip) {
       at = at->find(rest.substr(0, slash));
       rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
     }
-    childTargets_.push_back(at == &transform() ? nullptr : at);
+    if (!at || at == &transform() || (c.position.empty() && c.rotation.empty())) continue;
+    childPoses_.push_back(ChildPose{at,
+                                    c.position.empty() ? nullptr : &c.position,
+                                    c.rotation.empty() ? nullptr : &c.rotation,
+                                    {}});
   }
 }
 

@@ -97,10 +97,16 @@ class Animator : public Component {
   Vec3 bindPosition_{0};
   Quat bindRotation_{1, 0, 0, 0};
   AnimationSystem* system_ = nullptr;
-  // The objects the last posed clip keys below this one, by channel; null where missing.
-  // Looked up again for another clip or once objects have been freed.
-  std::vector<Transform*> childTargets_;
-  std::vector<WrittenRotation> childRotations_;  // by channel
+  // A keyed channel of the last posed clip on an object found below this one.
+  struct ChildPose {
+    Transform* target;
+    const std::vector<Vec3Key>* position;  // null when the channel keys none
+    const std::vector<QuatKey>* rotation;  // null when the channel keys none
+    WrittenRotation written;
+  };
+  // In the clip's channel order, missing objects left out. Looked up again for another clip or
+  // once objects have been freed.
+  std::vector<ChildPose> childPoses_;
   WrittenRotation rootRotation_;
   const AnimationClip* targetsOf_ = nullptr;
   std::uint64_t targetsErasures_ = 0;
