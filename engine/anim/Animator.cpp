@@ -170,23 +170,28 @@ int Animator::nextExit(double until, double& exitAt) const {
   return best;
 }
 
+// Small enough to be folded into advance(): most clips have no events.
 void Animator::collectEvents(const AnimationClip* clip, double from, double to,
                              std::vector<const AnimationEventKey*>& events) {
   if (to <= from) return;
   const bool inclusive = atEntry_;
   atEntry_ = false;
-  if (!clip || clip->events().empty()) return;
+  if (clip && !clip->events().empty()) collectClipEvents(*clip, from, to, inclusive, events);
+}
+
+void Animator::collectClipEvents(const AnimationClip& clip, double from, double to, bool inclusive,
+                                 std::vector<const AnimationEventKey*>& events) const {
   // Each event fires when its time falls in (from, to], or [from, to] on entering the state.
   const double lo = inclusive ? from - kEpsilon : from + kEpsilon;
   const double hi = to + kEpsilon;
-  if (!clip->loop) {
-    for (const AnimationEventKey& e : clip->events())
+  if (!clip.loop) {
+    for (const AnimationEventKey& e : clip.events())
       if (e.time > lo && e.time <= hi) events.push_back(&e);
     return;
   }
   const double length = stateLength();
   for (double cycle = std::max(0.0, std::floor(lo / length)); cycle * length <= hi; ++cycle)
-    for (const AnimationEventKey& e : clip->events()) {
+    for (const AnimationEventKey& e : clip.events()) {
       double at = cycle * length + e.time;
       if (at > lo && at <= hi) events.push_back(&e);
     }
@@ -239,7 +244,8 @@ void Animator::advance(float dt, std::vector<const AnimationEventKey*>& events) 
 void Animator::applyPose() {
   const AnimationClip* clip = bound_->states()[static_cast<size_t>(state_)].clip.get();
   if (!clip || !clip->hasPose()) return;
-  double t = clip->loop ? loopTime(stateLength()) : std::min<double>(time_, clip->length);
+  double t = clip->loop ? loopTime(std::max<double>(clip->length, kMinLength))
+                        : std::min<double>(time_, clip->length);
   auto at = static_cast<float>(t);
   if (clip->hasPosition()) pose(transform(), clip->samplePosition(at));
   if (clip->hasRotation()) pose(transform(), clip->rotationKeys(), at, rootRotation_);
@@ -261,6 +267,10 @@ void Animator::applyPose() {
 double Animator::loopTime(double length) {
   const double r = std::fma(-cycles_, length, time_);
   if (r >= 0 && r < length) return r;
+  return wrapLoop(length);
+}
+
+double Animator::wrapLoop(double length) {
   const double t = math::cycleTime(time_, length);
   cycles_ = std::round((time_ - t) / length);
   return t;

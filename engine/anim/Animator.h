@@ -68,6 +68,8 @@ class Animator : public Component {
   int nextExit(double until, double& exitAt) const;
   void collectEvents(const AnimationClip* clip, double from, double to,
                      std::vector<const AnimationEventKey*>& events);
+  void collectClipEvents(const AnimationClip& clip, double from, double to, bool inclusive,
+                         std::vector<const AnimationEventKey*>& events) const;
   // What a rotation channel last wrote: the sample, and the transform's value after it.
   struct WrittenRotation {
     Quat sampled{1, 0, 0, 0};
@@ -78,6 +80,7 @@ class Animator : public Component {
   void applyPose();
   // time_ within the looping clip's cycle: std::fmod(time_, length), bit for bit.
   double loopTime(double length);
+  double wrapLoop(double length);  // loopTime() past a wrap: counts the cycles anew
   static void pose(Transform& t, const Vec3& p);
   static void pose(Transform& t, const Quat& q, WrittenRotation& last);
   static void pose(Transform& t, const std::vector<QuatKey>& keys, float at, WrittenRotation& last);
