@@ -86,27 +86,12 @@ Vec3 AnimationClip::sample(const std::vector<Vec3Key>& keys, float time) {
   return lo->value + (hi->value - lo->value) * f;
 }
 
-namespace {
-// Between key `lo` and the next one.
-Quat turn(const QuatKey& lo, const QuatKey& hi, float time) {
-  if (lo.angle == 0) return lo.value;
-  float f = (time - lo.time) / (hi.time - lo.time);
-  return lo.value * glm::angleAxis(lo.angle * f, lo.axis);
-}
-}  // namespace
-
 Quat AnimationClip::sample(const std::vector<QuatKey>& keys, float time) {
   std::size_t segment = 0;
   return sample(keys, time, segment);
 }
 
-Quat AnimationClip::sample(const std::vector<QuatKey>& keys, float time, std::size_t& segment) {
-  if (keys.empty()) return Quat{1, 0, 0, 0};
-  if (time <= keys.front().time) return keys.front().value;
-  if (time >= keys.back().time) return keys.back().value;
-  // Keys have distinct times, so the pair around `time` is one and the same however found.
-  if (segment + 1 < keys.size() && keys[segment].time <= time && time < keys[segment + 1].time)
-    return turn(keys[segment], keys[segment + 1], time);
+Quat AnimationClip::search(const std::vector<QuatKey>& keys, float time, std::size_t& segment) {
   auto hi = std::upper_bound(keys.begin(), keys.end(), time,
                              [](float t, const QuatKey& k) { return t < k.time; });
   segment = static_cast<std::size_t>(hi - keys.begin()) - 1;

@@ -71,9 +71,26 @@ class AnimationClip {
   // The same, starting the search of the keys at `segment` (the index of the key before
   // `time` at the last sample), which it keeps up to date: a clip played on samples keys a
   // frame apart, mostly between the same two.
-  static Quat sample(const std::vector<QuatKey>& keys, float time, std::size_t& segment);
+  // Inline: played clips sample it every frame, mostly within the cached pair.
+  static Quat sample(const std::vector<QuatKey>& keys, float time, std::size_t& segment) {
+    if (keys.empty()) return Quat{1, 0, 0, 0};
+    if (time <= keys.front().time) return keys.front().value;
+    if (time >= keys.back().time) return keys.back().value;
+    // Keys have distinct times, so the pair around `time` is one and the same however found.
+    if (segment + 1 < keys.size() && keys[segment].time <= time && time < keys[segment + 1].time)
+      return turn(keys[segment], keys[segment + 1], time);
+    return search(keys, time, segment);
+  }
 
  private:
+  // Between key `lo` and the next one, `hi`.
+  static Quat turn(const QuatKey& lo, const QuatKey& hi, float time) {
+    if (lo.angle == 0) return lo.value;
+    float f = (time - lo.time) / (hi.time - lo.time);
+    return lo.value * glm::angleAxis(lo.angle * f, lo.axis);
+  }
+  // sample() with `time` strictly inside the keys and outside the pair at `segment`.
+  static Quat search(const std::vector<QuatKey>& keys, float time, std::size_t& segment);
   static void insert(std::vector<Vec3Key>& keys, float time, const Vec3& value);
   static void insert(std::vector<QuatKey>& keys, float time, const Vec3& eulerDegrees);
   ChildChannel& channel(std::string_view path);

@@ -262,14 +262,8 @@ void Animator::applyPose() {
   }
 }
 
-// The whole cycles of the last wrap are tried first: with the right count the remainder is exact,
-// and with a wrong one it falls outside [0, length).
-double Animator::loopTime(double length) {
-  const double r = std::fma(-cycles_, length, time_);
-  if (r >= 0 && r < length) return r;
-  return wrapLoop(length);
-}
-
+// loopTime() tries the whole cycles of the last wrap first: with the right count the remainder is
+// exact, and with a wrong one it falls outside [0, length).
 double Animator::wrapLoop(double length) {
   const double t = math::cycleTime(time_, length);
   cycles_ = std::round((time_ - t) / length);

@@ -4,6 +4,7 @@
 // local position and rotation (only the channels the clip has keys for), and to the objects below
 // it that the clip keys by path (a missing one is left out). Named events of the
 // clip reach every behaviour of the object through Behaviour::onAnimationEvent.
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -79,7 +80,10 @@ class Animator : public Component {
   };
   void applyPose();
   // time_ within the looping clip's cycle: std::fmod(time_, length), bit for bit.
-  double loopTime(double length);
+  double loopTime(double length) {
+    const double r = std::fma(-cycles_, length, time_);
+    return r >= 0 && r < length ? r : wrapLoop(length);
+  }
   double wrapLoop(double length);  // loopTime() past a wrap: counts the cycles anew
   static void pose(Transform& t, const Vec3& p);
   static void pose(Transform& t, const Quat& q, WrittenRotation& last);
