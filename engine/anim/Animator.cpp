@@ -249,16 +249,19 @@ void Animator::applyPose() {
   auto at = static_cast<float>(t);
   if (clip->hasPosition()) pose(transform(), clip->samplePosition(at));
   if (clip->hasRotation()) pose(transform(), clip->rotationKeys(), at, rootRotation_);
-  if (clip->childChannels().empty()) return;
-  if (targetsOf_ != clip || targetsErasures_ != gameObject().world().erasures())
+  const std::vector<ChildChannel>& channels = clip->childChannels();
+  if (channels.empty()) return;
+  if (targetsOf_ != clip || targetsErasures_ != gameObject().world().erasures() ||
+      targetsChannels_ != channels.size())
     findChildTargets(*clip);
   for (ChildPose& c : childPoses_) {
-    if (c.position) pose(*c.target, AnimationClip::sample(*c.position, at));
-    if (!c.rotation) continue;
-    if (c.rotation->size() > 1)
-      pose(*c.target, AnimationClip::sample(*c.rotation, at, c.written.segment), c.written);
-    else if (!c.written.valid || c.target->localRotation() != c.written.stored)
-      pose(*c.target, c.rotation->front().value, c.written);
+    const ChildChannel& channel = channels[c.channel];
+    if (!channel.position.empty()) pose(*c.target, AnimationClip::sample(channel.position, at));
+    const std::vector<QuatKey>& keys = channel.rotation;
+    if (keys.size() > 1)
+      pose(*c.target, AnimationClip::sample(keys, at, c.written.segment), c.written);
+    else if (!keys.empty() && (!c.written.valid || c.target->localRotation() != c.written.stored))
+      pose(*c.target, keys.front().value, c.written);
   }
 }
 
@@ -294,24 +297,19 @@ void Animator::pose(Transform& t, const Quat& q, WrittenRotation& last) {
 }
 
 void Animator::findChildTargets(const AnimationClip& clip) {
-  const std::uint64_t erasures = gameObject().world().erasures();
-  if (targetsOf_ == &clip && targetsErasures_ == erasures) return;
   targetsOf_ = &clip;
-  targetsErasures_ = erasures;
+  targetsErasures_ = gameObject().world().erasures();
+  targetsChannels_ = clip.childChannels().size();
   childPoses_.clear();
-  for (const ChildChannel& c : clip.childChannels()) {
+  for (size_t i = 0; i < targetsChannels_; ++i) {
     Transform* at = &transform();
-    std::string_view rest = c.path;
+    std::string_view rest = clip.childChannels()[i].path;
     while (at && !rest.empty()) {
       const size_t slash = rest.find('/');
       at = at->find(rest.substr(0, slash));
       rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
     }
-    if (!at || at == &transform() || (c.position.empty() && c.rotation.empty())) continue;
-    childPoses_.push_back(ChildPose{at,
-                                    c.position.empty() ? nullptr : &c.position,
-                                    c.rotation.empty() ? nullptr : &c.rotation,
-                                    {}});
+    if (at && at != &transform()) childPoses_.push_back(ChildPose{at, i, {}});
   }
 }
 

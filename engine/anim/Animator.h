@@ -104,19 +104,19 @@ class Animator : public Component {
   Vec3 bindPosition_{0};
   Quat bindRotation_{1, 0, 0, 0};
   AnimationSystem* system_ = nullptr;
-  // A keyed channel of the last posed clip on an object found below this one.
+  // A channel of the last posed clip whose object was found below this one.
   struct ChildPose {
     Transform* target;
-    const std::vector<Vec3Key>* position;  // null when the channel keys none
-    const std::vector<QuatKey>* rotation;  // null when the channel keys none
+    std::size_t channel;  // index into the clip's child channels
     WrittenRotation written;
   };
-  // In the clip's channel order, missing objects left out. Looked up again for another clip or
-  // once objects have been freed.
+  // In the clip's channel order, missing objects left out. Looked up again for another clip,
+  // once objects have been freed, or when the clip has gained channels.
   std::vector<ChildPose> childPoses_;
   WrittenRotation rootRotation_;
   const AnimationClip* targetsOf_ = nullptr;
   std::uint64_t targetsErasures_ = 0;
+  std::size_t targetsChannels_ = 0;
 };
 
 }  // namespace vm

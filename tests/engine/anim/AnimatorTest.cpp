@@ -343,6 +343,28 @@ TEST(AnimatorChildren, ClipsPoseObjectsBelowByPathAndFollowDestroyedOnes) {
   EXPECT_NEAR(newLeg.transform().localEulerAngles().x, 340, 1e-3f);  // -20, read back
 }
 
+// Keys added to a clip in play, on a channel it had or on a new one, are posed from the next frame.
+TEST(AnimatorChildren, AClipKeyedFurtherWhileItPlaysPosesTheNewKeys) {
+  Engine e;
+  GameObject& body = e.world().create("Body");
+  GameObject& leg = e.world().create("Leg", &body.transform());
+  GameObject& arm = e.world().create("Arm", &body.transform());
+  auto clip = std::make_shared<AnimationClip>("grow", 1.0f, true);
+  clip->childRotationKey("Leg", 0, {10, 0, 0});
+  playOnly(body, clip);
+  e.world().activate();
+  e.step(0.25f);
+  EXPECT_NEAR(leg.transform().localEulerAngles().x, 10, 1e-3f);
+
+  for (int i = 0; i < 8; ++i)  // enough keys to move the channels' storage
+    clip->childPositionKey("Arm", 0.1f * static_cast<float>(i),
+                           {0, 0.1f * static_cast<float>(i), 0});
+  clip->childRotationKey("Leg", 1, {30, 0, 0});
+  e.step(0.25f);
+  EXPECT_NEAR(leg.transform().localEulerAngles().x, 20, 1e-3f);
+  expectVec(arm.transform().localPosition(), {0, 0.5f, 0});
+}
+
 TEST(AnimationClipRotation, TurnsTheShorterWayAtASteadyRateBetweenKeys) {
   struct Case {
     const char* what;
