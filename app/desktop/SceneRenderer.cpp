@@ -503,7 +503,12 @@ DrawFigures SceneRenderer::draw(vm::Engine& engine, int width, int height) {
   const vm::RenderSettings& settings = rw.settings();
   const vm::Color sky = cam ? cam->clearColor : vm::Color{0.1f, 0.1f, 0.12f, 1};
   glClearColor(sky.r, sky.g, sky.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Stencil too, though nothing reads it: depth and stencil share each pixel's word, and
+  // clearing depth alone keeps the stencil bits, read and written back pixel by pixel
+  // (a software rasteriser spent as long on that as on shading), where both together are
+  // one fill.
+  glClearStencil(0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   if (!cam) return figures;
 
   const glm::mat4 viewProjection = cam->projectionMatrix() * cam->viewMatrix();
