@@ -238,10 +238,14 @@ SceneRenderer::Pass::Pass(const std::string& fragment) : program(kVertex, fragme
        p.uniform("uVertexCount")};
 }
 
+std::vector<SceneRenderer::ProgramSource> SceneRenderer::programSources() {
+  return {{kVertex, std::string("#version 330 core\n") + kFragment},
+          {kVertex, std::string("#version 330 core\n#define PLAIN\n") + kFragment}};
+}
+
 SceneRenderer::SceneRenderer(TextureCache& textures)
     : textures_(textures),
-      passes_{Pass(std::string("#version 330 core\n") + kFragment),
-              Pass(std::string("#version 330 core\n#define PLAIN\n") + kFragment)} {
+      passes_{Pass(programSources()[0].fragment), Pass(programSources()[1].fragment)} {
   static_assert(sizeof(Instance) == kInstanceTexels * sizeof(glm::vec4));
   persistent_ = epoxy_gl_version() >= 44 || epoxy_has_gl_extension("GL_ARB_buffer_storage");
   glGenBuffers(1, &instanceBuffer_);

@@ -42,6 +42,14 @@ class SceneRenderer {
   // Into the bound framebuffer of `width` x `height` px.
   DrawFigures draw(vm::Engine& engine, int width, int height);
 
+  // The shading programs' sources, textured then plain, as each pass links them (the start-up
+  // floor benchmark compiles the same ones).
+  struct ProgramSource {
+    const char* vertex;
+    std::string fragment;
+  };
+  static std::vector<ProgramSource> programSources();
+
  private:
   struct GpuShape;
   struct GpuMesh;

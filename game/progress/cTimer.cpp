@@ -55,7 +55,7 @@ void cTimer::start() {
 }
 
 void cTimer::update() {
-  countdownStep();
+  countdownStep(false);
 }
 
 void cTimer::startTimer(float from) {
@@ -63,13 +63,13 @@ void cTimer::startTimer(float from) {
   stop = false;
   timeLeft = from;
   announce(RunEvent::Timer, static_cast<int>(std::lround(from)), "start");
-  countdownStep();
+  countdownStep(true);
   // One display at a time: a restart replaces the one a time-up left waiting.
   if (display_) stopCoroutine(display_);
   display_ = startCoroutine(display());
 }
 
-void cTimer::countdownStep() {
+void cTimer::countdownStep(bool restart) {
   if (stop) return;
   timeLeft -= vm::Time::deltaTime();
   const clock::Reading face = clock::read(timeLeft);
@@ -82,10 +82,11 @@ void cTimer::countdownStep() {
     minutes = 0;
     seconds = 0;
     timeUp = true;
-  } else if (seconds == 0 && timeAdded) {
-    // An exact minute left in a frame without game time: the restart of AddTime. The time-up
-    // path returns at once there, and the sound it provokes is stopped by AddTime. Any other
-    // restart on a whole minute (a resume after a crash) is not a time-up.
+  } else if (seconds == 0 && timeAdded && restart) {
+    // An exact minute left at AddTime's own restart: the time-up path returns at once there,
+    // and AddTime stops the sound it provokes. Any other whole minute (a resume after a crash,
+    // the rest of the frozen frame in which the video ended) is not a time-up, so no sound
+    // starts again after that stop.
     timeUp = true;
   }
   if (timeUp) {

@@ -64,7 +64,8 @@ class cTimer : public vm::Behaviour, public TimerFlags {
   static void resetStatics() { resetTimerFlags(); }
 
  private:
-  void countdownStep();
+  // `restart`: the step that startTimer runs at once.
+  void countdownStep(bool restart);
   vm::Routine display();
 
   vm::RoutineId display_ = 0;  // the running display routine, if any

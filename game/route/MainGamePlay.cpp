@@ -212,16 +212,17 @@ void MainGamePlay::HPlayBtn() {
   vm::AudioListener::setVolume(1);
 }
 
-// The next line opens once the level just finished has its score in this mode; after the
-// last level, and outside the four level scenes' order, it is the main menu.
+// From Purple line up (and outside the four level scenes) the saved Purple-line-up score opens
+// Green line up, in either mode. From a later line, the next one opens once the line just
+// finished has its score in this mode; after the last level it is the main menu.
 void MainGamePlay::GotoNext() {
   const int index = gameObject().world().engine()
                         ? gameObject().world().engine()->scenes().activeSceneIndex()
                         : -1;
   const int level =
       index >= kFirstLevelScene && index <= kLastLevelScene ? index - kFirstLevelScene + 1 : 1;
-  const auto& scores =
-      LoadingScreen::isFreeMode ? prefkeys::kFreeModeScores : prefkeys::kTimerModeScores;
+  const auto& scores = LoadingScreen::isFreeMode && level > 1 ? prefkeys::kFreeModeScores
+                                                              : prefkeys::kTimerModeScores;
   if (index == kLastLevelScene ||
       !CryptograpicEncryption::HasKey(scores[static_cast<size_t>(level - 1)])) {
     loadScene(kMenuScene);

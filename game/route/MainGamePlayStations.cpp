@@ -198,13 +198,14 @@ void MainGamePlay::stopAtMarker(bool underground) {
   else
     isAnimOutsideSt = true;
 
+  // The warning line is the HUD's: it is blanked whether or not the rig carries its sounds.
+  if (!underground && overSpeed)
+    if (auto* line = overSpeed->getComponent<vm::Text>()) line->setText("");
   if (auto* sounds = getComponent<SoundController>()) {
     if (underground) {
       if (sounds->TunnelAmb) sounds->TunnelAmb->stop();
-    } else {
-      if (sounds->trainAmbience) sounds->trainAmbience->stop();
-      if (overSpeed)
-        if (auto* line = overSpeed->getComponent<vm::Text>()) line->setText("");
+    } else if (sounds->trainAmbience) {
+      sounds->trainAmbience->stop();
     }
     if (vm::AudioSource* amb = sounds->stationAmb) {
       if (MainMenu::isSound) {

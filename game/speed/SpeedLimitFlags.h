@@ -7,8 +7,8 @@ namespace game {
 // The values, each with its starting value. Beside each: who sets it; who clears it.
 struct SpeedLimitFlagValues {
   int maxCount = 60;              // the zone start volumes, SpeedLimit creation; (overwritten)
-  bool isLimit5 = false;          // "SpeedLimit5Start"; the station stop, departure, a resume
-  bool isTrainCol = false;        // the second-train volumes; the route controller at the works
+  bool isLimit5 = false;          // "SpeedLimit5Start"; station stop, departure, resume, creation
+  bool isTrainCol = false;        // the second-train volumes; the work-zone resets, creation
   bool isLicencePunched = false;  // a speed-camera offence, the card volumes; ScoreManager
   bool rewardPunched = false;     // the licence burn; VideoAds after the video
 };

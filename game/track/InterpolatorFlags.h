@@ -6,7 +6,7 @@ namespace game {
 // The values, each with its starting value. Beside each: who sets it; who clears it.
 struct InterpolatorFlagValues {
   float newSliderValue = 0;  // SplineInterpolator each frame; (never cleared)
-  bool isLerpZero = false;   // a failure screen going up; interpolator creation, ResumeFromStation
+  bool isLerpZero = false;   // crash, licence burn, time-up; creation and each of their resumes
 };
 
 struct InterpolatorFlags {

@@ -6,12 +6,12 @@ namespace game {
 
 // The values, each with its starting value. Beside each: who sets it; who clears it.
 struct MotionStateValues {
-  float speed = 0.05f;            // SplineInterpolator each frame; (never cleared)
+  float speed = 0.05f;            // SplineInterpolator each frame, 0 at the stop marker; (never)
   float tLerp = 0;                // SplineInterpolator each frame; stop marker, close step, restart
   float t = 0;                    // SplineInterpolator each frame; SplineInterpolator each frame
-  bool isPressed = false;         // stop button press on a moving train; stop button release
-  bool isTrainStopped = false;    // stop marker; departure glide's end, creation
-  bool isStopBtnPressed = false;  // stop button press; stop button release, creation
+  bool isPressed = false;         // stop button press on a moving train; its release, scene reset
+  bool isTrainStopped = false;    // stop marker; departure glide's end, creation, scene reset
+  bool isStopBtnPressed = false;  // stop button press; its release, creation, scene reset
 };
 
 struct MotionState {

@@ -4,6 +4,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/GameObject.h"
+#include "game/track/MarkerOrder.h"
 
 namespace game {
 
@@ -36,10 +37,11 @@ std::optional<std::vector<vm::GameObject*>> SplineController::GetTransforms() co
   std::vector<vm::GameObject*> markers;
   collectActive(*SplineRoot, markers);
   std::erase(markers, SplineRoot);
-  // Plain text order, not numeric: marker names are chosen to sort in path order.
-  std::stable_sort(
-      markers.begin(), markers.end(),
-      [](const vm::GameObject* a, const vm::GameObject* b) { return a->name() < b->name(); });
+  // Text order, not numeric: marker names are chosen to sort in path order.
+  std::stable_sort(markers.begin(), markers.end(),
+                   [](const vm::GameObject* a, const vm::GameObject* b) {
+                     return markerNameLess(a->name(), b->name());
+                   });
   return markers;
 }
 

@@ -29,8 +29,8 @@ class SplineController : public vm::Behaviour {
 
   void start() override;
 
-  // The active markers, sorted by name in plain text order (P10 before P2); none without a
-  // root.
+  // The active markers, sorted by name in text order (P10 before P2, case looked at last);
+  // none without a root.
   std::optional<std::vector<vm::GameObject*>> GetTransforms() const;
   void DisableTransforms();
   void FollowSpline();

@@ -27,6 +27,12 @@ constexpr const char* kStoppedState = "Stopped";
 
 constexpr int kRedReadout = 80;
 
+// The misuse errors' messages.
+constexpr const char* kStartOutsideReset = "First reset, add points and then call here";
+constexpr const char* kAddAfterStart = "Cannot add points after start";
+constexpr const char* kModeAfterStart = "Cannot change mode after start";
+constexpr const char* kTooFewPoints = "Invalid number of points";
+
 float dot4(const vm::Quat& a, const vm::Quat& b) {
   return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
 }
@@ -54,12 +60,12 @@ void SplineInterpolator::Reset() {
 
 void SplineInterpolator::AddPoint(const vm::Vec3& pos, const vm::Quat& quat, float timeInSeconds,
                                   const vm::Vec2& easeInOut) {
-  if (mState != kResetState) throw SplineError("Cannot add points after start");
+  if (mState != kResetState) throw SplineError(kAddAfterStart);
   mNodes.push_back(std::make_shared<SplineNode>(pos, quat, timeInSeconds, easeInOut));
 }
 
 void SplineInterpolator::SetAutoCloseMode(float joiningPointTime) {
-  if (mState != kResetState) throw SplineError("Cannot change mode after start");
+  if (mState != kResetState) throw SplineError(kModeAfterStart);
   mEndPointsMode = eEndPointsMode::AUTOCLOSED;
   // Nothing to close yet; the start then refuses the empty list.
   if (mNodes.empty()) return;
@@ -84,13 +90,13 @@ void SplineInterpolator::SetAutoCloseMode(float joiningPointTime) {
 }
 
 void SplineInterpolator::SetExplicitMode() {
-  if (mState != kResetState) throw SplineError("Cannot change mode after start");
+  if (mState != kResetState) throw SplineError(kModeAfterStart);
   mEndPointsMode = eEndPointsMode::EXPLICIT;
 }
 
 void SplineInterpolator::StartInterpolation(OnEndCallback endCallback, bool bRotations,
                                             eWrapMode mode) {
-  if (mState != kResetState) throw SplineError("First reset, add points and then call here");
+  if (mState != kResetState) throw SplineError(kStartOutsideReset);
   mState = mode == eWrapMode::ONCE ? kOnceState : kLoopState;
   mRotations = bRotations;
   mOnEndCallback = std::move(endCallback);
@@ -98,7 +104,7 @@ void SplineInterpolator::StartInterpolation(OnEndCallback endCallback, bool bRot
 }
 
 void SplineInterpolator::SetInput() {
-  if (mNodes.size() <= 1) throw SplineError("Invalid number of points");
+  if (mNodes.size() <= 1) throw SplineError(kTooFewPoints);
 
   if (mRotations) {
     // Each step takes the short way; a flipped node is the one compared with the next.
@@ -114,7 +120,7 @@ void SplineInterpolator::SetInput() {
   }
 
   if (mEndPointsMode == eEndPointsMode::EXPLICIT) {
-    if (mNodes.size() <= 3) throw SplineError("Invalid number of points");
+    if (mNodes.size() <= 3) throw SplineError(kTooFewPoints);
   } else if (mEndPointsMode == eEndPointsMode::AUTO) {
     std::shared_ptr<SplineNode> first = mNodes.front();
     std::shared_ptr<SplineNode> last = mNodes.back();
@@ -211,7 +217,11 @@ void SplineInterpolator::onTriggerEnter(vm::GameObject& other) {
 
 vm::Vec3 SplineInterpolator::GetHermiteAtTime(float timeParam) const {
   const int n = static_cast<int>(mNodes.size());
+  // Before a start, or before the path's first node, there is no segment to read: the path's
+  // first point stands in rather than a read outside the list.
+  if (n < 4) return mNodes.empty() ? vm::Vec3{0} : node(0).Point;
   if (timeParam >= node(n - 2).Time) return node(n - 2).Point;
+  if (!(timeParam >= node(1).Time)) return node(1).Point;
   int c = 1;
   while (c < n - 2 && !(node(c).Time > timeParam)) ++c;
   const int idx = c - 1;

@@ -1,5 +1,7 @@
 #include "scenes/builders/AdWiring.h"
 
+#include <string_view>
+
 #include "engine/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
@@ -41,10 +43,19 @@ bool videoWillPlay() {
          game::VexaAdvertisement::rewardedReady();
 }
 
+// The holder this scene built: the ad service's front of an earlier scene, kept across the
+// load, carries the same name and must not get a second component (that one would remove it).
+vm::GameObject* ownHolder(const vm::World& w, std::string_view name) {
+  for (const auto& o : w.objects())
+    if (o->name() == name && !o->transform().root().gameObject().persistent()) return o.get();
+  return nullptr;
+}
+
 }  // namespace
 
 void addAdComponents(vm::World& w) {
-  if (vm::GameObject* o = w.findAny(kVexaAdvertisement)) o->addComponent<game::VexaAdvertisement>();
+  if (vm::GameObject* o = ownHolder(w, kVexaAdvertisement))
+    o->addComponent<game::VexaAdvertisement>();
   if (vm::GameObject* o = w.findAny(kVideoAdsObj)) o->addComponent<game::VideoAds>();
 }
 

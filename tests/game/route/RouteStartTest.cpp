@@ -203,8 +203,9 @@ TEST(RouteControlsTest, NextLevelNeedsTheSavedPurpleLineScore) {
   }
 }
 
-// In Free Mode the finished level's own Free Mode score opens the next one.
-TEST(RouteControlsTest, NextLevelInFreeModeNeedsTheFreeModeScore) {
+// From the first line the Purple-line-up score opens the next one in Free Mode too; its Free
+// Mode score alone does not.
+TEST(RouteControlsTest, NextLevelInFreeModeNeedsThePurpleLineScore) {
   for (std::string_view key :
        {game::prefkeys::kScorePurpleKey, game::prefkeys::kScorePurpleKeyFM}) {
     SCOPED_TRACE(key);
@@ -214,8 +215,7 @@ TEST(RouteControlsTest, NextLevelInFreeModeNeedsTheFreeModeScore) {
     game::CryptograpicEncryption::SetInt(key, 900);
     s.route->GotoNext();
     s.step();
-    EXPECT_EQ(key == game::prefkeys::kScorePurpleKeyFM ? 3 : 0,
-              s.engine.scenes().activeSceneIndex());
+    EXPECT_EQ(key == game::prefkeys::kScorePurpleKey ? 3 : 0, s.engine.scenes().activeSceneIndex());
   }
 }
 

@@ -214,6 +214,29 @@ TEST(StationStop, TheTrainAmbienceGivesWayToTheStationAmbience) {
   }
 }
 
+// The stop blanks the over-speed line overground only, and not only on a rig with its sounds.
+TEST(StationStop, TheOvergroundStopBlanksTheOverSpeedLine) {
+  struct Case {
+    bool underground;
+    bool withSounds;
+    const char* shown;
+  };
+  for (const Case& c : {Case{false, true, ""}, Case{false, false, ""}, Case{true, true, "OVER"},
+                        Case{true, false, "OVER"}}) {
+    SCOPED_TRACE(testing::Message()
+                 << "underground " << c.underground << ", sounds " << c.withSounds);
+    RouteScene s;
+    if (!c.withSounds) {
+      s.engine.world().destroy(*s.sounds);
+      s.step();
+    }
+    s.overSpeed->text = "OVER";
+    // Straight to the handler: the next frame's own step writes its " " at a standstill.
+    s.route->onTriggerEnter(c.underground ? *s.underMarker : *s.stopMarker);
+    EXPECT_EQ(c.shown, s.overSpeed->text);
+  }
+}
+
 // Below ground: the tunnel entry re-arms the underground marker, kind B moves the underground
 // model, and the stop there shows no last-stop objects.
 TEST(StationStop, UndergroundStopAndTheTunnelVolumes) {

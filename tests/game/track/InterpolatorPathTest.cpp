@@ -96,6 +96,8 @@ TEST_F(Path, CatmullRomCurveThroughTheNodes) {
   expectVec({25.625f, 0, 0}, in.GetHermiteAtTime(25));
   expectVec({30, 0, 0}, in.GetHermiteAtTime(30));
   expectVec({30, 0, 0}, in.GetHermiteAtTime(45));
+  // Before the first node the path's start stands in; there is no segment before it.
+  expectVec({0, 0, 0}, in.GetHermiteAtTime(-5));
 }
 
 TEST_F(Path, RotationsAreFlippedToTakeTheShortWay) {
@@ -190,6 +192,7 @@ TEST_F(Path, TooFewNodesAreRefusedAndTheStepStaysIdle) {
       EXPECT_STREQ("Invalid number of points", e.what());
     }
     EXPECT_EQ(static_cast<size_t>(c.nodes), in.mNodes.size());
+    expectVec({0, 0, 0}, in.GetHermiteAtTime(0.5f));  // no segment: the first point, no read past
     rig.holdSteady(0.5f);
     rig.step(4);
     EXPECT_EQ(0, in.mCurrentTime);

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/platform/Log.h"
 #include "game/track/GameManagerAD.h"
+#include "game/track/MarkerOrder.h"
 #include "game/track/SplineController.h"
 #include "game/track/SplineInterpolator.h"
 #include "game/track/TrackFixture.h"
@@ -69,15 +70,35 @@ const std::vector<std::pair<std::string, Vec3>> kFive = {{"P0", {0, 0, 0}},
                                                          {"P3", {10, 0, 20}},
                                                          {"P4", {0, 0, 5}}};
 
-TEST(SplineController, MarkersAreFollowedInPlainTextOrder) {
-  ControllerScene s({{"P1", {1, 0, 0}}, {"P2", {2, 0, 0}}, {"P10", {10, 0, 0}}});
+TEST(SplineController, MarkersAreFollowedInTextOrder) {
+  ControllerScene s(
+      {{"P1", {1, 0, 0}}, {"P2", {2, 0, 0}}, {"P10", {10, 0, 0}}, {"p15", {15, 0, 0}}});
   s.ctl->AutoClose = false;
   s.run();
-  EXPECT_EQ((std::vector<std::string>{"P1", "P10", "P2"}), s.order());
-  ASSERT_EQ(5u, s.interp->mNodes.size());
+  // Not numeric, and case is looked at last: by character code "p15" would come after "P2".
+  EXPECT_EQ((std::vector<std::string>{"P1", "P10", "p15", "P2"}), s.order());
+  ASSERT_EQ(6u, s.interp->mNodes.size());
   expectVec({1, 0, 0}, s.interp->mNodes[1]->Point);
   expectVec({10, 0, 0}, s.interp->mNodes[2]->Point);
-  expectVec({2, 0, 0}, s.interp->mNodes[3]->Point);
+  expectVec({15, 0, 0}, s.interp->mNodes[3]->Point);
+  expectVec({2, 0, 0}, s.interp->mNodes[4]->Point);
+}
+
+TEST(SplineController, MarkerNamesCompareAsTextNotByCharacterCode) {
+  struct Case {
+    const char* before;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"P1", "P10"}, {"P10", "P2"}, {"a1", "B2"},        {"b", "B"},    {"ab", "AB"},
+      {"AB", "abc"}, {"P_1", "P1"}, {"Mark 2", "Mark2"}, {"M09", "m1"}, {"Z", "\xc3\xa9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " < " + c.after);
+    EXPECT_TRUE(game::markerNameLess(c.before, c.after));
+    EXPECT_FALSE(game::markerNameLess(c.after, c.before));
+  }
+  EXPECT_FALSE(game::markerNameLess("P1", "P1"));
 }
 
 TEST(SplineController, OpenTrackSpansTheDurationAndEndsOnTheLastMarker) {

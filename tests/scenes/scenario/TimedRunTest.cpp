@@ -10,6 +10,7 @@
 #include "Drive.h"
 #include "LevelRun.h"
 #include "app/headless/RunRecords.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/AdService.h"
 #include "engine/services/Services.h"
@@ -134,6 +135,7 @@ TEST_F(TimedRun, ADawdledFirstLegTimesUpAndAWatchedVideoGivesAMinute) {
   EXPECT_FALSE(run.find("TimeUpPanel"));
   EXPECT_FALSE(run.usable("Throttle"));
 
+  const size_t soundsBefore = run.sounds().size();
   run.tap("WatchVideoButton");
   EXPECT_FALSE(run.find("SaveMePanel"));
   ASSERT_TRUE(run.runUntil([] { return !cTimer::timeUpReward; }, 5)) << "the video never ended";
@@ -141,6 +143,11 @@ TEST_F(TimedRun, ADawdledFirstLegTimesUpAndAWatchedVideoGivesAMinute) {
   EXPECT_NEAR(cTimer::timeLeft, 60, 0.1);
   EXPECT_FALSE(run.find("TimeUpPanel"));
   EXPECT_EQ(game::MainGamePlay::rewardCounter, 1);
+  // The time-up sound that the restart provokes is stopped at once, and none starts after.
+  std::vector<vm::AudioAction> sinceTheTap;
+  for (size_t i = soundsBefore; i < run.sounds().size(); ++i)
+    if (run.sounds()[i].object.starts_with("Timeup")) sinceTheTap.push_back(run.sounds()[i].action);
+  EXPECT_EQ(sinceTheTap, (std::vector{vm::AudioAction::Play, vm::AudioAction::Stop}));
 
   // The run goes on: to the first station with the minute.
   ASSERT_NO_FATAL_FAILURE(driveOn());
