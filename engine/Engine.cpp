@@ -16,11 +16,15 @@ namespace vm {
 
 namespace {
 Engine* gCurrent = nullptr;
-}
+Engine* gNewest = nullptr;  // the live engines, newest first through olderLive_
+}  // namespace
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)), world_(this) {
   previous_ = gCurrent;
   gCurrent = this;
+  olderLive_ = gNewest;
+  if (gNewest) gNewest->newerLive_ = this;
+  gNewest = this;
   Random::seed(config_.seed);
   services_ = std::make_unique<Services>(*this);
   physics_ = std::make_unique<Physics>(*this);
@@ -33,10 +37,20 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), world_(this) {
 }
 
 Engine::~Engine() {
-  // The objects go first, while every subsystem they may leave still exists.
+  // The objects go first, kept ones too, while every subsystem they may leave still exists and
+  // this is the engine they reach.
+  Engine* const restore = gCurrent == this ? previous_ : gCurrent;
+  gCurrent = this;
   world_.clearScene();
+  world_.teardown();
   scheduler_.clear();
-  if (gCurrent == this) gCurrent = previous_;
+  // No engine may be left pointing back at this one.
+  if (olderLive_) olderLive_->newerLive_ = newerLive_;
+  if (newerLive_) newerLive_->olderLive_ = olderLive_;
+  if (gNewest == this) gNewest = olderLive_;
+  for (Engine* e = gNewest; e; e = e->olderLive_)
+    if (e->previous_ == this) e->previous_ = previous_;
+  gCurrent = restore;
 }
 
 Engine& Engine::current() {

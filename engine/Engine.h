@@ -82,7 +82,9 @@ class Engine {
   EventList events_;
   MissingNames missing_;
   World world_;  // last member: its objects go first, while the subsystems still exist
-  Engine* previous_ = nullptr;
+  Engine* previous_ = nullptr;  // current when this one was made; current again when it goes
+  Engine* olderLive_ = nullptr;
+  Engine* newerLive_ = nullptr;
 };
 
 }  // namespace vm

@@ -162,6 +162,7 @@ class Session {
     if (o.autopilot) pilot_.emplace();
     if (!o.recordFile.empty()) recorder_.emplace(recording_);
     engine_.audio().setRecording(false);
+    report_.watch(engine_);
     applyPlayOptions(engine_, o.play);
     engine_.services().platform().setClipboardHook(
         [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
@@ -202,7 +203,7 @@ class Session {
   void saveRecording();
   // A scene has loaded: the report's samples start again and its buttons are bound.
   void sceneLoaded();
-  void openReport() { report_.open(ReportOverlay::recordOf(engine_, *samples_)); }
+  void openReport() { report_.open(report_.recordOf(engine_, *samples_)); }
 
   const DesktopOptions& o_;
   Window& window_;
@@ -235,7 +236,7 @@ class Session {
 };
 
 void Session::sceneLoaded() {
-  report_.close();
+  report_.newRun(engine_);
   line_.reset();
   const std::string& scene = engine_.scenes().activeSceneName();
   if (scene.size() == 2 && scene[0] == 'L') {
@@ -253,13 +254,13 @@ void Session::sceneLoaded() {
 
 void Session::play(double scriptTime, float dt) {
   if (driver_) driver_->apply(engine_, scriptTime);
-  if (pilot_) {
-    pilot_->frame(engine_, scriptTime);
-    // The autopilot sits the video out to its end and closes it, as a player does.
+  if (pilot_) pilot_->frame(engine_, scriptTime);
+  // The autopilot and a run script sit the video out to its end and close it, as a player does
+  // (a script leaves it early only with `tap Skip`), so a scripted window run continues as sim's.
+  if ((pilot_ && pilot_->engaged()) || driver_) {
     vm::AdService& ads = engine_.services().ads();
     const float now = engine_.services().now();
-    if (pilot_->engaged() && AdOverlay::showing(ads) && AdOverlay::remaining(ads, now) <= 0)
-      AdOverlay::back(ads, now);
+    if (AdOverlay::showing(ads) && AdOverlay::remaining(ads, now) <= 0) AdOverlay::back(ads, now);
   }
   if (recorder_) recorder_->frame(engine_, scriptTime);
   engine_.step(dt);

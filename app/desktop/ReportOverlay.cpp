@@ -10,17 +10,32 @@
 #include "app/headless/RunSamples.h"
 #include "engine/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "game/progress/LoadingScreenFlags.h"
 #include "game/progress/ScoreManager.h"
 
 namespace app {
 
-nlohmann::ordered_json ReportOverlay::recordOf(vm::Engine& engine, const RunSamples& samples) {
+void ReportOverlay::watch(vm::Engine& engine) {
+  watchTimerAtStops(engine, timerAtStops_);
+}
+
+void ReportOverlay::newRun(vm::Engine& engine) {
+  close();
+  engine.events().clear();
+  timerAtStops_.clear();
+}
+
+nlohmann::ordered_json ReportOverlay::recordOf(vm::Engine& engine,
+                                               const RunSamples& samples) const {
   nlohmann::ordered_json run;
   run["scene"] = engine.scenes().activeSceneName();
   run["game_time"] = engine.time().time;
   run["score"] = game::ScoreManager::score;
   run["judgements"] = toJson(judgements(engine.events()));
   run["stops"] = toJson(stopRecords(engine.events()));
+  // Timer Mode's legs: what each was allowed and what was left at its stop.
+  if (!game::LoadingScreenFlags::isFreeMode)
+    run["timer"] = timerJson(engine.events(), timerAtStops_);
   run["zones"] = samples.zonesPassed();
   run["samples"] = samples.samples();
   return run;

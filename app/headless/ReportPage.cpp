@@ -6,6 +6,8 @@
 #include <optional>
 #include <sstream>
 
+#include "game/progress/ScoreState.h"
+
 namespace app {
 
 namespace {
@@ -239,7 +241,7 @@ ReportPage layOutReport(const nlohmann::ordered_json& run) {
 
   ReportGroup losses{"offences", {}};
   for (const auto& j : judgements) {
-    if (field(j, "gl", std::string()) != "Lost") continue;
+    if (field(j, "gl", std::string()) != game::ScoreState::kLost) continue;
     const float x = c.x(distanceAt(samples, field(j, "time", 0.0)));
     losses.items.push_back({"offence",
                             {line({{x - 5, kBottom - 15}, {x + 5, kBottom - 5}}, kLoss, 2),

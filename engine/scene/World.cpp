@@ -42,6 +42,10 @@ void World::drainMoved(std::vector<Transform*>& out, WatchList list) {
 }
 
 World::~World() {
+  teardown();
+}
+
+void World::teardown() {
   // Free children before parents, and detach everything while the engine still exists.
   live_ = false;
   eraseObjects(false, false);

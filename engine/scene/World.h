@@ -59,6 +59,8 @@ class World {
 
   // Removes every object not marked to survive loads (at once; used between scenes).
   void clearScene();
+  // Every object, kept ones too, detached and freed (the engine's last step).
+  void teardown();
 
   // Engine-internal hooks.
   void registerBehaviour(Behaviour& b);

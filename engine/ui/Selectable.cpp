@@ -9,14 +9,15 @@ namespace vm {
 
 bool Selectable::isInteractable() const {
   if (!interactable) return false;
+  const UiSystem* ui = uiSystem();
   for (const Transform* t = &transform(); t; t = t->parent()) {
     bool stop = false;
     for (const auto& c : t->gameObject().components()) {
       if (c->isDestroyed()) continue;
-      if (const auto* g = dynamic_cast<const CanvasGroup*>(c.get())) {
-        if (!g->interactable) return false;
-        stop = stop || g->ignoreParentGroups;
-      }
+      if (ui ? !ui->isCanvasGroup(*c) : !dynamic_cast<const CanvasGroup*>(c.get())) continue;
+      const auto* g = static_cast<const CanvasGroup*>(c.get());
+      if (!g->interactable) return false;
+      stop = stop || g->ignoreParentGroups;
     }
     if (stop) break;
   }

@@ -28,41 +28,77 @@ struct Inherited {
   int depth = 0;
 };
 
+// What the walk does with a component: the first of these types it is, and whether it draws.
+enum Role : std::uint8_t { kOther, kRect, kGroup, kControl, kCanvas, kGraphic, kDraws = 0x80 };
+using Roles = std::unordered_map<const std::type_info*, std::uint8_t>;
+
+// A type's role is the same for all its components: cast once per type, not once per walk.
+std::uint8_t roleOf(const Component& c, Roles& roles) {
+  const std::type_info* type = &typeid(c);
+  if (auto it = roles.find(type); it != roles.end()) return it->second;
+  std::uint8_t role = kOther;
+  if (dynamic_cast<const RectTransform*>(&c)) {
+    role = kRect;
+  } else if (dynamic_cast<const CanvasGroup*>(&c)) {
+    role = kGroup;
+  } else if (dynamic_cast<const Selectable*>(&c)) {
+    role = kControl;
+  } else if (dynamic_cast<const Canvas*>(&c)) {
+    role = kCanvas;
+  } else if (dynamic_cast<const Graphic*>(&c)) {
+    role = kGraphic;
+  }
+  if (dynamic_cast<const Graphic*>(&c)) role |= kDraws;
+  roles.emplace(type, role);
+  return role;
+}
+
 // Depth first over an active tree in draw order; `onGraphic(graphic, rect, inherited)` for
 // every enabled graphic that has a rect.
 template <class OnGraphic>
-void walkTree(GameObject& obj, Inherited in, bool isRoot, OnGraphic& onGraphic) {
+void walkTree(GameObject& obj, Inherited in, bool isRoot, OnGraphic& onGraphic, Roles& roles) {
   if (!obj.activeInHierarchy() || obj.isDestroyed()) return;
   RectTransform* rt = nullptr;
   bool hasGraphic = false;
   for (const auto& up : obj.components()) {
     Component* c = up.get();
     if (c->isDestroyed()) continue;
-    if (auto* r = dynamic_cast<RectTransform*>(c)) {
-      if (!rt) rt = r;
-    } else if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
-      in.alpha = g->ignoreParentGroups ? g->alpha : in.alpha * g->alpha;
-      in.blocks = (g->ignoreParentGroups || in.blocks) && g->blocksRaycasts;
-    } else if (auto* s = dynamic_cast<Selectable*>(c)) {
-      if (s->enabled) in.selectable = s;
-    } else if (auto* cv = dynamic_cast<Canvas*>(c)) {
-      if (!cv->enabled) return;
-    } else if (dynamic_cast<Graphic*>(c)) {
-      hasGraphic = true;
+    switch (roleOf(*c, roles) & ~kDraws) {
+      case kRect:
+        if (!rt) rt = static_cast<RectTransform*>(c);
+        break;
+      case kGroup: {
+        auto* g = static_cast<CanvasGroup*>(c);
+        in.alpha = g->ignoreParentGroups ? g->alpha : in.alpha * g->alpha;
+        in.blocks = (g->ignoreParentGroups || in.blocks) && g->blocksRaycasts;
+        break;
+      }
+      case kControl:
+        if (auto* s = static_cast<Selectable*>(c); s->enabled) in.selectable = s;
+        break;
+      case kCanvas:
+        if (!static_cast<Canvas*>(c)->enabled) return;
+        break;
+      case kGraphic:
+        hasGraphic = true;
+        break;
+      default:
+        break;
     }
   }
   if (!isRoot && rt) in.rect = rt->layout(in.rect, in.scale);
   if (hasGraphic && rt) {
     for (const auto& up : obj.components()) {
-      auto* g = dynamic_cast<Graphic*>(up.get());
-      if (g && g->enabled && !g->isDestroyed()) onGraphic(*g, in);
+      if (!(roleOf(*up, roles) & kDraws)) continue;
+      auto* g = static_cast<Graphic*>(up.get());
+      if (g->enabled && !g->isDestroyed()) onGraphic(*g, in);
     }
   }
   ++in.depth;
   // By index: a callback may not change the hierarchy, but stay safe if it adds children.
   const auto& children = obj.transform().children();
   for (size_t i = 0; i < children.size(); ++i)
-    walkTree(children[i]->gameObject(), in, false, onGraphic);
+    walkTree(children[i]->gameObject(), in, false, onGraphic, roles);
 }
 
 Inherited rootOf(const Canvas& c) {
@@ -147,6 +183,10 @@ const std::vector<Canvas*>& UiSystem::canvasesInOrder() const {
   return order_;
 }
 
+bool UiSystem::isCanvasGroup(const Component& c) const {
+  return (roleOf(c, roles_) & ~kDraws) == kGroup;
+}
+
 void UiSystem::walkDraw(Visit visit, void* ctx) const {
   UiDrawItem item;
   auto onGraphic = [&](const Graphic& g, const Inherited& in) {
@@ -163,7 +203,7 @@ void UiSystem::walkDraw(Visit visit, void* ctx) const {
   };
   for (Canvas* c : canvasesInOrder()) {
     item.canvas = c;
-    walkTree(c->gameObject(), rootOf(*c), true, onGraphic);
+    walkTree(c->gameObject(), rootOf(*c), true, onGraphic, roles_);
   }
 }
 
@@ -172,7 +212,8 @@ UiHit UiSystem::raycast(Vec2 screen) const {
   auto onGraphic = [&](const Graphic& g, const Inherited& in) {
     if (in.blocks && g.raycastTarget && in.rect.contains(screen)) top = const_cast<Graphic*>(&g);
   };
-  for (Canvas* c : canvasesInOrder()) walkTree(c->gameObject(), rootOf(*c), true, onGraphic);
+  for (Canvas* c : canvasesInOrder())
+    walkTree(c->gameObject(), rootOf(*c), true, onGraphic, roles_);
 
   UiHit hit;
   hit.graphic = top;

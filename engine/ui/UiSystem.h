@@ -3,6 +3,8 @@
 // frame (press, drag, release, click, focus and typing) and the walk the front end draws.
 #include <cstdint>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -14,6 +16,7 @@ namespace vm {
 class Engine;
 class Canvas;
 class CanvasGroup;
+class Component;
 class GameObject;
 class Graphic;
 class InputField;
@@ -78,6 +81,8 @@ class UiSystem {
   }
   // Root canvases in draw order.
   const std::vector<Canvas*>& canvasesInOrder() const;
+  // Whether `c` is a CanvasGroup: one cast per component type, not per ask.
+  bool isCanvasGroup(const Component& c) const;
   // World text, in order of attachment.
   const std::vector<TextMesh*>& textMeshes() const { return textMeshes_; }
 
@@ -102,6 +107,8 @@ class UiSystem {
   int height_;
   std::vector<Canvas*> canvases_;
   mutable std::vector<Canvas*> order_;
+  // What the tree walk takes each type of component for, found once per type.
+  mutable std::unordered_map<const std::type_info*, std::uint8_t> roles_;
   std::vector<TextMesh*> textMeshes_;
   Selectable* pressed_ = nullptr;
   InputField* focused_ = nullptr;

@@ -36,9 +36,6 @@ class ScoreManager : public vm::Behaviour, public ScoreState {
   // The object that carries this component, for the scoring components to find.
   static constexpr std::string_view kObjectName = constants::kScoreManager;
 
-  static constexpr std::string_view kGained = "Gained";
-  static constexpr std::string_view kLost = "Lost";
-
   void awake() override;   // score = 0; the change panel hidden
   void update() override;  // the labels, then ScoreLerp, then LicenceLerp
 

@@ -2,6 +2,7 @@
 // ScoreManager's shared statics (ScoreManager derives from ScoreState): components
 // that only read or write them include this header, not the component's.
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -17,6 +18,10 @@ struct ScoreStateValues {
 };
 
 struct ScoreState {
+  // The words of gl.
+  static constexpr std::string_view kGained = "Gained";
+  static constexpr std::string_view kLost = "Lost";
+
   static inline ScoreStateValues scoreState{};
   static inline int& score = scoreState.score;  // the run's total; may go below 0
   // gain for reaching a station on time

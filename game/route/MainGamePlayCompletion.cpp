@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "game/GameConstants.h"
+#include "game/PanelShow.h"
 #include "game/RunEvents.h"
 #include "game/progress/Achievements.h"
 #include "game/progress/CryptograpicEncryption.h"
@@ -111,7 +112,7 @@ void MainGamePlay::completeLevel(const route::CompletionRow& row) {
   }
   vm::PlayerPrefs::save();
 
-  show(L1, true);
+  showPanel(L1, true);
   stopDriving(row.hidesStationName);
   if (row.hidesLastStation) show(LastStation, false);
   progression(gameObject().world(), vm::ProgressionStatus::Complete, row.analytics);
@@ -124,7 +125,7 @@ void MainGamePlay::completeLevel(const route::CompletionRow& row) {
 void MainGamePlay::completeLastLevel(const route::CompletionRow& row) {
   std::string_view key;
   if (LoadingScreen::isFreeMode) {
-    show(L1, true);
+    showPanel(L1, true);
     key = row.freeKey;
     int saved = 0;
     {
@@ -142,7 +143,7 @@ void MainGamePlay::completeLastLevel(const route::CompletionRow& row) {
     // The badge board works its badges out again, now with this level's score among them.
     if (achvScript)
       if (auto* board = achvScript->getComponent<Achievements>()) board->start();
-    show(LeaderBoard, true);
+    showPanel(LeaderBoard, true);
   }
   setLabel(completeText, row.headlineIfNext);
 
@@ -164,7 +165,7 @@ void MainGamePlay::stopDriving(bool hideStationName) {
 
 void MainGamePlay::ShowGameOver() {
   progression(gameObject().world(), vm::ProgressionStatus::Fail, route::texts::kLevelFailed);
-  show(GO, true);
+  showPanel(GO, true);
   show(intrestlBtnEx, true);
   show(rewardBtnEx, false);
   startCoroutine(showADS());

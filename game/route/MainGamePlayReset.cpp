@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Scrollbar.h"
 #include "game/GameConstants.h"
+#include "game/PanelShow.h"
 #include "game/progress/LoadingScreen.h"
 #include "game/progress/cTimer.h"
 #include "game/route/GroupPoses.h"
@@ -196,7 +197,7 @@ void MainGamePlay::ResumeFromStation() {
   vm::Time::setTimeScale(1);
   show(breakglass, false);
   Explode = false;
-  show(GO, false);
+  showPanel(GO, false);
 
   throttle::handBackAtZero(sliderA);
   route::setInteractable(stopBtn, true);

@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/GameConstants.h"
+#include "game/PanelShow.h"
 #include "game/RunEvents.h"
 #include "game/audio/SoundController.h"
 #include "game/progress/cTimer.h"
@@ -159,8 +160,8 @@ void MainGamePlay::crashAtPlatform() {
   setFreeLook(false);
 
   if (rewardCounter <= kLastOffer && route::rewardedVideoReady()) {
-    show(GO, false);
-    show(SaveMe, true);
+    showPanel(GO, false);
+    showPanel(SaveMe, true);
     show(rewardBtnEx, false);
     show(intrestlBtnEx, false);
     announce(RunEvent::Crashed, rewardCounter, kOfferResume);

@@ -286,6 +286,7 @@ inline constexpr const char* kLoadingScreen = "LoadingScreen";
 inline constexpr const char* kLoadingCaption = "LoadingCaption";
 inline constexpr const char* kLoadingProgress = "LoadingProgress";
 inline constexpr const char* kLoadingProgressFill = "LoadingProgressFill";
+inline constexpr const char* kLoadingProgressHandle = "LoadingProgressHandle";
 inline constexpr const char* kLoadingPercent = "LoadingPercent";
 inline constexpr const char* kLoadingTip = "LoadingTip";
 

@@ -27,7 +27,9 @@ namespace ui {
 
 // Placeholder colours, readable on the driving view and on plain panel backgrounds.
 namespace palette {
-inline constexpr vm::Color kBackdrop{0.02f, 0.03f, 0.08f, 0.82f};
+// Dark enough that the HUD's own words (the speed-limit hint, the clock, the countdown) do not
+// read through into a panel's lines, light enough that the driving view still shows behind.
+inline constexpr vm::Color kBackdrop{0.02f, 0.03f, 0.08f, 0.93f};
 // For panels whose lines would run into the labels under them: the menu's, the badge board.
 inline constexpr vm::Color kSolidBackdrop{0.05f, 0.06f, 0.12f, 1};
 inline constexpr vm::Color kMenuBackground{0.10f, 0.12f, 0.22f, 1};

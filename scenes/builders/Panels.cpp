@@ -6,6 +6,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "scenes/builders/ButtonRow.h"
 #include "scenes/builders/HudNames.h"
 #include "scenes/builders/LevelHud.h"
 
@@ -25,16 +26,17 @@ struct ButtonLayout {
   vm::Color colour;
 };
 
-// One row of equal buttons, centred, with its centre line `y` above the panel's middle.
+// One row of equal buttons with its centre line `y` above the panel's middle, centred on the
+// buttons shown.
 void buttonRow(vm::World& w, vm::GameObject& panel, float y,
                std::initializer_list<ButtonLayout> row) {
-  constexpr float kWidth = 260, kGap = 30;
-  const float count = static_cast<float>(row.size());
-  float x = -(count * kWidth + (count - 1) * kGap) / 2 + kWidth / 2;
-  for (const ButtonLayout& b : row) {
-    button(w, b.name, panel, kCentre, {x, y}, {kWidth, 90}, b.caption, b.colour, 28);
-    x += kWidth + kGap;
-  }
+  auto& layout = panel.addComponent<ButtonRow>();
+  for (const ButtonLayout& b : row)
+    if (layout.count < ButtonRow::kMaxButtons)
+      layout.buttons[layout.count++] =
+          button(w, b.name, panel, kCentre, {0, y}, {layout.width, 90}, b.caption, b.colour, 28)
+              .rectTransform();
+  layout.update();
 }
 
 // A message line in the middle of a panel.
@@ -48,11 +50,8 @@ vm::GameObject& hidden(vm::GameObject& o) {
   return o;
 }
 
-// Darker than the other panels: the HUD's own labels (the speed readout under the title, the
-// station-name bar behind the tip) would otherwise read through and into the panel's lines.
 void pausePanel(vm::World& w, vm::GameObject& c) {
-  constexpr vm::Color kPauseBackdrop{0.02f, 0.03f, 0.08f, 0.93f};
-  vm::GameObject& p = modal(w, kPausePanel, c, kPauseTitle, texts::kPaused, kPauseBackdrop);
+  vm::GameObject& p = modal(w, kPausePanel, c, kPauseTitle, texts::kPaused);
   message(w, p, kPauseTip, 120, texts::kTips[0]);
   buttonRow(w, p, -40,
             {{kResumeButton, texts::kResume, pal::kGo},
@@ -95,12 +94,13 @@ void offerPanel(vm::World& w, vm::GameObject& c, const char* name, const char* t
              {retry, texts::kRetry, pal::kButton},
              {home, texts::kHome, pal::kNeutral}});
   if (vm::GameObject* b = w.findAny(watch)) hidden(*b);
+  p.getComponent<ButtonRow>()->update();
   hidden(p);
 }
 
 void levelCompletePanel(vm::World& w, vm::GameObject& c) {
   vm::GameObject& p = modal(w, kLevelCompletePanel, c, kLevelCompleteTitle, texts::kLevelComplete,
-                            {0.03f, 0.12f, 0.06f, 0.85f});
+                            {0.03f, 0.12f, 0.06f, pal::kBackdrop.a});
   label(w, kLevelCompleteMessage, p, kCentre, {0, 150}, {1000, 60}, "", 44, pal::kGold);
   label(w, kLevelCompleteScore, p, kCentre, {0, 80}, {600, 60}, "", 44);
   buttonRow(w, p, -60,

@@ -85,6 +85,9 @@ void loadingScreen(vm::World& w, vm::GameObject& c) {
   vm::GameObject& fillObj = fill(w, kLoadingProgressFill, barObj);
   image(fillObj, pal::kGo, false);
   bar.fillRect = fillObj.getComponent<vm::RectTransform>();
+  // A handle that draws nothing: a display shows no knob to drag, only its fill.
+  bar.handleRect = node(w, kLoadingProgressHandle, barObj, {0, 0.5f}, {0, 0}, {0, 36})
+                       .getComponent<vm::RectTransform>();
   bar.setValueWithoutNotify(0);
   hidden(barObj);
 

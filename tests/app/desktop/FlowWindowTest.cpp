@@ -66,10 +66,11 @@ class FlowWindow : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   // Plays the script at sim's fixed frames for `seconds`, taking the named pictures on the
-  // way; returns the exit code.
-  int play(const std::string& script, double seconds,
-           const std::vector<std::pair<double, std::string>>& shots) {
-    std::string args = " --width 1280 --height 720 --ads none --data-dir " +
+  // way; returns the exit code and what the game printed.
+  vmtest::CommandRun play(const std::string& script, double seconds,
+                          const std::vector<std::pair<double, std::string>>& shots,
+                          const std::string& start = "--ads none") {
+    std::string args = " --width 1280 --height 720 " + start + " --data-dir " +
                        (dir_ / "data").string() + " --input " + script + " --fast-forward " +
                        std::to_string(seconds);
     // A run the script does not end stops a moment after the fast-forward.
@@ -77,7 +78,7 @@ class FlowWindow : public ::testing::Test {
             (dir_ / "end.png").string();
     for (const auto& [at, name] : shots)
       args += " --snapshot " + std::to_string(at) + ":" + (dir_ / (name + ".png")).string();
-    return vmtest::runInWindow(args).code;
+    return vmtest::runInWindow(args);
   }
   Png shot(const std::string& name) {
     Png p = readPng(dir_ / (name + ".png"));
@@ -106,7 +107,8 @@ TEST_F(FlowWindow, FromAFirstLaunchIntoL1AndBackOutOfTheGame) {
                          {37.8, "paused"},
                          {39, "resumed"},
                          {46.5, "home"},
-                         {47.5, "quit"}});
+                         {47.5, "quit"}})
+                       .code;
   EXPECT_EQ(code, 0) << "the quit confirmation's yes must end the game cleanly";
 
   Rects menu("menu");
@@ -207,7 +209,7 @@ TEST_F(FlowWindow, ASavedTimerModeScoreOpensL2InTimerModeOnly) {
   const std::string script = scriptFile(
       "9 tap DriverNameInput\n9.3 type Mara\n9.6 tap SubmitNameButton\n14 tap PlayButton\n"
       "15 tap TimerModeButton\n16 tap BackToModeButton\n16.5 tap FreeModeButton\n");
-  EXPECT_EQ(play(script, 18, {{15.5, "timer"}, {17, "free"}}), 0);
+  EXPECT_EQ(play(script, 18, {{15.5, "timer"}, {17, "free"}}).code, 0);
   Rects select("select");
   const Png timer = shot("timer"), free = shot("free");
   EXPECT_GT(timer.share(inner(select("Level2Button")), rgbOf(pal::kGreen)), 0.5f)
@@ -216,6 +218,19 @@ TEST_F(FlowWindow, ASavedTimerModeScoreOpensL2InTimerModeOnly) {
   EXPECT_LT(free.share(inner(select("Level2Button")), rgbOf(pal::kGreen)), 0.1f)
       << "L2 open in Free Mode";
   EXPECT_GT(free.share(select("Level2Lock"), rgbOf(pal::kGold)), 0.3f);
+}
+
+// A run script in the window sits a video out and closes it, as sim's video ends by itself: a
+// time-up's offer taken, the leg goes on with its extra minute instead of a video left up.
+TEST_F(FlowWindow, AScriptedRunClosesAWatchedVideoAndPlaysOn) {
+  const std::string script = scriptFile("93 tap WatchVideoButton\n");
+  const vmtest::CommandRun run = play(script, 115, {{114, "continued"}}, "--scene L1 --ads ready");
+  EXPECT_EQ(run.code, 0);
+  EXPECT_NE(run.out.find("Vexa Ads Rewarded Ad Completed"), std::string::npos) << run.out;
+  Rects level("L1");
+  const Png p = shot("continued");
+  EXPECT_GT(p.bright(level("PauseButton")), 50) << "the video is still up";
+  EXPECT_GT(p.bright(level("TimerText")), 50) << "no leg clock";
 }
 
 }  // namespace

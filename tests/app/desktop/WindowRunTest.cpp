@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "WindowShots.h"
@@ -80,16 +81,19 @@ class WindowRun : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  // Plays `scene` for a moment in a window of w x h and returns the screenshot.
+  // Plays `scene` for a moment in a window of w x h and returns the screenshot. A shot taken
+  // beside another of the same test names its own files with `as`.
   Png shoot(const std::string& scene, int w = 1280, int h = 720, const std::string& script = {},
-            const std::string& more = {}) {
-    const fs::path png = dir_ / (scene + ".png");
+            const std::string& more = {}, const std::string& as = {}) {
+    const fs::path png = dir_ / ((as.empty() ? scene : as) + ".png");
+    const fs::path data = dir_ / (as.empty() ? "data" : as + "-data");
     std::string args = " --scene " + scene + " --width " + std::to_string(w) + " --height " +
                        std::to_string(h) + " --screenshot " + png.string() + " --data-dir " +
-                       (dir_ / "data").string() + (more.empty() ? playedUntil(kShotSeconds) : more);
+                       data.string() + (more.empty() ? playedUntil(kShotSeconds) : more);
     if (!script.empty()) {
-      std::ofstream(dir_ / "input.run") << script;
-      args += " --input " + (dir_ / "input.run").string();
+      const fs::path input = dir_ / ((as.empty() ? "input" : as) + ".run");
+      std::ofstream(input) << script;
+      args += " --input " + input.string();
     }
     const vmtest::CommandRun r = vmtest::runInWindow(args);
     EXPECT_EQ(r.code, 0) << r.out;
@@ -239,15 +243,21 @@ INSTANTIATE_TEST_SUITE_P(OtherSizes, WindowResized,
                          });
 
 TEST_F(WindowRun, ThrottleHandleFollowsScriptedDrag) {
+  // The two windows side by side, and the layout in-process meanwhile.
+  Png idle, pushed;
+  std::thread idleRun([&] { idle = shoot("test-track"); });
+  // The drag played in real time, as a player's.
+  std::thread pushedRun([&] {
+    pushed = shoot("test-track", 1280, 720, "0.2 throttle 1\n",
+                   " --screenshot-after " + std::to_string(kShotSeconds), "pushed");
+  });
   Layout layout("test-track", 1280, 720);
+  idleRun.join();
+  pushedRun.join();
   auto* slider = layout.find(scenes::names::kThrottle)->getComponent<vm::Slider>();
   const vm::Vec2 top = vm::ui::pointOnSlider(*slider, 1);
   const vm::Vec2 bottom = vm::ui::pointOnSlider(*slider, 0);
   const Rgb knob{242, 242, 247};
-  const Png idle = shoot("test-track");
-  // The drag played in real time, as a player's.
-  const Png pushed = shoot("test-track", 1280, 720, "0.2 throttle 1\n",
-                           " --screenshot-after " + std::to_string(kShotSeconds));
   if (idle.px.empty() || pushed.px.empty()) return;
   EXPECT_LT(idle.at(bottom.x, bottom.y + 2).distance(knob), 40);
   EXPECT_GT(idle.at(top.x, top.y - 2).distance(knob), 40);

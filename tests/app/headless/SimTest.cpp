@@ -180,6 +180,51 @@ bool logged(const nlohmann::json& j, const std::string& line) {
 
 }  // namespace
 
+// Every panel a run ends on is in the summary as it came up: the crash's offer or its failure
+// panel, the derailment's, the completion's.
+TEST(SimRunner, ThePanelsARunEndsOnAreInItsSummary) {
+  TempDir dir;
+  const std::string toTheFirstStop =
+      "17.5125 throttle 1\n29.1458 throttle 0\n35.8958 press StopButton\n"
+      "36.0958 release StopButton\n53.4792 tap DoorOpenButton\n64.6125 tap DoorCloseButton\n";
+  struct Case {
+    const char* what;
+    std::string args, script;
+    std::vector<std::string> panels;
+  };
+  const Case cases[] = {
+      {"crash, video ready", "--seconds 40", "18 throttle 1\n", {"SaveMePanel in"}},
+      {"crash, no video", "--seconds 40 --ads none", "18 throttle 1\n", {"GameOverPanel in"}},
+      {"crash, video watched",
+       "--seconds 60",
+       "18 throttle 1\n37 tap WatchVideoButton\n",
+       {"SaveMePanel in", "SaveMePanel out", "GameOverPanel in", "GameOverPanel out"}},
+      {"switch point missed",
+       "--seconds 95 --seed 28",
+       toTheFirstStop + "74.6292 throttle 1\n",
+       {"GameOverPanel in"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto script = dir.write("run.run", c.script);
+    vmtest::CommandRun r = runBinary("sim --level 1 --json " + c.args + " --input " +
+                                     script.string() + " --data-dir " + dir.path.string());
+    ASSERT_EQ(r.code, 0) << r.out;
+    const auto run = nlohmann::json::parse(r.out);
+    std::vector<std::string> panels;
+    for (const auto& p : run["panels"])
+      panels.push_back(p["panel"].get<std::string>() + (p["shown"] ? " in" : " out"));
+    EXPECT_EQ(panels, c.panels);
+  }
+  vmtest::CommandRun done = runBinary("sim --level 1 --json --seed 28 --seconds 1070 --input " +
+                                      std::string(VELDMARK_SOURCE_DIR) +
+                                      "/scripts/l1-complete.run --data-dir " + dir.path.string());
+  ASSERT_EQ(done.code, 0) << done.out;
+  const auto panels = nlohmann::json::parse(done.out)["panels"];
+  ASSERT_EQ(panels.size(), 1u) << panels.dump();
+  EXPECT_EQ(panels[0]["panel"], "LevelCompletePanel");
+}
+
 TEST(SimRunner, AScriptSkipsAVideoOnScreenAndOtherwiseItPlaysToItsEnd) {
   TempDir dir;
   const auto watched = timeUpVideo(dir, "");

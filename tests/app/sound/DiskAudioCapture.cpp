@@ -1,6 +1,5 @@
 #include "DiskAudioCapture.h"
 
-#include <SDL_mixer.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -54,7 +53,9 @@ void DiskAudioCapture::startDrain() {
     std::vector<char> sink(65536);
     while (draining_) {
       pollfd p{fd_, POLLIN, 0};
-      if (poll(&p, 1, 10) > 0 && (p.revents & POLLIN)) (void)!read(fd_, sink.data(), sink.size());
+      if (poll(&p, 1, 10) <= 0 || !(p.revents & POLLIN)) continue;
+      const ssize_t n = ::read(fd_, sink.data(), sink.size());
+      if (n > 0) taken_ += static_cast<std::uint64_t>(n);
     }
   });
 }
@@ -64,85 +65,68 @@ void DiskAudioCapture::stopDrain() {
   if (drain_.joinable()) drain_.join();
 }
 
-void DiskAudioCapture::countMixed(void* self, std::uint8_t*, int len) {
-  auto* c = static_cast<DiskAudioCapture*>(self);
-  {
-    std::lock_guard lock(c->mutex_);
-    c->mixed_ += static_cast<std::uint64_t>(len / (c->device_.channels * 4));
-  }
-  c->mixedChanged_.notify_all();
-}
-
-bool DiskAudioCapture::waitMixedBeyond(std::uint64_t frames) {
-  std::unique_lock lock(mutex_);
-  return mixedChanged_.wait_for(lock, kStall, [&] { return mixed_ > frames; });
-}
-
-bool DiskAudioCapture::readChunk(bool keep) {
-  std::vector<float> chunk(static_cast<size_t>(chunkBytes_) / sizeof(float));
-  auto* bytes = reinterpret_cast<char*>(chunk.data());
+// Exactly `bytes` from the FIFO, kept as mono samples if `keep`.
+bool DiskAudioCapture::read(int bytes, bool keep) {
   int got = 0;
   const auto deadline = std::chrono::steady_clock::now() + kStall;
-  while (got < chunkBytes_) {
+  while (got < bytes) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     pollfd p{fd_, POLLIN, 0};
     if (poll(&p, 1, 50) <= 0) continue;
-    const ssize_t n = read(fd_, bytes + got, static_cast<size_t>(chunkBytes_ - got));
+    const ssize_t n = ::read(fd_, chunk_.data() + got, static_cast<size_t>(bytes - got));
     if (n > 0) got += static_cast<int>(n);
   }
+  taken_ += static_cast<std::uint64_t>(got);
   if (keep) {
-    const int channels = device_.channels;
-    for (size_t i = 0; i + static_cast<size_t>(channels) <= chunk.size();
-         i += static_cast<size_t>(channels)) {
+    const auto* frames = reinterpret_cast<const float*>(chunk_.data());
+    const auto channels = static_cast<size_t>(device_.channels);
+    for (size_t i = 0; i + channels <= static_cast<size_t>(got) / sizeof(float); i += channels) {
       float sum = 0;
-      for (int c = 0; c < channels; ++c) sum += chunk[i + static_cast<size_t>(c)];
+      for (size_t c = 0; c < channels; ++c) sum += frames[i + c];
       samples_.push_back(sum / static_cast<float>(channels));
     }
   }
   return true;
 }
 
-bool DiskAudioCapture::run(float seconds, float frameSeconds, const std::function<void()>& frame) {
+// With whole buffers read, the next buffer's first byte in the FIFO: it is mixed, and the
+// driver waits in its write.
+bool DiskAudioCapture::waitMixed() {
+  pollfd p{fd_, POLLIN, 0};
+  return poll(&p, 1, static_cast<int>(kStall.count() * 1000)) > 0 && (p.revents & POLLIN);
+}
+
+// Takes the FIFO from the drain and reads up to the end of the buffer it was in.
+bool DiskAudioCapture::startInStep() {
   stopDrain();
-  {
-    std::lock_guard lock(mutex_);
-    mixed_ = 0;
-  }
-  Mix_SetPostMix(&DiskAudioCapture::countMixed, this);
-  bool ok = true;
-  // Let the driver fill the FIFO and wait in its write; then each chunk we take lets exactly
-  // one more buffer be mixed.
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  std::uint64_t start = 0;
-  for (int i = 0; ok && i < 2; ++i) {
-    {
-      std::lock_guard lock(mutex_);
-      start = mixed_;
-    }
-    ok = readChunk(false) && waitMixedBeyond(start);
-  }
-  {
-    std::lock_guard lock(mutex_);
-    start = mixed_;
-  }
+  const auto into = static_cast<int>(taken_ % static_cast<std::uint64_t>(chunkBytes_));
+  return (into == 0 || read(chunkBytes_ - into, false)) && waitMixed();
+}
+
+bool DiskAudioCapture::advance(float seconds, float frameSeconds,
+                               const std::function<void()>& frame,
+                               const std::function<bool()>& more, bool keep) {
+  bool ok = startInStep();
   const int frames = static_cast<int>(std::lround(seconds / frameSeconds));
   const double rate = device_.frequency;
-  for (int i = 0; ok && i < frames; ++i) {
+  std::uint64_t mixed = 0;  // sample frames mixed since the start
+  for (int i = 0; ok && i < frames && (!more || more()); ++i) {
     const auto due = static_cast<std::uint64_t>(std::ceil((i + 1) * frameSeconds * rate - 0.5));
-    for (;;) {
-      std::uint64_t now;
-      {
-        std::lock_guard lock(mutex_);
-        now = mixed_;
-      }
-      if (now - start >= due) break;
-      if (!(ok = readChunk(true) && waitMixedBeyond(now))) break;
-    }
+    for (; ok && mixed < due; mixed += static_cast<std::uint64_t>(device_.bufferSamples))
+      ok = read(chunkBytes_, keep) && waitMixed();
     if (ok) frame();
   }
-  Mix_SetPostMix(nullptr, nullptr);
   startDrain();
   return ok;
+}
+
+bool DiskAudioCapture::run(float seconds, float frameSeconds, const std::function<void()>& frame) {
+  return advance(seconds, frameSeconds, frame, {}, true);
+}
+
+bool DiskAudioCapture::skip(float seconds, float frameSeconds, const std::function<void()>& frame,
+                            const std::function<bool()>& more) {
+  return advance(seconds, frameSeconds, frame, more, false);
 }
 
 std::vector<double> findOnsets(const std::vector<float>& samples, int frequency, float threshold,

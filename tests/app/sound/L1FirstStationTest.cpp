@@ -86,29 +86,33 @@ TEST_F(L1FirstStation, LeadInAndStationClipSoundOnePointSixSecondsApart) {
   for (vm::AudioSource* loop : {sounds->trainAmbience, sounds->stationAmb, sounds->TunnelAmb})
     if (loop) loop->mute = true;
 
-  // The throttle comes alive with the opening show's green signal.
-  for (int i = 0; i < 18 * 60; ++i) frame();
+  // The throttle comes alive with the opening show's green signal. The mixer keeps step with the
+  // game from here on, so that the show's clips end in the mix when they end in the game: a
+  // mixer left to run on its own falls behind on a busy machine, and they would sound on into
+  // the capture.
+  const auto step = [this] { frame(); };
+  ASSERT_TRUE(capture.skip(18 * 60 * kFrame, kFrame, step)) << "the mixer stalled";
 
   // Away at 60 km/h, the limit the line starts with.
   auto* throttle = e.world().find("Throttle")->getComponent<vm::Slider>();
   e.input().pointerDown(vm::ui::pointOnSlider(*throttle, throttle->value()));
   e.input().pointerMove(vm::ui::pointOnSlider(*throttle, 0.6f));
   e.input().pointerUp(vm::ui::pointOnSlider(*throttle, 0.6f));
-  frame();
+  ASSERT_TRUE(capture.skip(kFrame, kFrame, step));
   ASSERT_FLOAT_EQ(0.6f, throttle->value());
 
-  // Unheard up to some way before the station's volume, then every frame in step with the mixer.
+  // Unheard up to some way before the station's volume, then heard.
   vm::GameObject* rig = e.world().find("TrainCamera");
   vm::GameObject* volume = e.world().findWithTag("Brellow");
   ASSERT_TRUE(rig && volume);
   const auto gap = [&] {
     return vm::math::distance(rig->transform().position(), volume->transform().position());
   };
-  for (int i = 0; i < 3000 && gap() > 25; ++i) frame();
+  ASSERT_TRUE(capture.skip(3000 * kFrame, kFrame, step, [&] { return gap() > 25; }));
   ASSERT_LE(gap(), 25) << "the train never came near the first station";
   ASSERT_FALSE(playedAt(e, "NextStationEnglish")) << "announced before the volume";
   const double from = e.time().time;
-  ASSERT_TRUE(capture.run(6, kFrame, [&] { frame(); })) << "the mixer stalled";
+  ASSERT_TRUE(capture.run(6, kFrame, step)) << "the mixer stalled";
 
   const auto leadIn = playedAt(e, "NextStationEnglish");
   const auto station = playedAt(e, "brellow");

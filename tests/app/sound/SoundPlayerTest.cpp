@@ -192,6 +192,7 @@ TEST_F(SoundPlayerTest, OpenedLateTakesUpEachClipWhereItIs) {
   for (int f = 0; f < kFramesBefore; ++f) e.step(kFrame);
   ASSERT_TRUE(horn.isPlaying());
   ASSERT_FALSE(app::oneShotsSounding(e.world()));
+  capture.hold();  // what the player takes up is mixed only as the run steps
   player = std::make_unique<app::SoundPlayer>(e, kAssets, capture.device());
   player->adoptPlaying(e.world());
   run(2.0f);

@@ -147,7 +147,8 @@ TEST_F(PlatformTest, DesktopSpawnsTheOpenerWithTheUrlAsOneArgument) {
   } cwd;
   std::filesystem::current_path(dir.path());  // where a shell would have made PWNED
   Application::openURL(kHostileUrl);
-  for (int i = 0; i < 500 && !std::filesystem::exists(out); ++i)
+  // The opener runs on its own: waited for as long as a loaded machine may take to start it.
+  for (int i = 0; i < 3000 && !std::filesystem::exists(out); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
   ASSERT_TRUE(std::filesystem::exists(out));

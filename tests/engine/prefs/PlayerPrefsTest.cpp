@@ -224,8 +224,10 @@ void garbage(const std::filesystem::path& dir) {
 void truncated(const std::filesystem::path& dir) {
   {
     PrefsStore full(dir / "prefs.db");
+    full.begin();  // one commit, not 400 synced ones: the same rows
     for (int i = 0; i < 400; ++i)
       full.setString("key" + std::to_string(i), std::string(200, char('a' + i % 26)));
+    full.commit();
     full.save();
   }
   std::filesystem::resize_file(dir / "prefs.db", std::filesystem::file_size(dir / "prefs.db") / 2);

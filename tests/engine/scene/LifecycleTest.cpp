@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -250,4 +251,36 @@ TEST(SceneManagerTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
   e.step(0.02f);
   EXPECT_TRUE(op->isDone);
   EXPECT_NE(e.world().find("fromC"), nullptr);
+}
+
+// Objects leaving with their engine reach that engine, kept ones too, whichever engines were
+// made after it; and an engine gone is never current again.
+TEST(EngineLifetimeTest, ObjectsLeaveWithTheirOwnEngineCurrentAndNoneIsLeftDangling) {
+  struct Witness : Component {
+    std::vector<const Engine*>* seen;
+    explicit Witness(std::vector<const Engine*>* s) : seen(s) {}
+    void onDetach() override { seen->push_back(Engine::currentOrNull()); }
+  };
+  std::vector<const Engine*> seen;
+  auto first = std::make_unique<Engine>();
+  auto second = std::make_unique<Engine>();
+  const Engine* firstAt = first.get();
+  first->world().create("plain").addComponent<Witness>(&seen);
+  GameObject& kept = first->world().create("kept");
+  kept.dontDestroyOnLoad();
+  kept.addComponent<Witness>(&seen);
+  ASSERT_EQ(second.get(), Engine::currentOrNull());
+
+  first.reset();  // in the order they were made
+  EXPECT_EQ((std::vector<const Engine*>{firstAt, firstAt}), seen);
+  EXPECT_EQ(second.get(), Engine::currentOrNull());
+  second.reset();
+  EXPECT_EQ(nullptr, Engine::currentOrNull());
+
+  auto outer = std::make_unique<Engine>();
+  auto inner = std::make_unique<Engine>();
+  inner.reset();  // the newest first
+  EXPECT_EQ(outer.get(), Engine::currentOrNull());
+  outer.reset();
+  EXPECT_EQ(nullptr, Engine::currentOrNull());
 }

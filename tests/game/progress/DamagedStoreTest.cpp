@@ -175,8 +175,11 @@ class DamagedStoreTest : public progresstest::ProgressTest,
     start();
     CryptograpicEncryption::SetString(keys::kDNameKey, kName);
     CryptograpicEncryption::SetInt(keys::kScorePurpleKey, kScore);
-    for (int i = 0; i < 200; ++i)
-      vm::PlayerPrefs::setString("filler" + std::to_string(i), std::string(100, 'f'));
+    {
+      vm::PlayerPrefs::Batch fillers;  // one commit, not 200 synced ones: the same rows
+      for (int i = 0; i < 200; ++i)
+        vm::PlayerPrefs::setString("filler" + std::to_string(i), std::string(100, 'f'));
+    }
     engine.reset();
     CryptograpicEncryption::resetStatics();
   }

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "TrackFailureFixture.h"
 #include "app/headless/RunResults.h"
 #include "engine/Engine.h"
+#include "engine/platform/Log.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/time/Time.h"
 #include "game/progress/Achievements.h"
 #include "game/progress/CryptograpicEncryption.h"
 #include "game/route/RunOutcome.h"
+#include "game/services/VideoAds.h"
 
 namespace {
 
@@ -25,6 +31,8 @@ struct Panels {
   vm::GameObject* complete = nullptr;
   vm::GameObject* leaderBoard = nullptr;
   vm::GameObject* switchPrompt = nullptr;
+  vm::GameObject* retry = nullptr;  // the failure panel's interstitial and video buttons
+  vm::GameObject* watchVideo = nullptr;
   vm::Text* headline = nullptr;
   vm::Text* score = nullptr;
   vm::Text* badgeTotal = nullptr;  // the badge board's total of the four Timer Mode scores
@@ -51,7 +59,13 @@ RouteScene::Options withPanels(Panels& p, bool timerMode) {
     board.TotalScorePG =
         &w.create("BadgeTotal", &p.leaderBoard->transform()).addComponent<vm::Text>();
     p.badgeTotal = board.TotalScorePG;
+    w.create("videoAdsObj").addComponent<game::VideoAds>();
+    p.retry = &w.create("GameOverRetryButton", &s.failurePanel->transform());
+    p.retry->setActive(false);
+    p.watchVideo = &w.create("GameOverWatchVideoButton", &s.failurePanel->transform());
     game::MainGamePlay& r = *s.route;
+    r.intrestlBtnEx = p.retry;
+    r.rewardBtnEx = p.watchVideo;
     r.switchTrack = p.switchPrompt;
     r.L1 = p.complete;
     r.completeText = p.headline;
@@ -170,7 +184,7 @@ TEST(LevelEnd, TheMiddleLinesSaveUnlockAndPraiseByTheirOwnKeys) {
     }
 }
 
-TEST(LevelEnd, ALowerScoreOverwritesAHigherOne) {
+TEST(LevelEnd, ALowerScoreOverwritesAHigherOneAndASecondEntryWritesAgain) {
   Panels p;
   RouteScene s(withPanels(p, true));
   CryptograpicEncryption::SetInt("ScorePurpleKey", 5000);
@@ -178,6 +192,28 @@ TEST(LevelEnd, ALowerScoreOverwritesAHigherOne) {
   s.route->onTriggerEnter(*p.l1End);
   EXPECT_EQ(300, savedInt(s, "ScorePurpleKey"));
   EXPECT_EQ("300", p.score->text);
+
+  // Nothing guards the volume: entered again, it writes and reports the score it finds.
+  game::ScoreManager::score = 200;
+  s.route->onTriggerEnter(*p.l1End);
+  EXPECT_EQ(200, savedInt(s, "ScorePurpleKey"));
+  EXPECT_EQ("200", p.score->text);
+  EXPECT_EQ(2u, game::runOutcomes(s.engine.events()).size());
+}
+
+TEST(LevelEnd, ACompletionLeavesTheTrainRunning) {
+  Panels p;
+  RouteScene s(withPanels(p, true));
+  s.dragThrottle(0.6f);
+  s.run(1);
+  s.route->onTriggerEnter(*p.l1End);
+  const float from = s.z();
+  const float speed = game::GameManagerAD::tLerp;
+  s.run(1);
+  EXPECT_FLOAT_EQ(0.6f, s.throttle->value());
+  EXPECT_GT(game::GameManagerAD::tLerp, speed) << "still gathering speed";
+  EXPECT_GT(s.z(), from + 1);
+  EXPECT_FALSE(RouteScene::clicks(s.throttle)) << "only the controls' clicks go";
 }
 
 TEST(LevelEnd, TheLastLevelInTimerModeShowsTheLeaderboardNotThePanel) {
@@ -190,7 +226,9 @@ TEST(LevelEnd, TheLastLevelInTimerModeShowsTheLeaderboardNotThePanel) {
     for (const char* key : {"ScorePurpleKey", "ScoreGreenKey", "ScorePurpleDownKey"})
       CryptograpicEncryption::SetInt(key, earlier += 1000);
     game::ScoreManager::score = 777;
+    p.score->setText("-");
     s.route->onTriggerEnter(*p.l4End);
+    EXPECT_EQ(timerMode ? "-" : "777", p.score->text) << "Timer Mode reads nothing back";
     EXPECT_EQ(timerMode, p.leaderBoard->activeSelf());
     EXPECT_EQ(!timerMode, p.complete->activeSelf());
     EXPECT_EQ(timerMode ? "9777" : "00", p.badgeTotal->text) << "badges worked out anew";
@@ -204,12 +242,42 @@ TEST(LevelEnd, TheLastLevelInTimerModeShowsTheLeaderboardNotThePanel) {
   }
 }
 
-TEST(LevelEnd, ShowGameOverReportsTheFailureAndShowsThePanel) {
+TEST(LevelEnd, ShowGameOverReportsTheFailureAndOffersOnlyTheRetry) {
   Panels p;
   RouteScene s(withPanels(p, true));
   s.route->ShowGameOver();
   EXPECT_TRUE(s.failurePanel->activeSelf());
+  EXPECT_TRUE(p.retry->activeSelf());
+  EXPECT_FALSE(p.watchVideo->activeSelf());
   EXPECT_NE(std::string::npos, analyticsFile(s).find("Game Level Failed"));
+}
+
+// The failure panel and every completion ask for the interstitial after half a second of game
+// time, and only then.
+TEST(LevelEnd, TheInterstitialComesHalfAGameSecondAfterThePanel) {
+  auto shown = [] {
+    const std::vector<std::string> log = vm::Debug::lines();
+    return std::count(log.begin(), log.end(), "Ads Showing");
+  };
+  for (int level : {0, 1, 4}) {
+    SCOPED_TRACE(level ? "level " + std::to_string(level) : "failure");
+    Panels p;
+    RouteScene s(withPanels(p, true));
+    vm::GameObject* ends[] = {nullptr, p.l1End, p.l2End, p.l3End, p.l4End};
+    s.run(1);
+    vm::Time::setTimeScale(0.5f);
+    const auto before = shown();
+    if (level)
+      s.route->onTriggerEnter(*ends[level]);
+    else
+      s.route->ShowGameOver();
+    s.run(0.95f);  // 0.475 s of game time
+    EXPECT_EQ(before, shown());
+    s.run(0.1f);
+    EXPECT_EQ(before + 1, shown());
+    s.run(3);
+    EXPECT_EQ(before + 1, shown()) << "asked once";
+  }
 }
 
 }  // namespace

@@ -19,6 +19,33 @@ class LevelHud : public SceneTest {
       scenes::buildLevelPanels(w, hud);
     });
   }
+  // A HUD word (the speed-limit hint, the clock) under one of the panel's lines would read
+  // through into it: where any lies under a line, the backdrop must all but hide it.
+  void expectHudWordsHiddenUnderLines(const vm::GameObject& panel) const {
+    const float alpha = panel.getComponent<vm::Image>()->color.a;
+    for (const auto& line : world.objects()) {
+      const auto* t = line->getComponent<vm::Text>();
+      if (!t || !under(*line, panel)) continue;
+      const vm::Rect a = t->rectTransform()->screenRect();
+      for (const auto& word : world.objects()) {
+        const auto* h = word->getComponent<vm::Text>();
+        if (!h || h->text.empty() || h->text == " " || underAPanel(*word)) continue;
+        const vm::Rect b = h->rectTransform()->screenRect();
+        const float w = std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin());
+        const float ht = std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin());
+        if (w > 0.5f && ht > 0.5f) {
+          EXPECT_GE(alpha, 0.9f) << word->name() << " reads through into " << line->name();
+        }
+      }
+    }
+  }
+  bool underAPanel(const vm::GameObject& o) const {
+    for (const char* p :
+         {"PausePanel", "GameOverPanel", "SaveMePanel", "TimeUpPanel", "LicenceBurnedPanel",
+          "LevelCompletePanel", "BadgeBoard", "LastStationPanel"})
+      if (under(o, get(p))) return true;
+    return false;
+  }
   std::vector<vm::Selectable*> drivingControls() const {
     std::vector<vm::Selectable*> out;
     for (const char* n : {"Throttle", "StopButton", "SwitchLever", "HornButton", "CameraButton",
@@ -215,8 +242,44 @@ TEST_F(LevelHud, EachPanelCoversTheHudAndOffersItsButtons) {
     expectReachable(controls);
     expectNoOverlap(controls);
     expectCovered(drivingControls());
+    expectHudWordsHiddenUnderLines(get(c.panel));
     show(c.panel, false);
   }
+}
+
+// The failure panels hide their watch-video button: the buttons left close up in the middle.
+TEST_F(LevelHud, APanelsButtonRowStaysCentredOnTheButtonsShown) {
+  const auto expectCentred = [&](const char* panel) {
+    engine.step(1.0f / 60);
+    const auto row = visibleControls(&get(panel));
+    float left = 1280, right = 0, y = 0;
+    for (vm::Selectable* s : row) {
+      const vm::Rect r = s->rectTransform()->screenRect();
+      if (s->gameObject().name().find("Report") != std::string::npos) continue;
+      left = std::min(left, r.xMin());
+      right = std::max(right, r.xMax());
+      y = r.y;
+    }
+    EXPECT_NEAR((left + right) / 2, 640, 1) << panel << ": " << left << " to " << right;
+    for (vm::Selectable* s : row) {
+      if (s->gameObject().name().find("Report") == std::string::npos) {
+        EXPECT_FLOAT_EQ(s->rectTransform()->screenRect().y, y) << s->gameObject().name();
+      }
+    }
+    expectNoOverlap(row);
+  };
+  for (const char* panel : {"TimeUpPanel", "LicenceBurnedPanel", "GameOverPanel", "PausePanel"}) {
+    show(panel);
+    expectCentred(panel);
+    show(panel, false);
+  }
+  // A derailment's panel as the route controller leaves it, then with the video offered.
+  show("GameOverPanel");
+  show("GameOverWatchVideoButton", false);
+  expectCentred("GameOverPanel");
+  show("GameOverWatchVideoButton");
+  expectCentred("GameOverPanel");
+  EXPECT_EQ(visibleControls(&get("GameOverPanel")).size(), 4u);
 }
 
 TEST_F(LevelHud, TheLastStationBannerLeavesTheDoorButtonsFree) {

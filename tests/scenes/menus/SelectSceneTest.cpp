@@ -84,4 +84,8 @@ TEST_F(SelectScene, TheLoadingScreenCoversEverythingAndItsBarFillsWithProgress) 
   const vm::Rect whole = rectOf("LoadingProgress"), filled = rectOf("LoadingProgressFill");
   EXPECT_FLOAT_EQ(filled.width, whole.width / 2);
   EXPECT_FLOAT_EQ(filled.x, whole.x);
+  // A slider without a handle of its own is drawn with a knob to drag: the bar brings one that
+  // shows nothing.
+  ASSERT_NE(bar.handleRect, nullptr);
+  EXPECT_EQ(bar.handleRect->gameObject().getComponent<vm::Graphic>(), nullptr);
 }

@@ -56,29 +56,35 @@ std::vector<Figure> figuresOf(const vm::World& w) {
   return out;
 }
 
-// The corners of every mesh the figure draws, in `space`'s own frame (world if none).
-template <class Visit>
-void eachCorner(const Figure& figure, const vm::Transform* space, Visit visit) {
+// The box around every mesh the figure draws, in `space`'s own frame (world if none): each
+// mesh's box taken into that frame in one affine step, its reach on each axis from the
+// absolute matrix, as its eight corners would give.
+vm::Bounds boundsIn(const Figure& figure, const vm::Transform* space) {
+  vm::Bounds b{vm::Vec3(1e9f), vm::Vec3(-1e9f)};
+  const vm::Quat unturn = space ? glm::inverse(space->rotation()) : vm::Quat(1, 0, 0, 0);
+  const vm::Vec3 origin = space ? space->position() : vm::Vec3(0);
+  const vm::Vec3 unscale = space ? vm::Vec3(1) / space->lossyScale() : vm::Vec3(1);
   for (vm::MeshRenderer* r : figure.parts) {
     if (!r->mesh || !r->gameObject().activeInHierarchy()) continue;
+    const vm::Transform& t = r->gameObject().transform();
+    const glm::mat3 turn = glm::mat3_cast(unturn * t.rotation());
+    const vm::Vec3 scale = t.lossyScale();
     const vm::Bounds& m = r->mesh->bounds;
-    for (int i = 0; i < 8; ++i) {
-      const vm::Vec3 local{i & 1 ? m.max.x : m.min.x, i & 2 ? m.max.y : m.min.y,
-                           i & 4 ? m.max.z : m.min.z};
-      const vm::Vec3 world = r->gameObject().transform().transformPoint(local);
-      visit(space ? space->inverseTransformPoint(world) : world);
-    }
+    const vm::Vec3 mid = (m.min + m.max) * 0.5f, half = (m.max - m.min) * 0.5f;
+    const vm::Vec3 at = unscale * (unturn * (t.position() - origin) + turn * (scale * mid));
+    vm::Vec3 reach(0);
+    for (int col = 0; col < 3; ++col)
+      reach += glm::abs(turn[col]) * (std::abs(scale[col]) * half[col]);
+    reach *= glm::abs(unscale);
+    b.min = glm::min(b.min, at - reach);
+    b.max = glm::max(b.max, at + reach);
   }
+  return b;
 }
 
 // The body as a world box, as it stands this frame (legs swung and all).
 vm::Bounds bodyOf(const Figure& figure) {
-  vm::Bounds b{vm::Vec3(1e9f), vm::Vec3(-1e9f)};
-  eachCorner(figure, nullptr, [&](vm::Vec3 p) {
-    b.min = glm::min(b.min, p);
-    b.max = glm::max(b.max, p);
-  });
-  return b;
+  return boundsIn(figure, nullptr);
 }
 
 // Where a figure stands on the ground: a rectangle turned with the figure.
@@ -88,11 +94,8 @@ struct Footprint {
 
 Footprint footprintOf(const Figure& figure) {
   const vm::Transform& t = figure.object->transform();
-  vm::Vec2 lo(1e9f), hi(-1e9f);
-  eachCorner(figure, &t, [&](vm::Vec3 p) {
-    lo = glm::min(lo, vm::Vec2(p.x, p.z));
-    hi = glm::max(hi, vm::Vec2(p.x, p.z));
-  });
+  const vm::Bounds own = boundsIn(figure, &t);
+  const vm::Vec2 lo(own.min.x, own.min.z), hi(own.max.x, own.max.z);
   const vm::Vec2 mid = (lo + hi) * 0.5f;
   const vm::Vec3 c = t.transformPoint({mid.x, 0, mid.y});
   const vm::Vec3 x = t.transformPoint({hi.x, 0, mid.y}) - c;
