@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "app/desktop/ControlIcons.h"
 #include "app/desktop/Gui.h"
@@ -251,18 +252,44 @@ CanvasPainter::DepthProbe CanvasPainter::depthProbe(const vm::Camera& cam, int s
   return d;
 }
 
-bool CanvasPainter::behindTheScene(const DepthProbe& d, vm::Vec3 screen) {
-  const GLint x = GLint(screen.x * d.sx), y = GLint(screen.y * d.sy);
-  if (x < 0 || y < 0 || x >= d.viewport[2] || y >= d.viewport[3]) return false;
+bool CanvasPainter::pixelOf(const DepthProbe& d, vm::Vec3 screen, int& x, int& y) {
+  x = GLint(screen.x * d.sx);
+  y = GLint(screen.y * d.sy);
+  return x >= 0 && y >= 0 && x < d.viewport[2] && y < d.viewport[3];
+}
+
+float CanvasPainter::depthAt(const DepthProbe& d, int x, int y) {
   GLfloat depth = 1;
   glReadPixels(d.viewport[0] + x, d.viewport[1] + y, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+  return depth;
+}
+
+bool CanvasPainter::nearer(const DepthProbe& d, float depth, float z) {
   if (depth >= 1) return false;  // sky
   // Window depth back to distance along the view, for the camera's -1..1 clip range.
   const float n = d.nearClip, f = d.farClip;
   const float ndc = 2 * depth - 1;
   const float scene = 2 * f * n / ((f + n) - ndc * (f - n));
   // The words stand a little off their face; depth precision thins out with distance.
-  return scene < screen.z - (0.15f + 0.01f * screen.z);
+  return scene < z - (0.15f + 0.01f * z);
+}
+
+const float* CanvasPainter::lastDepth(const vm::TextMesh* text) const {
+  // Game frames may pass between two drawn ones (several at once when behind, or a
+  // fast-forward between snapshots): a read older than that is not this view's.
+  constexpr long kMostFramesBetweenDraws = 8;
+  if (spotsFrame_ < 0 || frame_ < spotsFrame_ || frame_ - spotsFrame_ > kMostFramesBetweenDraws)
+    return nullptr;
+  for (const Spot& s : lastSpots_)
+    if (s.text == text) return &s.depth;
+  return nullptr;
+}
+
+void CanvasPainter::readWorldTextDepths() {
+  for (Spot& s : spots_) s.depth = depthAt(probe_, s.x, s.y);
+  std::swap(spots_, lastSpots_);
+  spots_.clear();
+  spotsFrame_ = frame_;
 }
 
 // The cosine between a world text's face and the line to the eye below which it counts as seen
@@ -274,7 +301,7 @@ void CanvasPainter::drawWorldText(vm::Engine& engine, ImDrawList& list) {
   if (!cam) return;
   const float tanHalf = std::tan(cam->fieldOfView * 0.5f * vm::math::kDeg2Rad);
   const vm::Vec3 eye = cam->transform().position();
-  const DepthProbe depth = depthProbe(*cam, engine.ui().screenWidth());
+  probe_ = depthProbe(*cam, engine.ui().screenWidth());
   for (const vm::TextMesh* t : engine.ui().textMeshes()) {
     if (t->isDestroyed() || !t->gameObject().activeInHierarchy() || t->text.empty()) continue;
     const vm::Vec3 spot = t->transform().position();
@@ -288,7 +315,15 @@ void CanvasPainter::drawWorldText(vm::Engine& engine, ImDrawList& list) {
     // Font units to metres to pixels at that depth.
     const float metres = t->characterSize * float(t->fontSize > 0 ? t->fontSize : 10) * 0.1f;
     const float px = metres * float(screenHeight_) / (2 * p.z * tanHalf);
-    if (px < 3 || behindTheScene(depth, p)) continue;
+    if (px < 3) continue;
+    // Hidden by what the depth buffer holds nearer at its spot: as read at the end of the frame
+    // before when the word was there, else read now, once the scene is drawn.
+    int x = 0, y = 0;
+    if (pixelOf(probe_, p, x, y)) {
+      spots_.push_back({t, x, y, 1});
+      const float* last = lastDepth(t);
+      if (nearer(probe_, last ? *last : depthAt(probe_, x, y), p.z)) continue;
+    }
     const ImVec2 size = gui_.regular()->CalcTextSizeA(px, FLT_MAX, 0, t->text.c_str());
     const Box around{{p.x, float(screenHeight_) - p.y}, {p.x, float(screenHeight_) - p.y}};
     const ImVec2 at = textOrigin(size, around, t->anchor);
@@ -299,6 +334,7 @@ void CanvasPainter::drawWorldText(vm::Engine& engine, ImDrawList& list) {
 void CanvasPainter::draw(vm::Engine& engine, ImDrawList& list, double seconds) {
   screenHeight_ = engine.ui().screenHeight();
   focused_ = engine.ui().focusedField();
+  frame_ = engine.time().frameCount;
   drawWorldText(engine, list);
   engine.ui().forEachDrawItem([&](const vm::UiDrawItem& item) { drawItem(item, list, seconds); });
   // A focused field without a text label of its own shows its text and caret itself.

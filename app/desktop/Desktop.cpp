@@ -419,6 +419,7 @@ void Session::render(int width, int height, double realSeconds) {
                  IM_COL32(255, 255, 255, 255), text);
   }
   gui_.render();
+  painter_.readWorldTextDepths();
 }
 
 void Session::fastForward() {

@@ -20,23 +20,30 @@ namespace app {
 
 namespace {
 
-// Per instance: the model matrix, its normal scale (1 / scale², so that the model's own
-// rotation and scale place the normals as its inverse transpose would), the material's colour
-// and its texture offset and scale.
+// Per instance, seven texels of the instance buffer: the model matrix, its normal scale
+// (1 / scale², so that the model's own rotation and scale place the normals as its inverse
+// transpose would), the material's colour and its texture offset and scale. A group of
+// instances is one plain draw over its shape repeated (see GpuShape): the vertex's number
+// tells the instance.
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-layout(location = 3) in mat4 aModel;
-layout(location = 7) in vec3 aNormalScale;
-layout(location = 8) in vec4 aColor;
-layout(location = 9) in vec4 aTexTransform;
+uniform samplerBuffer uInstances;
+uniform int uFirstInstance;
+uniform int uVertexCount;
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 flat out vec4 vColor;
 void main() {
+  int at = (uFirstInstance + gl_VertexID / uVertexCount) * 7;
+  mat4 aModel = mat4(texelFetch(uInstances, at), texelFetch(uInstances, at + 1),
+                     texelFetch(uInstances, at + 2), texelFetch(uInstances, at + 3));
+  vec3 aNormalScale = texelFetch(uInstances, at + 4).xyz;
+  vec4 aColor = texelFetch(uInstances, at + 5);
+  vec4 aTexTransform = texelFetch(uInstances, at + 6);
   vec4 world = aModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = mat3(aModel) * (aNormal * aNormalScale);
@@ -79,8 +86,8 @@ void main() {
 }
 )";
 
-constexpr GLuint kModelAttribute = 3;  // four columns, then the rest of the instance
-constexpr GLuint kInstanceAttributes = 7;
+constexpr int kInstanceTexels = 7;
+constexpr GLint kInstanceUnit = 1;  // texture unit of the instance buffer; materials use 0
 
 // When a scene has no light of its own: a high sun from the front left.
 const glm::vec3 kDefaultSun = glm::normalize(glm::vec3(0.35f, -0.8f, 0.45f));
@@ -128,12 +135,22 @@ glm::vec3 rgb(vm::Color c) {
 // Vertex and index buffers of one shape. Flat-shaded meshes are uploaded fitted into the box
 // from -1 to 1 (normals stretched to match), so that every mesh of the same shape in another
 // size, such as the scenes' many boxes, draws from one upload and groups into one call.
+// The upload holds the shape `copies` times over, copy k's indices offset by k vertex counts,
+// and each sub-mesh's indices of all copies in one run: a group of up to `copies` instances is
+// then one plain draw, with no per-instance work in the driver (a software one runs its whole
+// vertex stage once per instance of an instanced draw).
 struct SceneRenderer::GpuShape {
   std::vector<float> vertices;  // interleaved position, normal, uv
   std::vector<std::uint32_t> indices;
   std::vector<vm::SubMesh> ranges;
   std::size_t hash = 0;
   GLuint vao = 0, vbo = 0, ibo = 0;
+  std::size_t copies = 0;
+  std::vector<std::size_t> runs;  // where each sub-mesh's run of indices starts
+
+  GLsizei vertexCount() const { return GLsizei(vertices.size() / 8); }
+  // Room for `count` instances in one draw; the buffers grow by doubling.
+  void holdCopies(std::size_t count);
 
   bool operator==(const GpuShape& o) const {
     return vertices == o.vertices && indices == o.indices &&
@@ -149,9 +166,34 @@ struct SceneRenderer::GpuShape {
   }
 };
 
+void SceneRenderer::GpuShape::holdCopies(std::size_t count) {
+  if (count <= copies) return;
+  copies = std::max(count, copies * 2);
+  const auto n = std::uint32_t(vertexCount());
+  std::vector<float> repeated;
+  repeated.reserve(vertices.size() * copies);
+  for (std::size_t k = 0; k < copies; ++k)
+    repeated.insert(repeated.end(), vertices.begin(), vertices.end());
+  std::vector<std::uint32_t> runIndices;
+  runs.clear();
+  for (const vm::SubMesh& r : ranges) {
+    runs.push_back(runIndices.size());
+    const auto first = indices.begin() + std::ptrdiff_t(r.firstIndex);
+    for (std::size_t k = 0; k < copies; ++k)
+      for (auto i = first; i != first + std::ptrdiff_t(r.indexCount); ++i)
+        runIndices.push_back(*i + std::uint32_t(k) * n);
+  }
+  glBindVertexArray(vao);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(repeated.size() * sizeof(float)), repeated.data(),
+               GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(runIndices.size() * sizeof(std::uint32_t)),
+               runIndices.data(), GL_STATIC_DRAW);
+}
+
 struct SceneRenderer::GpuMesh {
   std::shared_ptr<const vm::Mesh> mesh;  // kept alive while drawn
-  std::shared_ptr<const GpuShape> shape;
+  std::shared_ptr<GpuShape> shape;
   glm::mat4 fit{1};  // from the shape's space back into the mesh's
   glm::vec3 fitScale{1};
 };
@@ -190,7 +232,10 @@ SceneRenderer::Pass::Pass(const std::string& fragment) : program(kVertex, fragme
        p.uniform("uCamera"),
        p.uniform("uFog"),
        p.uniform("uFogColor"),
-       p.uniform("uFogDensity")};
+       p.uniform("uFogDensity"),
+       p.uniform("uInstances"),
+       p.uniform("uFirstInstance"),
+       p.uniform("uVertexCount")};
 }
 
 std::vector<SceneRenderer::ProgramSource> SceneRenderer::programSources() {
@@ -201,10 +246,20 @@ std::vector<SceneRenderer::ProgramSource> SceneRenderer::programSources() {
 SceneRenderer::SceneRenderer(TextureCache& textures)
     : textures_(textures),
       passes_{Pass(programSources()[0].fragment), Pass(programSources()[1].fragment)} {
-  baseInstance_ = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_base_instance");
-  persistent_ = baseInstance_ &&
-                (epoxy_gl_version() >= 44 || epoxy_has_gl_extension("GL_ARB_buffer_storage"));
+  static_assert(sizeof(Instance) == kInstanceTexels * sizeof(glm::vec4));
+  persistent_ = epoxy_gl_version() >= 44 || epoxy_has_gl_extension("GL_ARB_buffer_storage");
   glGenBuffers(1, &instanceBuffer_);
+  glGenTextures(1, &instanceTexture_);
+  readInstances();
+}
+
+// The instance texture over the instance buffer as it now is.
+void SceneRenderer::readInstances() {
+  glBindBuffer(GL_TEXTURE_BUFFER, instanceBuffer_);
+  glBindTexture(GL_TEXTURE_BUFFER, instanceTexture_);
+  glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, instanceBuffer_);
+  glBindTexture(GL_TEXTURE_BUFFER, 0);
+  glBindBuffer(GL_TEXTURE_BUFFER, 0);
 }
 
 void SceneRenderer::setScenery(Scenery scenery) {
@@ -247,6 +302,7 @@ SceneRenderer::~SceneRenderer() {
   meshes_.clear();
   shapes_.clear();
   dropFences();
+  glDeleteTextures(1, &instanceTexture_);
   glDeleteBuffers(1, &instanceBuffer_);
 }
 
@@ -258,8 +314,8 @@ void SceneRenderer::dropFences() {
     }
 }
 
-// A new ring with room for `count` instances a region, mapped for good; every vertex array
-// then reads its instances from it.
+// A new ring with room for `count` instances a region, mapped for good; the instance texture
+// then reads from it.
 void SceneRenderer::growRing(std::size_t count) {
   constexpr std::size_t kLeastInstances = 1024;
   instanceCapacity_ = std::max({count, instanceCapacity_ * 2, kLeastInstances});
@@ -279,13 +335,7 @@ void SceneRenderer::growRing(std::size_t count) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     instanceCapacity_ = 0;
   }
-  for (auto& [hash, same] : shapes_)
-    for (const auto& w : same)
-      if (auto shape = w.lock()) {
-        glBindVertexArray(shape->vao);
-        pointInstances(0);
-      }
-  glBindVertexArray(0);
+  readInstances();
 }
 
 // This frame's region of the ring, once the frame that last used it is done with it.
@@ -334,7 +384,7 @@ const SceneRenderer::GpuMesh& SceneRenderer::gpuMesh(const std::shared_ptr<const
 }
 
 // The upload of the same shape when there is one, else this one, uploaded now.
-std::shared_ptr<const SceneRenderer::GpuShape> SceneRenderer::sharedShape(
+std::shared_ptr<SceneRenderer::GpuShape> SceneRenderer::sharedShape(
     std::shared_ptr<GpuShape> shape) {
   auto& same = shapes_[shape->hash];
   for (const auto& w : same)
@@ -344,8 +394,6 @@ std::shared_ptr<const SceneRenderer::GpuShape> SceneRenderer::sharedShape(
   glBindVertexArray(g.vao);
   glGenBuffers(1, &g.vbo);
   glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(g.vertices.size() * sizeof(float)), g.vertices.data(),
-               GL_STATIC_DRAW);
   const GLsizei stride = 8 * sizeof(float);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
@@ -357,33 +405,10 @@ std::shared_ptr<const SceneRenderer::GpuShape> SceneRenderer::sharedShape(
                         reinterpret_cast<const void*>(6 * sizeof(float)));
   glGenBuffers(1, &g.ibo);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(g.indices.size() * sizeof(std::uint32_t)),
-               g.indices.data(), GL_STATIC_DRAW);
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  for (GLuint a = kModelAttribute; a < kModelAttribute + kInstanceAttributes; ++a) {
-    glEnableVertexAttribArray(a);
-    glVertexAttribDivisor(a, 1);
-  }
-  pointInstances(0);
+  g.holdCopies(1);
   glBindVertexArray(0);
   same.push_back(shape);
   return shape;
-}
-
-// The bound vertex array's instance attributes, from instance `first` of the buffer on.
-void SceneRenderer::pointInstances(std::size_t first) {
-  const auto at = [&](std::size_t offset) {
-    return reinterpret_cast<const void*>(first * sizeof(Instance) + offset);
-  };
-  for (GLuint c = 0; c < 4; ++c)
-    glVertexAttribPointer(kModelAttribute + c, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                          at(offsetof(Instance, model) + c * sizeof(glm::vec4)));
-  glVertexAttribPointer(kModelAttribute + 4, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                        at(offsetof(Instance, normalScale)));
-  glVertexAttribPointer(kModelAttribute + 5, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                        at(offsetof(Instance, color)));
-  glVertexAttribPointer(kModelAttribute + 6, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                        at(offsetof(Instance, texTransform)));
 }
 
 void SceneRenderer::submit(const std::shared_ptr<const vm::Mesh>& mesh, const glm::mat4& model,
@@ -391,7 +416,7 @@ void SceneRenderer::submit(const std::shared_ptr<const vm::Mesh>& mesh, const gl
                            const std::vector<vm::Material*>& materials) {
   if (mesh->indices.empty()) return;
   const GpuMesh& g = gpuMesh(mesh);
-  const GpuShape& shape = *g.shape;
+  GpuShape& shape = *g.shape;
   const glm::mat4 placed = model * g.fit;
   const glm::vec4 shapeNormalScale(normalScale / (g.fitScale * g.fitScale), 0);
   for (std::uint32_t s = 0; s < shape.ranges.size(); ++s) {
@@ -432,13 +457,17 @@ void SceneRenderer::flush(DrawFigures& figures) {
       instanceCapacity_ = std::max(instances_.size(), instanceCapacity_ * 2);
       glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceCapacity_ * sizeof(Instance)), nullptr,
                    GL_STREAM_DRAW);
+      readInstances();
     }
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), instances_.data());
   }
 
+  glActiveTexture(GL_TEXTURE0 + kInstanceUnit);
+  glBindTexture(GL_TEXTURE_BUFFER, instanceTexture_);
+  glActiveTexture(GL_TEXTURE0);
   bool blending = false;
   const unsigned white = textures_.white();
-  const GlProgram* boundProgram = nullptr;
+  const Pass* boundPass = nullptr;
   unsigned boundTexture = 0;
   const GpuShape* boundShape = nullptr;
   for (size_t i = 0; i < items_.size();) {
@@ -454,29 +483,30 @@ void SceneRenderer::flush(DrawFigures& figures) {
       glDepthMask(GL_FALSE);
       blending = true;
     }
-    const GlProgram& program = passes_[first.texture == white ? 1 : 0].program;
-    if (&program != boundProgram) {
-      glUseProgram(program.id());
-      boundProgram = &program;
+    const Pass& pass = passes_[first.texture == white ? 1 : 0];
+    if (&pass != boundPass) {
+      glUseProgram(pass.program.id());
+      boundPass = &pass;
     }
     if (first.texture != boundTexture) {
       glBindTexture(GL_TEXTURE_2D, first.texture);
       boundTexture = first.texture;
     }
-    if (first.shape != boundShape) {
-      glBindVertexArray(first.shape->vao);
-      boundShape = first.shape;
+    GpuShape& shape = *first.shape;
+    const std::size_t count = j - i;
+    if (count > shape.copies) {
+      shape.holdCopies(count);
+      boundShape = &shape;  // holding more copies binds its vertex array
     }
-    const vm::SubMesh r = first.shape->ranges[first.subMesh];
-    const auto indices = reinterpret_cast<const void*>(size_t(r.firstIndex) * 4);
-    if (baseInstance_) {
-      glDrawElementsInstancedBaseInstance(GL_TRIANGLES, GLsizei(r.indexCount), GL_UNSIGNED_INT,
-                                          indices, GLsizei(j - i), GLuint(base + i));
-    } else {
-      pointInstances(i);
-      glDrawElementsInstanced(GL_TRIANGLES, GLsizei(r.indexCount), GL_UNSIGNED_INT, indices,
-                              GLsizei(j - i));
+    if (&shape != boundShape) {
+      glBindVertexArray(shape.vao);
+      boundShape = &shape;
     }
+    const vm::SubMesh r = shape.ranges[first.subMesh];
+    glUniform1i(pass.u.firstInstance, GLint(base + i));
+    glUniform1i(pass.u.vertexCount, shape.vertexCount());
+    glDrawElements(GL_TRIANGLES, GLsizei(r.indexCount * count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(shape.runs[first.subMesh] * 4));
     ++figures.drawCalls;
     figures.triangles += long(r.indexCount / 3) * long(j - i);
     i = j;
@@ -507,7 +537,12 @@ DrawFigures SceneRenderer::draw(vm::Engine& engine, int width, int height) {
   const vm::RenderSettings& settings = rw.settings();
   const vm::Color sky = cam ? cam->clearColor : vm::Color{0.1f, 0.1f, 0.12f, 1};
   glClearColor(sky.r, sky.g, sky.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Stencil too, though nothing reads it: depth and stencil share each pixel's word, and
+  // clearing depth alone keeps the stencil bits, read and written back pixel by pixel
+  // (a software rasteriser spent as long on that as on shading), where both together are
+  // one fill.
+  glClearStencil(0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   if (!cam) return figures;
 
   const glm::mat4 viewProjection = cam->projectionMatrix() * cam->viewMatrix();
@@ -535,6 +570,7 @@ DrawFigures SceneRenderer::draw(vm::Engine& engine, int width, int height) {
     const Uniforms& u = pass.u;
     glUseProgram(pass.program.id());
     glUniform1i(u.texture, 0);
+    glUniform1i(u.instances, kInstanceUnit);
     glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniform3f(u.camera, eye.x, eye.y, eye.z);
     glUniform3f(u.lightDir, dir.x, dir.y, dir.z);

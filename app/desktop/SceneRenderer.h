@@ -3,7 +3,7 @@
 // procedural scenery, lit by the first directional light (or a default sun), with the scene's
 // fog. Renderers outside the view are culled over the render world's flat array of bounds,
 // which follows the renderers that move; draws that share a mesh
-// range and a texture go out as one instanced call, each instance with its own material.
+// range and a texture go out as one call, each instance with its own placement and material.
 #include <cstddef>
 #include <cstdint>
 #include <glm/mat4x4.hpp>
@@ -60,17 +60,17 @@ class SceneRenderer {
     glm::vec4 texTransform;  // offset, scale
   };
   struct Item {
-    const GpuShape* shape;
+    GpuShape* shape;
     std::uint32_t subMesh;
     unsigned texture;
     bool transparent;
     Instance instance;
   };
   const GpuMesh& gpuMesh(const std::shared_ptr<const vm::Mesh>& mesh);
-  std::shared_ptr<const GpuShape> sharedShape(std::shared_ptr<GpuShape> shape);
+  std::shared_ptr<GpuShape> sharedShape(std::shared_ptr<GpuShape> shape);
   void submit(const std::shared_ptr<const vm::Mesh>& mesh, const glm::mat4& model,
               const glm::vec3& normalScale, const std::vector<vm::Material*>& materials);
-  void pointInstances(std::size_t first);
+  void readInstances();
   void flush(DrawFigures& figures);
   unsigned textureOf(const vm::Material& material);
   const vm::GameObject* rig(vm::Engine& engine);
@@ -82,6 +82,7 @@ class SceneRenderer {
   // Uniform locations, looked up once.
   struct Uniforms {
     int viewProjection, texture, lightDir, lightColor, ambient, camera, fog, fogColor, fogDensity;
+    int instances, firstInstance, vertexCount;
   };
   // A material's texture as last looked up, kept while its name stays the same (for the
   // scene's lifetime: materials are few).
@@ -103,15 +104,15 @@ class SceneRenderer {
   // written in place; a fence per region keeps a frame from overwriting what a frame before
   // it still draws from. Without buffer storage, one buffer is refilled every frame.
   static constexpr std::size_t kRingRegions = 3;
-  bool baseInstance_ = false;  // instances drawn from an offset without re-pointing
   bool persistent_ = false;
   unsigned instanceBuffer_ = 0;
+  unsigned instanceTexture_ = 0;      // the vertex stage reads the instances through it
   std::size_t instanceCapacity_ = 0;  // instances, a region's
   Instance* ring_ = nullptr;
   std::size_t region_ = 0;
   void* fences_[kRingRegions] = {};  // GLsync
   std::unordered_map<const vm::Mesh*, std::unique_ptr<GpuMesh>> meshes_;
-  std::unordered_map<std::size_t, std::vector<std::weak_ptr<const GpuShape>>> shapes_;  // by hash
+  std::unordered_map<std::size_t, std::vector<std::weak_ptr<GpuShape>>> shapes_;  // by hash
   Scenery scenery_;
   bool sceneryFollowsRig_ = false;
   const vm::GameObject* rig_ = nullptr;

@@ -40,7 +40,8 @@ std::vector<app::GlProgram> link(int count) {
 }
 
 // One triangle and one instance, laid out as the scene's are: position, normal and uv a vertex;
-// model matrix, normal scale, colour and texture transform an instance.
+// model matrix, normal scale, colour and texture transform an instance, read by the vertex
+// stage from a buffer texture on unit 1.
 void geometry() {
   GLuint vao = 0, buffers[2] = {};
   glGenVertexArrays(1, &vao);
@@ -64,15 +65,14 @@ void geometry() {
                               1, 1, 1, 1,                                         // colour
                               0, 0, 1, 1};                                        // texture
   // clang-format on
-  glBindBuffer(GL_ARRAY_BUFFER, buffers[1]);
-  glBufferData(GL_ARRAY_BUFFER, sizeof instance, instance, GL_STATIC_DRAW);
-  const GLint sizes[7] = {4, 4, 4, 4, 3, 4, 4};
-  for (GLuint c = 0; c < 7; ++c) {
-    glEnableVertexAttribArray(3 + c);
-    glVertexAttribPointer(3 + c, sizes[c], GL_FLOAT, GL_FALSE, sizeof instance,
-                          reinterpret_cast<void*>(std::size_t(c) * 16));
-    glVertexAttribDivisor(3 + c, 1);
-  }
+  glBindBuffer(GL_TEXTURE_BUFFER, buffers[1]);
+  glBufferData(GL_TEXTURE_BUFFER, sizeof instance, instance, GL_STATIC_DRAW);
+  GLuint instances = 0;
+  glGenTextures(1, &instances);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_BUFFER, instances);
+  glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, buffers[1]);
+  glActiveTexture(GL_TEXTURE0);
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
@@ -143,7 +143,9 @@ int main(int argc, char** argv) {
     glUniform3f(p.uniform("uLightDir"), 0.3f, -0.8f, 0.5f);
     glUniform1i(p.uniform("uFog"), 1);
     glUniform1f(p.uniform("uFogDensity"), 0.01f);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, 3, 1);
+    glUniform1i(p.uniform("uInstances"), 1);
+    glUniform1i(p.uniform("uVertexCount"), 3);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
   }
   glFinish();
   const double drawn = now();
