@@ -18,7 +18,7 @@ struct ScoreStateValues {
 };
 
 struct ScoreState {
-  // The words of gl.
+  // What `gl` holds: the word shown beside a score change.
   static constexpr std::string_view kGained = "Gained";
   static constexpr std::string_view kLost = "Lost";
 
