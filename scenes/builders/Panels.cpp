@@ -60,10 +60,11 @@ void pausePanel(vm::World& w, vm::GameObject& c) {
   hidden(p);
 }
 
-// Crash without a video, or derailment: the explanation line says what went wrong.
+// Crash without a video, or derailment: the explanation line says what went wrong (a
+// derailment writes over the crash's words).
 void gameOverPanel(vm::World& w, vm::GameObject& c) {
   vm::GameObject& p = modal(w, kGameOverPanel, c, kGameOverTitle, texts::kGameOver);
-  message(w, p, kDerailExplanation, 140);
+  message(w, p, kDerailExplanation, 140, texts::kCrashExplanation);
   message(w, p, kGameOverMessage, 80);
   buttonRow(w, p, -60,
             {{kGameOverWatchVideo, texts::kWatchVideo, pal::kGold},
