@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -62,6 +63,29 @@ TEST(StationVolume, TheAllowancePairIsChosenAfterTheChildDraw) {
     seen.insert(event);
   }
   EXPECT_EQ(2u, seen.size()) << "both outcomes should come up in 60 draws";
+}
+
+// A volume entered again runs its branch again; its "PA" objects, hidden the first time, are
+// skipped, not reported missing.
+TEST(StationVolume, EnteredAgainItHidesItsObjectsWithoutReportingThemMissing) {
+  RouteScene s;
+  vm::GameObject& volume = s.engine.world().create("DunvasseVolume");
+  volume.setTag("Dunvasse");
+  for (int pass = 0; pass < 2; ++pass) {
+    s.route->onTriggerEnter(volume);
+    EXPECT_FALSE(s.any("PA1")->activeSelf()) << pass;
+    EXPECT_EQ("Dunvasse", s.stationLabel->text) << pass;
+  }
+  const auto& missing = s.engine.missing().names();
+  EXPECT_EQ(missing.end(), std::find(missing.begin(), missing.end(), "PA1"));
+
+  // One the scene lacks is still reported.
+  vm::GameObject& elmarch = s.engine.world().create("ElmarchVolume");
+  elmarch.setTag("Elmarch");
+  s.engine.world().destroy(*s.any("PA2"));
+  s.step();
+  s.route->onTriggerEnter(elmarch);
+  EXPECT_NE(missing.end(), std::find(missing.begin(), missing.end(), "PA2"));
 }
 
 TEST(StationStop, StopsAtTheMarkerLocksTheThrottleAndGlidesToTheStationView) {
