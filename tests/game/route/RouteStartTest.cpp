@@ -128,6 +128,30 @@ TEST(RouteFrame, TheLeverDisarmsTheSwitchPointsAtEitherEnd) {
   }
 }
 
+// With no lever in the scene there is nothing to read: the switch points and the work site keep
+// the volumes they have, and the rest of the frame still runs.
+TEST(RouteFrame, WithoutALeverTheSwitchPointsAndTheWorkSiteAreLeftAlone) {
+  vm::GameObject* workSite = nullptr;
+  RouteScene::Options o;
+  o.beforeCreation = [&workSite](RouteScene& scene) {
+    workSite = &scene.engine.world().create("workinprogress_Mesh");
+    workSite->addComponent<vm::BoxCollider>();
+  };
+  RouteScene s(o);
+  s.route->scrollbar = nullptr;
+  s.route->iswip2 = true;
+  for (bool on : {false, true}) {
+    SCOPED_TRACE(on);
+    for (vm::GameObject* p : s.switchPoints) p->getComponent<vm::Collider>()->enabled = on;
+    workSite->getComponent<vm::Collider>()->enabled = on;
+    s.overSpeed->text = "OVER";
+    s.step();
+    for (vm::GameObject* p : s.switchPoints) EXPECT_EQ(on, RouteScene::volumeOn(p));
+    EXPECT_EQ(on, RouteScene::volumeOn(workSite));
+    EXPECT_EQ(" ", s.overSpeed->text);
+  }
+}
+
 TEST(RouteFrame, TheOverSpeedLineIsBlankedAtFiveKmhOrLess) {
   RouteScene s;
   struct Case {
