@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RouteFixture.h"
+#include "engine/audio/AudioListener.h"
 #include "game/progress/CryptograpicEncryption.h"
 #include "game/progress/PrefKeys.h"
 #include "game/route/StationTables.h"
@@ -246,11 +247,13 @@ TEST(RouteControlsTest, NextLevelInFreeModeNeedsThePurpleLineScore) {
 TEST(RouteControlsTest, HomeGoesToTheMenuWithItsSplashAndFullTime) {
   RouteScene s;
   vm::Time::setTimeScale(0);
+  vm::AudioListener::setVolume(0);  // as the pause panel leaves it
   s.route->HPlayBtn();
   s.step();
   EXPECT_EQ(0, s.engine.scenes().activeSceneIndex());
   EXPECT_TRUE(game::MainMenu::isSplash);
   EXPECT_FLOAT_EQ(1, vm::Time::timeScale());
+  EXPECT_FLOAT_EQ(1, vm::AudioListener::volume());
 }
 
 // Every placeholder a station row moves a model to is one the start step looks up, and only
