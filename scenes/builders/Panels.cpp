@@ -39,10 +39,10 @@ void buttonRow(vm::World& w, vm::GameObject& panel, float y,
   layout.update();
 }
 
-// A message line in the middle of a panel.
+// A message line in the middle of a panel, wide enough for the longest tip.
 void message(vm::World& w, vm::GameObject& panel, const char* name, float y,
              std::string_view text = "") {
-  label(w, name, panel, kCentre, {0, y}, {1000, 50}, text, 32, pal::kDimText);
+  label(w, name, panel, kCentre, {0, y}, {1160, 50}, text, 32, pal::kDimText);
 }
 
 vm::GameObject& hidden(vm::GameObject& o) {
