@@ -172,4 +172,24 @@ TEST_F(Select, EachLevelButtonLoadsItsSceneAndReportsItsStart) {
   }
 }
 
+// The back key in the very frame the level is let in leads home, and home it stays.
+TEST_F(Select, TheBackKeyAsTheLevelIsLetInStaysHome) {
+  load("select");
+  frames(1);
+  ASSERT_TRUE(tap("TimerModeButton"));
+  ASSERT_TRUE(tap("Level1Button"));
+  const auto* select = obj("SelectCanvas")->getComponent<game::LoadingScreen>();
+  // Held at 0.9: the next frame's loading step lets L1 in.
+  for (int i = 0; i < 200 && !(select->ao && select->ao->progress == 0.9f); ++i)
+    engine.step(kFrame);
+  ASSERT_TRUE(select->ao && select->ao->progress == 0.9f);
+  ASSERT_FALSE(select->ao->allowSceneActivation);
+  engine.input().keyDown(vm::Key::Back);
+  engine.input().keyUp(vm::Key::Back);
+  engine.step(kFrame);
+  EXPECT_EQ(scene(), 0);
+  frames(10);
+  EXPECT_EQ(scene(), 0);
+}
+
 }  // namespace
