@@ -23,6 +23,8 @@ Scheduler::Scheduler() {
   due_.reserve(64);
   endOfFrame_.reserve(16);
   endBatch_.reserve(16);
+  held_.reserve(16);
+  running_.reserve(8);
 }
 
 Scheduler::~Scheduler() {
@@ -32,8 +34,10 @@ Scheduler::~Scheduler() {
 void Scheduler::clear() {
   for (auto& e : due_) destroyRoutine(e);
   for (auto& e : endOfFrame_) destroyRoutine(e);
+  for (auto& e : held_) destroyRoutine(e);
   due_.clear();
   endOfFrame_.clear();
+  held_.clear();
 }
 
 void Scheduler::destroyRoutine(Entry& e) {
@@ -56,16 +60,19 @@ void Scheduler::call(Behaviour* owner, Behaviour::Method m, double dueTime, floa
 }
 
 void Scheduler::cancelCalls(const Behaviour* owner, Behaviour::Method m) {
-  if (std::erase_if(due_, [&](const Entry& e) {
-        return e.owner == owner && e.method && (m == nullptr || e.method == m);
-      }))
-    reheap();
+  auto match = [&](const Entry& e) {
+    return e.owner == owner && e.method && (m == nullptr || e.method == m);
+  };
+  if (std::erase_if(due_, match)) reheap();
+  std::erase_if(held_, match);
 }
 
 bool Scheduler::hasCalls(const Behaviour* owner, Behaviour::Method m) const {
-  return std::any_of(due_.begin(), due_.end(), [&](const Entry& e) {
+  auto match = [&](const Entry& e) {
     return e.owner == owner && e.method && (m == nullptr || e.method == m);
-  });
+  };
+  return std::any_of(due_.begin(), due_.end(), match) ||
+         std::any_of(held_.begin(), held_.end(), match);
 }
 
 RoutineId Scheduler::start(Behaviour* owner, Routine routine, double now, long frame) {
@@ -77,9 +84,22 @@ RoutineId Scheduler::start(Behaviour* owner, Routine routine, double now, long f
   return id;
 }
 
+template <class Match>
+void Scheduler::stopRunning(Match match) {
+  for (Running& r : running_)
+    if (match(r)) r.stopped = true;
+}
+
 void Scheduler::resume(Entry e, double now, long frame) {
   e.routine.promise().wait = WaitKind::None;
+  running_.push_back(Running{e.id, e.owner, false});
   e.routine.resume();
+  const bool stopped = running_.back().stopped;
+  running_.pop_back();
+  if (stopped && !e.routine.promise().error) {
+    destroyRoutine(e);
+    return;
+  }
   if (e.routine.promise().error) {
     auto err = e.routine.promise().error;
     destroyRoutine(e);
@@ -123,11 +143,12 @@ void Scheduler::stop(RoutineId id) {
       }
     return false;
   };
+  stopRunning([&](const Running& r) { return r.id == id; });
   if (kill(due_)) {
     reheap();
     return;
   }
-  if (kill(endOfFrame_)) return;
+  if (kill(endOfFrame_) || kill(held_)) return;
   for (auto& e : endBatch_)
     if (e.routine && e.id == id) destroyRoutine(e);
 }
@@ -138,8 +159,10 @@ void Scheduler::stopAll(const Behaviour* owner) {
     destroyRoutine(e);
     return true;
   };
+  stopRunning([&](const Running& r) { return r.owner == owner; });
   if (std::erase_if(due_, pred)) reheap();
   std::erase_if(endOfFrame_, pred);
+  std::erase_if(held_, pred);
   for (auto& e : endBatch_) pred(e);
 }
 
@@ -150,11 +173,14 @@ void Scheduler::forget(const Behaviour* owner) {
 
 void Scheduler::runDue(double now, long frame) {
   while (!due_.empty()) {
-    const Entry& next = due_.front();
-    if (next.due > now + kDueTolerance || next.frame >= frame) break;
+    if (due_.front().due > now + kDueTolerance) break;
     std::pop_heap(due_.begin(), due_.end(), runsAfter<Entry>);
     Entry e = due_.back();
     due_.pop_back();
+    if (e.frame >= frame) {
+      held_.push_back(e);  // made this frame: runs in a later one
+      continue;
+    }
     if (e.routine) {
       resume(e, now, frame);
     } else {
@@ -169,6 +195,8 @@ void Scheduler::runDue(double now, long frame) {
       callComponent(*e.owner, Callback::DelayedCall, [&] { (e.owner->*e.method)(); });
     }
   }
+  for (const Entry& e : held_) insert(e);
+  held_.clear();
 }
 
 void Scheduler::runEndOfFrame(double now, long frame) {

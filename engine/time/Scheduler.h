@@ -29,7 +29,7 @@ class Scheduler {
   void runDue(double now, long frame);
   void runEndOfFrame(double now, long frame);
 
-  size_t pendingCount() const { return due_.size() + endOfFrame_.size(); }
+  size_t pendingCount() const { return due_.size() + endOfFrame_.size() + held_.size(); }
 
  private:
   struct Entry {
@@ -46,6 +46,9 @@ class Scheduler {
   void park(Entry e, double now, long frame);  // file a routine by what it waits for
   void resume(Entry e, double now, long frame);
   void destroyRoutine(Entry& e);
+  // Marks the routines now running (resumed, or started from inside one) that match.
+  template <class Match>
+  void stopRunning(Match match);
 
   // A heap on (due, seq), the next to run at the front: a call added every frame while game
   // time stands still (a frozen screen) costs a logarithm, not a shift of all the others.
@@ -53,6 +56,17 @@ class Scheduler {
   void reheap();
   std::vector<Entry> endOfFrame_;
   std::vector<Entry> endBatch_;
+  // Due entries made in the frame that runDue is running: they go back on the heap after it,
+  // so that none of them keeps an older entry due now from its turn.
+  std::vector<Entry> held_;
+  // The routines inside a resume, innermost last: one stopped there (its object deactivated or
+  // destroyed by its own body, say) is ended when it yields instead of being filed again.
+  struct Running {
+    RoutineId id;
+    const Behaviour* owner;
+    bool stopped;
+  };
+  std::vector<Running> running_;
   std::uint64_t seq_ = 0;
   RoutineId nextId_ = 1;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -162,5 +163,80 @@ TEST_F(SchedulerTest, WaitsStayExactAfterLongRuns) {
     for (int i = 0; i < c.framesToWait; ++i) e.step(c.frame);
     EXPECT_EQ(gLog,
               std::vector<std::string>{"a@" + std::to_string(c.framesBefore + c.framesToWait)});
+  }
+}
+
+TEST_F(SchedulerTest, AnEntryMadeThisFrameHoldsBackNoneThatIsDue) {
+  // A repeating call re-armed into the past of a long frame, and a routine waiting a frame at a
+  // time, are filed for the next frame; calls made earlier and due now still run this frame.
+  t.invokeRepeating(&Timed::tick, 0, 0.05f);
+  t.ticks = -1000;
+  t.invoke(&Timed::a, 0.1f);
+  engine.step(0.2f);
+  EXPECT_EQ(gLog, (std::vector<std::string>{"tick@1", "a@1"}));
+
+  struct EveryFrame : Behaviour {
+    Routine loop() {
+      while (true) co_await nextFrame();
+    }
+  };
+  Engine e;
+  GameObject& obj = e.world().create("r");
+  obj.addComponent<EveryFrame>().startCoroutine(obj.getComponent<EveryFrame>()->loop());
+  Timed& timed = obj.addComponent<Timed>();
+  gLog.clear();
+  timed.invoke(&Timed::a, 1.6f);  // lands a hair after frame 80's time, within the tolerance
+  for (int i = 0; i < 80; ++i) e.step(0.02f);
+  EXPECT_EQ(gLog, std::vector<std::string>{"a@80"});
+}
+
+TEST_F(SchedulerTest, ARoutineThatEndsItsOwnObjectOrItselfIsNotResumed) {
+  struct SelfEnding : Behaviour {
+    std::function<void(SelfEnding&)> end;
+    RoutineId id = 0;
+    int* resumed = nullptr;  // outlives a destroyed routine's behaviour
+    Routine run(bool atEndOfFrame) {
+      while (true) {
+        if (atEndOfFrame)
+          co_await endOfFrame();
+        else
+          co_await waitForSeconds(0.01f);
+        ++*resumed;
+        end(*this);
+      }
+    }
+  };
+  struct Case {
+    const char* what;
+    std::function<void(SelfEnding&)> end;
+  };
+  const Case cases[] = {
+      {"deactivates its object", [](SelfEnding& s) { s.gameObject().setActive(false); }},
+      {"deactivates its parent",
+       [](SelfEnding& s) { s.transform().parent()->gameObject().setActive(false); }},
+      {"destroys its object",
+       [](SelfEnding& s) { s.gameObject().world().destroy(s.gameObject()); }},
+      {"stops its behaviour's routines", [](SelfEnding& s) { s.stopAllCoroutines(); }},
+      {"stops itself", [](SelfEnding& s) { s.stopCoroutine(s.id); }},
+  };
+  for (const Case& c : cases) {
+    for (bool atEndOfFrame : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.what << (atEndOfFrame ? " at the end of a frame" : ""));
+      Engine e;
+      GameObject& parent = e.world().create("parent");
+      GameObject& obj = e.world().create("obj", &parent.transform());
+      auto& s = obj.addComponent<SelfEnding>();
+      int resumed = 0;
+      s.resumed = &resumed;
+      s.end = c.end;
+      s.id = s.startCoroutine(s.run(atEndOfFrame));
+      for (int i = 0; i < 5; ++i) e.step(0.02f);
+      EXPECT_EQ(resumed, 1);
+      EXPECT_EQ(e.scheduler().pendingCount(), 0u);
+      parent.setActive(true);
+      if (GameObject* left = e.world().findAny("obj")) left->setActive(true);
+      for (int i = 0; i < 5; ++i) e.step(0.02f);
+      EXPECT_EQ(resumed, 1);
+    }
   }
 }
