@@ -43,7 +43,8 @@ class Selectable : public Behaviour {
 
  protected:
   friend class UiSystem;
-  // Called by the UI system, in pointer order, only for a control that reacted to the press.
+  // Called by the UI system, in pointer order, only for a control that reacted to the press;
+  // drags only while it can still react.
   virtual void pointerPressed(Vec2 /*screen*/) {}
   virtual void pointerDragged(Vec2 /*screen*/) {}
   virtual void pointerReleased(Vec2 /*screen*/, bool /*stillOver*/) {}

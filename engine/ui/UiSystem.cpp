@@ -247,7 +247,8 @@ void UiSystem::pointerDown(Vec2 p) {
 }
 
 void UiSystem::pointerMove(Vec2 p) {
-  if (Selectable* s = pressed_)
+  // A control locked while held keeps the press but takes no drag until it is given back.
+  if (Selectable* s = pressed_; s && s->canReact())
     callComponent(*s, Callback::PointerDrag, [&] { s->pointerDragged(p); });
 }
 

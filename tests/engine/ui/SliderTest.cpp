@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "UiFixture.h"
@@ -49,6 +50,32 @@ TEST_F(SliderTest, PressSetsTheValueAndDragsFollowUntilRelease) {
   EXPECT_FLOAT_EQ(slider->value(), 0.5f);
   EXPECT_EQ(values, (std::vector<float>{0.25f, 0.75f, 1.0f, 0.0f, 0.5f}));
   EXPECT_EQ(releases, 2);
+}
+
+TEST_F(SliderTest, AHeldDragMovesNothingWhileTheSliderCannotTakeIt) {
+  // The game locks the throttle (and sets it to 0) under the finger that holds it.
+  auto& group = canvasObject->addComponent<CanvasGroup>();
+  struct Case {
+    const char* what;
+    std::function<void(bool)> lock;
+  };
+  const Case cases[] = {
+      {"not interactable", [&](bool on) { slider->interactable = !on; }},
+      {"a group above refuses interaction", [&](bool on) { group.interactable = !on; }},
+      {"disabled", [&](bool on) { slider->enabled = !on; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    down({540, 100});
+    c.lock(true);
+    slider->setValue(0);
+    move({740, 100});
+    EXPECT_FLOAT_EQ(slider->value(), 0.0f);
+    c.lock(false);  // given back while still held: the drag takes it again
+    move({640, 100});
+    EXPECT_FLOAT_EQ(slider->value(), 0.5f);
+    up({640, 100});
+  }
 }
 
 TEST_F(SliderTest, DirectionsAndWholeNumbers) {
