@@ -490,13 +490,15 @@ std::string readLineFile(const std::filesystem::path& file) {
   return text;
 }
 
-// The last built-in line parsed of each level, with the file text it came from. A run reads its
-// line in several places (the check before the run, the level's build, the run's record, the
-// autopilot); the file is read each time, and parsed again only when its path or text differ.
+// The last text read of each built-in line, with what it gave: the parsed line or the reason it
+// was refused. A run reads its line in several places (the check before the run, the level's
+// build, the run's record, the autopilot); the file is read each time, so an edited or replaced
+// file is taken as it is now, and parsed again only when its path or text differ.
 struct ParsedLine {
   std::filesystem::path file;
   std::string text;
-  Line line;
+  std::shared_ptr<const Line> line;
+  std::string refused;
 };
 
 }  // namespace
@@ -521,7 +523,7 @@ std::filesystem::path builtinLinePath(int level) {
   return linesDir() / ("L" + std::to_string(level) + ".json");
 }
 
-Line loadBuiltinLine(int level) {
+std::shared_ptr<const Line> builtinLine(int level) {
   const std::filesystem::path file = builtinLinePath(level);
   std::string text = readLineFile(file);
   static std::mutex guard;
@@ -529,13 +531,25 @@ Line loadBuiltinLine(int level) {
   {
     const std::lock_guard<std::mutex> lock(guard);
     if (auto it = parsed.find(level);
-        it != parsed.end() && it->second.file == file && it->second.text == text)
+        it != parsed.end() && it->second.file == file && it->second.text == text) {
+      if (!it->second.line) throw LineError(it->second.refused);
       return it->second.line;
+    }
   }
-  Line line = parseLine(text, file.filename().string());
+  ParsedLine entry{file, std::move(text), nullptr, {}};
+  try {
+    entry.line = std::make_shared<const Line>(parseLine(entry.text, file.filename().string()));
+  } catch (const LineError& e) {
+    entry.refused = e.what();
+  }
   const std::lock_guard<std::mutex> lock(guard);
-  parsed[level] = ParsedLine{file, std::move(text), line};
-  return line;
+  ParsedLine& kept = parsed[level] = std::move(entry);
+  if (!kept.line) throw LineError(kept.refused);
+  return kept.line;
+}
+
+Line loadBuiltinLine(int level) {
+  return *builtinLine(level);
 }
 
 TrackPoint pointAt(const Track& track, float chainage) {

@@ -295,7 +295,8 @@ TEST(BrokenLines, UnreadableFileIsRefusedToo) {
 }
 
 // A built-in line read again is parsed again only when its file changed: an edit, a broken
-// file and the original text each come back as they are on disk now.
+// file (refused with the same message each time) and the original text each come back as they
+// are on disk now.
 TEST(BuiltinLines, ReadAgainFollowTheFileOnDisk) {
   const fs::path dir = fs::path(::testing::TempDir()) / "lines-read-again";
   fs::create_directories(dir);
@@ -304,12 +305,24 @@ TEST(BuiltinLines, ReadAgainFollowTheFileOnDisk) {
   renamed["stations"][0]["name"] = "Renamed Vale";
   ::setenv("VELDMARK_LINES_DIR", dir.c_str(), 1);
   const auto firstName = [] { return scenes::lines::loadBuiltinLine(1).stations.front().name; };
+  const auto refusal = [] {
+    try {
+      scenes::lines::builtinLine(1);
+    } catch (const scenes::lines::LineError& e) {
+      return std::string(e.what());
+    }
+    return std::string("(accepted)");
+  };
   std::ofstream(dir / "L1.json") << text;
   const std::string original = firstName();
   EXPECT_EQ(firstName(), original);
+  EXPECT_EQ(scenes::lines::builtinLine(1), scenes::lines::builtinLine(1)) << "parsed again";
   std::ofstream(dir / "L1.json") << renamed.dump();
   EXPECT_EQ(firstName(), "Renamed Vale");
   std::ofstream(dir / "L1.json") << "{";
+  EXPECT_EQ(refusal(), "L1.json: /: syntax error at byte 2");
+  EXPECT_EQ(refusal(), "L1.json: /: syntax error at byte 2")
+      << "refused differently when read again";
   EXPECT_THROW(firstName(), scenes::lines::LineError);
   std::ofstream(dir / "L1.json") << text;
   EXPECT_EQ(firstName(), original);
