@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -58,6 +59,36 @@ TEST_P(BuiltinLine, StationsStandOnStraightTrackAlongTheirHeading) {
     // Underground stations are down in the tunnel, the others at ground level.
     EXPECT_FLOAT_EQ(s.underground ? -line.track.depth : 0.0f, at.position.y);
   }
+}
+
+// The markers are walked in one pass; each must be, to the bit, the point of its own chainage.
+void expectMarkersArePointsAt(const scenes::lines::Track& track) {
+  const auto markers = scenes::lines::trackMarkers(track);
+  const float length = track.length();
+  const auto gaps = static_cast<float>(markers.size() - 1);
+  for (size_t i = 0; i < markers.size(); ++i) {
+    const auto want = scenes::lines::pointAt(track, length * static_cast<float>(i) / gaps);
+    ASSERT_EQ(std::memcmp(&want, &markers[i], sizeof want), 0) << "marker " << i;
+  }
+}
+
+TEST_P(BuiltinLine, EveryMarkerIsThePointOfItsChainage) {
+  expectMarkersArePointsAt(line.track);
+}
+
+TEST(TrackMarkers, SegmentsEndingOnAMarkerAndCurvesEitherWayAreWalkedAsSingleLookupsAre) {
+  scenes::lines::Track t;
+  t.start = {{3, 1, -2}, 30};
+  using scenes::lines::SegmentKind;
+  // 25 m apart: the first three segments end exactly on a marker, the rest between them.
+  t.segments = {{SegmentKind::Straight, 50, 0}, {SegmentKind::Curve, 25, 40},
+                {SegmentKind::Curve, 75, -65},  {SegmentKind::Straight, 13.75f, 0},
+                {SegmentKind::Curve, 0.5f, 5},  {SegmentKind::Curve, 60.75f, -12}};
+  t.tunnelFrom = 60;
+  t.tunnelTo = 200;
+  t.depth = 8;
+  t.ramp = 30;
+  expectMarkersArePointsAt(t);
 }
 
 TEST_P(BuiltinLine, MarkersAreEvenSoSpeedIsHonestAndSortInPathOrder) {
