@@ -1,6 +1,8 @@
 // The level HUD and panels: built over the driving controls as a level scene has them.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "SceneFixture.h"
 #include "scenes/builders/Hud.h"
 #include "scenes/builders/LevelHud.h"
@@ -363,3 +365,22 @@ TEST_F(LevelHud, LabelsStartWithTheirFixedWords) {
   EXPECT_EQ(widget<vm::Text>("SpeedLimitText").color, vm::Color::green());
   EXPECT_FLOAT_EQ(widget<vm::Scrollbar>("SwitchLever").value(), 0.5f);  // the rest position
 }
+
+namespace {
+
+TEST_F(LevelHud, TheStopButtonHighlightBlinksWhileShown) {
+  show("StopButtonBlink");
+  const auto& image = widget<vm::Image>("StopButtonBlink");
+  std::vector<float> alphas;
+  for (int i = 0; i < 72; ++i) {  // 1.2 s: two periods
+    engine.step(1.0f / 60);
+    alphas.push_back(image.color.a);
+  }
+  // Lit for the first half of each period, clear for the second.
+  EXPECT_FLOAT_EQ(0.45f, alphas[5]);
+  EXPECT_FLOAT_EQ(0, alphas[25]);
+  EXPECT_FLOAT_EQ(0.45f, alphas[41]);
+  EXPECT_FLOAT_EQ(0, alphas[61]);
+}
+
+}  // namespace
