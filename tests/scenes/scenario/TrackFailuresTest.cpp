@@ -22,6 +22,7 @@
 #include "game/services/VexaAdvertisement.h"
 #include "game/track/GameManagerAD.h"
 #include "game/track/SplineInterpolator.h"
+#include "scenes/lines/LineFile.h"
 
 namespace {
 
@@ -175,15 +176,20 @@ TEST(MissedSwitch, OnEveryLineTheTrainSlidesToItsOwnDeadEndAndDerails) {
           rig->getComponent<MainGamePlay>()->onTriggerEnter(*run.findAny(r.name));
       auto& entered = rig->addComponent<Entered>();
       game::GameManagerAD::tLerp = 0.4f;
-      rig->transform().setPosition(run.findAny(sw.name)->transform().position());
+      // Put where its front meets the switch point's volume, as it comes along the track.
+      constexpr float kFrontReach = 10.5f;
+      const scenes::lines::TrackPoint at =
+          scenes::lines::pointAt(run.line.track, sw.chainage - kFrontReach);
+      rig->transform().setPosition(at.position);
+      rig->transform().setRotation(vm::math::lookRotation(at.forward));
       ASSERT_TRUE(run.runUntil([] { return MainGamePlay::Explode; }, 120));
       EXPECT_FALSE(rig->getComponent<game::SplineInterpolator>()->enabled);
-      ASSERT_GE(entered.names.size(), 2u);
-      EXPECT_EQ(sw.name, entered.names.front());
-      EXPECT_EQ(sw.target == "TrackEndDangerL1" ? "TrackEndDangerL1End" : "TrackEndDanger1",
-                entered.names.back());
-      for (size_t i = 1; i + 1 < entered.names.size(); ++i)
-        EXPECT_EQ(0u, entered.names[i].rfind("SpeedLimit", 0)) << entered.names[i];
+      std::vector<std::string> met;  // limit zones left out
+      for (const std::string& n : entered.names)
+        if (n.rfind("SpeedLimit", 0) != 0) met.push_back(n);
+      const char* deadEnd =
+          sw.target == "TrackEndDangerL1" ? "TrackEndDangerL1End" : "TrackEndDanger1";
+      EXPECT_EQ((std::vector<std::string>{sw.name, deadEnd}), met);
       EXPECT_EQ(0, MainGamePlay::rewardCounter) << "a derailment, not a crash";
     }
   }
