@@ -403,16 +403,16 @@ namespace {
 TEST_F(LevelHud, TheStopButtonHighlightBlinksWhileShown) {
   show("StopButtonBlink");
   const auto& image = widget<vm::Image>("StopButtonBlink");
-  std::vector<float> alphas;
-  for (int i = 0; i < 72; ++i) {  // 1.2 s: two periods
+  std::vector<bool> lit;
+  for (int i = 0; i < 72; ++i) {  // 1.2 s: two on-and-off periods
     engine.step(1.0f / 60);
-    alphas.push_back(image.color.a);
+    lit.push_back(image.enabled);
   }
-  // Lit for the first half of each period, clear for the second.
-  EXPECT_FLOAT_EQ(0.45f, alphas[5]);
-  EXPECT_FLOAT_EQ(0, alphas[25]);
-  EXPECT_FLOAT_EQ(0.45f, alphas[41]);
-  EXPECT_FLOAT_EQ(0, alphas[61]);
+  // Lit for 0.3 s, then dark for 0.3 s, and again.
+  EXPECT_TRUE(lit[5]);
+  EXPECT_FALSE(lit[25]);
+  EXPECT_TRUE(lit[41]);
+  EXPECT_FALSE(lit[61]);
 }
 
 }  // namespace
