@@ -8,6 +8,7 @@
 #include "engine/ui/Slider.h"
 #include "game/frontend/ButtonsFlags.h"
 #include "game/frontend/MainMenu.h"
+#include "game/frontend/MoveCamera.h"
 #include "game/progress/LoadingScreen.h"
 #include "game/progress/cTimer.h"
 #include "game/speed/StartCameraAnim.h"
@@ -116,6 +117,27 @@ TEST_F(OpeningShow, TheSignalTurnsAndTheThrottleComesAliveOnTheShowsClock) {
   EXPECT_FALSE(shown("SignalMessage"));
   EXPECT_FALSE(shown("StartSignal"));
   EXPECT_FALSE(shown("ThrottleHand"));
+}
+
+// Nothing else in the scene hands over early: on every frame of the show the HUD pieces stay
+// hidden, free look stays off and the throttle and the HUD refuse touches; all come back on
+// the green signal.
+TEST_F(OpeningShow, EveryFrameUntilGreenTheHudAndFreeLookAreHeldBack) {
+  const auto* look = obj("DriverCamera")->getComponent<game::MoveCamera>();
+  ASSERT_NE(look, nullptr);
+  const char* heldBack[] = {"TimerPanel",  "KeepEyeHint",  "NextStation",
+                            "DriverPanel", "ThrottleHand", "SignalGreen"};
+  for (int frame = 0; engine.time().time < start + 17.5f - kFrame / 2; ++frame) {
+    for (const char* n : heldBack) ASSERT_FALSE(shown(n)) << n << ", frame " << frame;
+    ASSERT_FALSE(look->enabled) << "frame " << frame;
+    ASSERT_FALSE(throttle().interactable) << "frame " << frame;
+    ASSERT_FALSE(hudTakesTouches()) << "frame " << frame;
+    ASSERT_TRUE(game::ButtonsFlags::isCamCountAnim) << "frame " << frame;
+    engine.step(kFrame);
+  }
+  for (const char* n : heldBack) EXPECT_TRUE(shown(n)) << n;
+  EXPECT_TRUE(look->enabled);
+  EXPECT_TRUE(throttle().interactable);
 }
 
 TEST_F(OpeningShow, WithSoundOffTheStationAmbienceIsStoppedAndSilenced) {
