@@ -75,6 +75,19 @@ TEST_F(OpeningShow, TheSignalTurnsAndTheThrottleComesAliveOnTheShowsClock) {
   }
   const vm::Vec3 glideFrom = camera();
   const vm::Vec3 seat = obj("camOrignalPos")->transform().position();
+  // The view turns back at its own rate, a whole frame's time of the way each frame: a
+  // second into the glide (1 - 1/60)^60 of the turn is left, while (1 - 0.5/60)^60 of the way.
+  const vm::Quat seatTurn = obj("camOrignalPos")->transform().rotation();
+  auto turnLeft = [&] {
+    const float d = std::abs(glm::dot(obj("DriverCamera")->transform().rotation(), seatTurn));
+    return 2 * std::acos(std::min(1.0f, d));
+  };
+  until(6);
+  const float turnAtGlide = turnLeft(), wayAtGlide = vm::math::distance(camera(), seat);
+  ASSERT_GT(turnAtGlide, 0.1f);
+  until(7);
+  EXPECT_NEAR(turnLeft() / turnAtGlide, 0.3642f, 0.003f);
+  EXPECT_NEAR(vm::math::distance(camera(), seat) / wayAtGlide, 0.6053f, 0.003f);
 
   until(7.5f);
   EXPECT_FALSE(shown("Countdown5"));
