@@ -153,13 +153,29 @@ TEST_F(OpeningShow, EveryFrameUntilGreenTheHudAndFreeLookAreHeldBack) {
   EXPECT_TRUE(throttle().interactable);
 }
 
-TEST_F(OpeningShow, WithSoundOffTheStationAmbienceIsStoppedAndSilenced) {
-  game::MainMenu::isSound = false;
-  auto* amb = obj("stationAmb")->getComponent<vm::AudioSource>();
-  amb->play();
-  until(7.5f + kFrame);
-  EXPECT_FALSE(amb->isPlaying());
-  EXPECT_EQ(amb->volume, 0);
+// As the throttle rises the station ambience starts softly, or, with the sound off, is stopped
+// and silenced; until then the show leaves it as it is.
+TEST_F(OpeningShow, AtTheRiseTheStationAmbiencePlaysSoftlyOrIsSilenced) {
+  struct {
+    bool sound;
+    bool playing;
+    float volume;
+  } const cases[] = {{true, true, 0.2f}, {false, false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sound ? "sound on" : "sound off");
+    begin();
+    game::MainMenu::isSound = c.sound;
+    auto* amb = obj("stationAmb")->getComponent<vm::AudioSource>();
+    amb->stop();
+    if (!c.sound) amb->play();
+    amb->volume = 1;
+    until(7.5f - kFrame);
+    EXPECT_EQ(amb->isPlaying(), !c.sound);
+    EXPECT_EQ(amb->volume, 1);
+    until(7.5f);
+    EXPECT_EQ(amb->isPlaying(), c.playing);
+    EXPECT_FLOAT_EQ(amb->volume, c.volume);
+  }
 }
 
 // The show runs on game time: frozen, it waits, and takes up again where it stood.
