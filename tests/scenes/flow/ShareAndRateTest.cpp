@@ -104,6 +104,16 @@ TEST_F(ShareAndRate, ShareHandsTheSubjectAndTextToThePlatform) {
   EXPECT_EQ(text("ShareNotice"), game::ShareAndRate::kCopied);
 }
 
+TEST_F(ShareAndRate, EveryButtonClicks) {
+  auto* click = obj("MenuCanvas")->getComponent<game::ShareAndRate>()->click;
+  ASSERT_NE(click, nullptr);
+  for (const char* b : {"ShareButton", "RateButton", "MoreGamesButton"}) {
+    click->stop();
+    ASSERT_TRUE(tap(b)) << b;
+    EXPECT_TRUE(click->isPlaying()) << b;
+  }
+}
+
 TEST_F(ShareAndRate, TheIosShareButtonOnlyClicks) {
   auto* sr = obj("MenuCanvas")->getComponent<game::ShareAndRate>();
   sr->click->stop();
