@@ -1,6 +1,7 @@
 // The opening show of a level: the shots and countdown, the signal from red through yellow to
 // green, and the throttle handed over at 17.5 s, checked against the clock of the show.
 #include "FlowFixture.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
@@ -126,10 +127,13 @@ TEST_F(OpeningShow, TheSignalTurnsAndTheThrottleComesAliveOnTheShowsClock) {
   EXPECT_TRUE(dragThrottle());
 
   // The pointing hand ends the message after its few seconds, signal and all.
+  const vm::Animator* hand = obj("ThrottleHand")->getComponent<vm::Animator>();
+  EXPECT_TRUE(hand->enabled);
   seconds(4.1f);
   EXPECT_FALSE(shown("SignalMessage"));
   EXPECT_FALSE(shown("StartSignal"));
   EXPECT_FALSE(shown("ThrottleHand"));
+  EXPECT_FALSE(hand->enabled);
 }
 
 // Nothing else in the scene hands over early: on every frame of the show the HUD pieces stay
