@@ -104,6 +104,33 @@ TEST_F(ShareAndRate, ShareHandsTheSubjectAndTextToThePlatform) {
   EXPECT_EQ(text("ShareNotice"), game::ShareAndRate::kCopied);
 }
 
+// On the desktop the text goes to the clipboard; the line under the bar says whether it did.
+TEST_F(ShareAndRate, OnTheDesktopTheNoticeSaysWhetherTheClipboardTookTheText) {
+  for (const bool takes : {true, false}) {
+    SCOPED_TRACE(takes ? "clipboard" : "no clipboard");
+    vm::EngineConfig c;
+    c.dataDir = dir / (takes ? "desk" : "desk-none");
+    c.headless = false;
+    vm::Engine desk(c);
+    std::vector<std::string> clipboard;
+    desk.services().platform().setClipboardHook([&](const std::string& text) {
+      if (takes) clipboard.push_back(text);
+      return takes;
+    });
+    desk.scenes().loadNow("menu");
+    desk.step(kFrame);
+    desk.world()
+        .findAny("MenuCanvas")
+        ->getComponent<game::ShareAndRate>()
+        ->OnAndroidTextSharingClick();
+    desk.step(kFrame);
+    EXPECT_EQ(clipboard.size(), takes ? 1u : 0u);
+    const auto* notice = desk.world().findAny("ShareNotice")->getComponent<vm::Text>();
+    EXPECT_EQ(notice->text, takes ? game::ShareAndRate::kCopied : game::ShareAndRate::kNotCopied);
+  }
+  engine.makeCurrent();
+}
+
 TEST_F(ShareAndRate, EveryButtonClicks) {
   auto* click = obj("MenuCanvas")->getComponent<game::ShareAndRate>()->click;
   ASSERT_NE(click, nullptr);
