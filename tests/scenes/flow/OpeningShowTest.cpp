@@ -3,6 +3,7 @@
 #include "FlowFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -95,6 +96,20 @@ TEST_F(OpeningShow, TheSignalTurnsAndTheThrottleComesAliveOnTheShowsClock) {
   EXPECT_TRUE(shown("StartSignal"));
   EXPECT_TRUE(shown("SignalRed"));
   EXPECT_EQ(text("SignalMessage"), "Wait for Green Signal!");
+  // A beep with each shot, the whoosh with the last beep as the glide starts, then the
+  // station ambience as the throttle rises.
+  const std::pair<std::string, double> heard[] = {{"beep", 1.5}, {"beep", 3}, {"beep", 4.5},
+                                                  {"whoosh", 6}, {"beep", 6}, {"stationAmb", 7.5}};
+  std::vector<std::pair<std::string, double>> played;
+  for (const vm::AudioRecord& r : engine.audio().records())
+    if (r.action == vm::AudioAction::Play &&
+        (r.object == "beep" || r.object == "whoosh" || r.object == "stationAmb"))
+      played.emplace_back(r.object, r.time - start);
+  ASSERT_EQ(played.size(), std::size(heard));
+  for (std::size_t i = 0; i < played.size(); ++i) {
+    EXPECT_EQ(played[i].first, heard[i].first) << i;
+    EXPECT_NEAR(played[i].second, heard[i].second, 1e-3) << i;
+  }
   // The throttle rises into its place within the first second.
   until(8.5f);
   EXPECT_LT(glm::length(at("Throttle") - at("AccBarPos")), 1.0f);
