@@ -42,6 +42,13 @@ class OpeningShow : public Flow {
     engine.step(kFrame);
     return throttle().value() != before;
   }
+  // The countdown step on screen (0: none, -1: more than one).
+  int countdownStep() const {
+    int on = 0;
+    for (int i = 1; i <= 5; ++i)
+      if (shown("Countdown" + std::to_string(i))) on = on ? -1 : i;
+    return on;
+  }
   std::string lamp() const { return obj("SignalLamp")->getComponent<vm::Image>()->sprite; }
   bool hudTakesTouches() const {
     return obj("Canvas")->getComponent<vm::CanvasGroup>()->blocksRaycasts;
@@ -66,16 +73,19 @@ TEST_F(OpeningShow, TheSignalTurnsAndTheThrottleComesAliveOnTheShowsClock) {
   const vm::Vec2 revUnderThrottle = at("RevWord") - at("Throttle");
   EXPECT_LT(at("RevWord").y, 0) << "the reverse word stands alone while the throttle is away";
 
-  // The three shots and the countdown, 1.5 s apart.
+  // The three shots and the countdown, 1.5 s apart, one step of it on screen at a time.
   const char* shots[] = {"camAnim1", "camAnim2", "camAnim3"};
-  for (int i = 0; i < 3; ++i) {
+  vm::Vec3 glideFrom{};
+  for (int i = 0; i < 4; ++i) {
     until(1.5f * static_cast<float>(i + 1) - kFrame);
-    EXPECT_TRUE(shown(std::string("Countdown") + std::to_string(i + 1))) << i;
+    EXPECT_EQ(countdownStep(), i + 1) << i;
+    if (i == 3) glideFrom = camera();
     until(1.5f * static_cast<float>(i + 1));
-    EXPECT_TRUE(shown(std::string("Countdown") + std::to_string(i + 2))) << i;
-    EXPECT_LT(vm::math::distance(camera(), obj(shots[i])->transform().position()), 1e-3f) << i;
+    EXPECT_EQ(countdownStep(), i + 2) << i;
+    if (i < 3) {
+      EXPECT_LT(vm::math::distance(camera(), obj(shots[i])->transform().position()), 1e-3f) << i;
+    }
   }
-  const vm::Vec3 glideFrom = camera();
   const vm::Vec3 seat = obj("camOrignalPos")->transform().position();
   // The view turns back at its own rate, a whole frame's time of the way each frame: a
   // second into the glide (1 - 1/60)^60 of the turn is left, while (1 - 0.5/60)^60 of the way.
@@ -84,7 +94,6 @@ TEST_F(OpeningShow, TheSignalTurnsAndTheThrottleComesAliveOnTheShowsClock) {
     const float d = std::abs(glm::dot(obj("DriverCamera")->transform().rotation(), seatTurn));
     return 2 * std::acos(std::min(1.0f, d));
   };
-  until(6);
   const float turnAtGlide = turnLeft(), wayAtGlide = vm::math::distance(camera(), seat);
   ASSERT_GT(turnAtGlide, 0.1f);
   until(7);
@@ -92,7 +101,7 @@ TEST_F(OpeningShow, TheSignalTurnsAndTheThrottleComesAliveOnTheShowsClock) {
   EXPECT_NEAR(vm::math::distance(camera(), seat) / wayAtGlide, 0.6053f, 0.003f);
 
   until(7.5f);
-  EXPECT_FALSE(shown("Countdown5"));
+  EXPECT_EQ(countdownStep(), 0);
   EXPECT_TRUE(shown("StartSignal"));
   EXPECT_TRUE(shown("SignalRed"));
   EXPECT_EQ(text("SignalMessage"), "Wait for Green Signal!");
@@ -128,6 +137,7 @@ TEST_F(OpeningShow, TheSignalTurnsAndTheThrottleComesAliveOnTheShowsClock) {
   EXPECT_FALSE(hudTakesTouches());
   until(17.5f);
   EXPECT_TRUE(shown("SignalGreen"));
+  EXPECT_FALSE(shown("SignalYellow"));
   EXPECT_EQ(text("SignalMessage"), "GO! GO! GO!");
   EXPECT_EQ(lamp(), "LampGreen");
   EXPECT_TRUE(hudTakesTouches());
