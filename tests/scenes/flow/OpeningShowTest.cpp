@@ -75,6 +75,8 @@ TEST_F(OpeningShow, TheSignalTurnsAndTheThrottleComesAliveOnTheShowsClock) {
 
   // The three shots and the countdown, 1.5 s apart, one step of it on screen at a time.
   const char* shots[] = {"camAnim1", "camAnim2", "camAnim3"};
+  const vm::Vec3 angles[] = {
+      {18.83859f, 23.33159f, 0}, {19.86993f, 329.1871f, 0}, {17.97919f, 343.2819f, 0}};
   vm::Vec3 glideFrom{};
   for (int i = 0; i < 4; ++i) {
     until(1.5f * static_cast<float>(i + 1) - kFrame);
@@ -84,6 +86,8 @@ TEST_F(OpeningShow, TheSignalTurnsAndTheThrottleComesAliveOnTheShowsClock) {
     EXPECT_EQ(countdownStep(), i + 2) << i;
     if (i < 3) {
       EXPECT_LT(vm::math::distance(camera(), obj(shots[i])->transform().position()), 1e-3f) << i;
+      const vm::Quat turn = obj("DriverCamera")->transform().localRotation();
+      EXPECT_GT(std::abs(glm::dot(turn, vm::math::euler(angles[i]))), 1 - 1e-6f) << i;
     }
   }
   const vm::Vec3 seat = obj("camOrignalPos")->transform().position();

@@ -39,18 +39,24 @@ TEST_F(ShareAndRate, TheMenuStartsTheClientAndReportsTheGameStartOncePerVisit) {
   EXPECT_EQ(starts(), 2);
 }
 
-TEST_F(ShareAndRate, OnIosTheClientWaitsForAConsentAnswer) {
-  vm::EngineConfig c;
-  c.dataDir = dir / "ios";
-  vm::Engine phone(c);
-  phone.services().platform().setPlatformOverride(vm::RuntimePlatform::IPhonePlayer);
-  phone.scenes().loadNow("menu");
-  phone.step(kFrame);
-  EXPECT_FALSE(phone.services().analytics().isInitialized());
-  EXPECT_EQ(phone.services().analytics().queued(), 1u);  // "GameStarts" waits
-  auto* manager = phone.world().findAny("MenuCanvas")->getComponent<game::AnalyticsManager>();
-  manager->onTrackingConsent(vm::TrackingConsent::Denied);
-  EXPECT_TRUE(phone.services().analytics().isInitialized());
+TEST_F(ShareAndRate, OnIosTheClientWaitsForAConsentAnswerAndAnyAnswerStartsIt) {
+  for (const vm::TrackingConsent answer :
+       {vm::TrackingConsent::NotDetermined, vm::TrackingConsent::Restricted,
+        vm::TrackingConsent::Denied, vm::TrackingConsent::Authorized}) {
+    SCOPED_TRACE(vm::toString(answer));
+    vm::EngineConfig c;
+    c.dataDir = dir / "ios" / vm::toString(answer);
+    vm::Engine phone(c);
+    phone.services().platform().setPlatformOverride(vm::RuntimePlatform::IPhonePlayer);
+    phone.scenes().loadNow("menu");
+    phone.step(kFrame);
+    EXPECT_FALSE(phone.services().analytics().isInitialized());
+    EXPECT_EQ(phone.services().analytics().queued(), 1u);  // "GameStarts" waits
+    auto* manager = phone.world().findAny("MenuCanvas")->getComponent<game::AnalyticsManager>();
+    manager->onTrackingConsent(answer);
+    EXPECT_TRUE(phone.services().analytics().isInitialized());
+    EXPECT_EQ(phone.services().analytics().queued(), 0u);
+  }
   engine.makeCurrent();
 }
 
