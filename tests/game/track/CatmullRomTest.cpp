@@ -94,7 +94,8 @@ TEST_F(CatmullRomPaths, AddedCheckpointsAreNamedByTheCountBeforeThemAndStandAUni
   EXPECT_EQ(first.name(), "CheckPoint_1");
   EXPECT_EQ(first.transform().parent(), &root.transform());
   EXPECT_LT(glm::distance(first.transform().position(), Vec3(5, 1, 2)), 1e-5f);
-  EXPECT_EQ(s.CheckPoints.back(), &first);
+  // It takes the place of the last entry gathered (here the root's own), not a new one.
+  EXPECT_EQ(s.CheckPoints, std::vector<vm::GameObject*>{&first});
   EXPECT_EQ(s.InstatiateObject({0, 0, 0}).name(), "CheckPoint_2");
   s.GetCheckPointsLength();
   EXPECT_EQ(s.CheckPoints.size(), 3u);
