@@ -397,3 +397,22 @@ TEST_F(LevelHud, EveryLabelFitsItsBoxTheStartMessagesAndTipsToo) {
     expectTextsFit();
   }
 }
+
+namespace {
+
+TEST_F(LevelHud, TheStopButtonHighlightBlinksWhileShown) {
+  show("StopButtonBlink");
+  const auto& image = widget<vm::Image>("StopButtonBlink");
+  std::vector<float> alphas;
+  for (int i = 0; i < 72; ++i) {  // 1.2 s: two periods
+    engine.step(1.0f / 60);
+    alphas.push_back(image.color.a);
+  }
+  // Lit for the first half of each period, clear for the second.
+  EXPECT_FLOAT_EQ(0.45f, alphas[5]);
+  EXPECT_FLOAT_EQ(0, alphas[25]);
+  EXPECT_FLOAT_EQ(0.45f, alphas[41]);
+  EXPECT_FLOAT_EQ(0, alphas[61]);
+}
+
+}  // namespace
