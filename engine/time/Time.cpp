@@ -1,16 +1,19 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 
 namespace vm {
 
 void TimeState::advance(float frameSeconds) {
+  // A frame time that is no number counts as none: it would stop every clock for good.
+  if (std::isnan(frameSeconds)) frameSeconds = 0;
   float clamped = std::clamp(frameSeconds, 0.0f, Time::kMaxFrameTime);
   unscaledDeltaTime = clamped;
   unscaledTime += clamped;
-  realTime += std::max(frameSeconds, 0.0f);
+  if (std::isfinite(frameSeconds)) realTime += std::max(frameSeconds, 0.0f);
   deltaTime = clamped * timeScale;
   time += deltaTime;
   ++frameCount;

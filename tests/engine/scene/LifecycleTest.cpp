@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -219,6 +220,30 @@ TEST(Time, FrameTimeIsClampedThenScaled) {
   e.step(0.1f);
   EXPECT_FLOAT_EQ(Time::time(), before);
   EXPECT_EQ(Time::frameCount(), 3);
+}
+
+TEST(Time, OddFrameTimesClampToTheRange) {
+  struct Case {
+    float frame;
+    float delta;  // game seconds, at scale 0.5
+    float real;   // what realtimeSinceStartup gains
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {
+      {-1.0f, 0, 0},         {0, 0, 0},         {0.333f, 0.1665f, 0.333f},
+      {2.0f, 0.1665f, 2.0f}, {inf, 0.1665f, 0}, {std::numeric_limits<float>::quiet_NaN(), 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frame);
+    Engine e;
+    Time::setTimeScale(0.5f);
+    e.step(c.frame);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), c.delta);
+    EXPECT_FLOAT_EQ(Time::time(), c.delta);
+    EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), c.real);
+    e.step(0.1f);  // the clocks go on
+    EXPECT_FLOAT_EQ(Time::time(), c.delta + 0.05f);
+  }
 }
 
 TEST(SceneManagerTest, LoadIsDeferredAndKeepsPersistentObjects) {
