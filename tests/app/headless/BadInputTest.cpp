@@ -132,6 +132,29 @@ std::vector<Case> cases() {
       scriptCase("time past a day", "1e9 tap X\n", "bad.run:1: time must lie in 0..86400 seconds"),
       scriptCase("pointer nan", "1 pointer-down nan 3\n",
                  "bad.run:1: expected <x> <y> after pointer-down"),
+      // Control bytes are shown escaped: a NUL had cut the message short, an escape reached the
+      // terminal.
+      scriptCase("a time of NUL bytes", std::string("\0\0 tap X\n", 9),
+                 "bad.run:1: expected a time in seconds at the start, got '\\x00\\x00'"),
+      scriptCase("a tap on a terminal escape", "0 tap \x1b[2J\n",
+                 "bad.run:1: no active object named '\\x1b[2J'"),
+      {"--snapshot at nan seconds",
+       [](const fs::path& dir, const fs::path&) {
+         return "--snapshot nan:" + (dir / "s.png").string() +
+                " --screenshot-after 1 --screenshot " + (dir / "x.png").string();
+       },
+       "veldmark: --snapshot wants SECONDS:FILE, not 'nan:"},
+      {"--snapshot at inf seconds",
+       [](const fs::path& dir, const fs::path&) {
+         return "--snapshot inf:" + (dir / "s.png").string() +
+                " --screenshot-after 1 --screenshot " + (dir / "x.png").string();
+       },
+       "veldmark: --snapshot wants SECONDS:FILE, not 'inf:"},
+      {"empty --record (window)",
+       [](const fs::path& dir, const fs::path&) {
+         return "--record '' --screenshot-after 1 --screenshot " + (dir / "x.png").string();
+       },
+       "veldmark: --record: must not be empty"},
       scriptCase("pointer off the canvas", "1 pointer-up 640 -1e30\n",
                  "bad.run:1: <x> <y> must lie on the canvas, in 0..1280 and 0..720"),
   };
