@@ -155,6 +155,18 @@ std::vector<Case> cases() {
          return "--record '' --screenshot-after 1 --screenshot " + (dir / "x.png").string();
        },
        "veldmark: --record: must not be empty"},
+      // The report had read its record unbounded: a directory threw out of the game, a device
+      // never ended.
+      {"report of a directory",
+       [](const fs::path& dir, const fs::path&) {
+         return "report " + dir.string() + " -o " + (dir / "r.svg").string();
+       },
+       "veldmark: ", ": record is a directory"},
+      {"report of /dev/zero",
+       [](const fs::path& dir, const fs::path&) {
+         return "report /dev/zero -o " + (dir / "r.svg").string();
+       },
+       "veldmark: /dev/zero: record larger than 268435456 bytes"},
       scriptCase("pointer off the canvas", "1 pointer-up 640 -1e30\n",
                  "bad.run:1: <x> <y> must lie on the canvas, in 0..1280 and 0..720"),
   };
