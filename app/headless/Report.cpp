@@ -136,6 +136,7 @@ void writeReport(const std::filesystem::path& record, const std::filesystem::pat
   }
   std::ofstream out(svgFile, std::ios::binary | std::ios::trunc);
   out << svg;
+  out.close();  // a full disk shows only when the buffer is written out
   if (!out) throw ReportError(svgFile.string() + ": cannot write the report");
 }
 

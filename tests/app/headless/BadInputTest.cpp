@@ -238,4 +238,28 @@ TEST(BadInput, EachCaseIsOneLineWithExitCode2AndWritesNoSavedData) {
   }
 }
 
+// Files the game writes for the user are checked once closed: on a full disk the recording and
+// the report had been lost without a word, and the run ended as if they were written.
+TEST(BadInput, AFileWrittenOntoAFullDiskIsReported) {
+  vmtest::ScratchDir dir;
+  const std::string data = " --data-dir " + (dir / "data").string();
+  const fs::path record = dir / "run.json";
+  vmtest::runCommand(std::string(VELDMARK_BINARY) + " sim --seconds 0.5 --json" + data + " >" +
+                     record.string());
+  const struct {
+    std::string args, message;
+  } cases[] = {
+      {"report " + record.string() + " -o /dev/full",
+       "veldmark: /dev/full: cannot write the report"},
+      {"sim --level 1 --seconds 0.5 --json --autopilot --record /dev/full" + data,
+       "veldmark: /dev/full: cannot write the run script"},
+  };
+  for (const auto& c : cases) {
+    const auto r = vmtest::runCommand("env XDG_DATA_HOME='" + (dir / "xdg").string() + "' " +
+                                      VELDMARK_BINARY + " " + c.args + " 2>&1 >/dev/null");
+    EXPECT_EQ(r.code, 2) << c.args << "\n" << r.out;
+    EXPECT_EQ(r.out, c.message + "\n") << c.args;
+  }
+}
+
 }  // namespace
