@@ -52,6 +52,11 @@ std::string sim(const fs::path& dir, const std::string& more) {
   return "sim --seconds 0.5 --data-dir " + (dir / "data").string() + " " + more;
 }
 
+// A window run that plays a second and takes a screenshot, with `more` options.
+std::string window(const fs::path& dir, const std::string& more) {
+  return more + " --screenshot-after 1 --screenshot " + (dir / "x.png").string();
+}
+
 std::string withScript(const fs::path& dir, const std::string& script) {
   writeText(dir / "bad.run", script);
   return sim(dir, "--input " + (dir / "bad.run").string());
@@ -138,22 +143,8 @@ std::vector<Case> cases() {
                  "bad.run:1: expected a time in seconds at the start, got '\\x00\\x00'"),
       scriptCase("a tap on a terminal escape", "0 tap \x1b[2J\n",
                  "bad.run:1: no active object named '\\x1b[2J'"),
-      {"--snapshot at nan seconds",
-       [](const fs::path& dir, const fs::path&) {
-         return "--snapshot nan:" + (dir / "s.png").string() +
-                " --screenshot-after 1 --screenshot " + (dir / "x.png").string();
-       },
-       "veldmark: --snapshot wants SECONDS:FILE, not 'nan:"},
-      {"--snapshot at inf seconds",
-       [](const fs::path& dir, const fs::path&) {
-         return "--snapshot inf:" + (dir / "s.png").string() +
-                " --screenshot-after 1 --screenshot " + (dir / "x.png").string();
-       },
-       "veldmark: --snapshot wants SECONDS:FILE, not 'inf:"},
       {"empty --record (window)",
-       [](const fs::path& dir, const fs::path&) {
-         return "--record '' --screenshot-after 1 --screenshot " + (dir / "x.png").string();
-       },
+       [](const fs::path& dir, const fs::path&) { return window(dir, "--record ''"); },
        "veldmark: --record: must not be empty"},
       // The report had read its record unbounded: a directory threw out of the game, a device
       // never ended.
@@ -170,6 +161,13 @@ std::vector<Case> cases() {
       scriptCase("pointer off the canvas", "1 pointer-up 640 -1e30\n",
                  "bad.run:1: <x> <y> must lie on the canvas, in 0..1280 and 0..720"),
   };
+  // A shot at a time never reached is refused with the others.
+  for (const std::string at : {"nan", "inf"})
+    out.push_back({"--snapshot at " + at + " seconds",
+                   [at](const fs::path& dir, const fs::path&) {
+                     return window(dir, "--snapshot " + at + ":" + (dir / "s.png").string());
+                   },
+                   "veldmark: --snapshot wants SECONDS:FILE, not '" + at + ":"});
   auto number = [](const char* raw, std::function<void(json&)> put) {
     return [raw, put] { return editedL1(put, raw); };
   };
