@@ -126,6 +126,15 @@ bool outside(const vm::Bounds& b, const glm::mat4& model, const glm::vec4 planes
   return false;
 }
 
+// How far from the eye a point in view may lie and still be clipped by the near plane: the
+// near distance over the cosine of the view's widest angle (to a corner). Infinite for a view
+// that is not a perspective one.
+float nearestReach(const glm::mat4& projection, float nearClip) {
+  if (std::abs(projection[2][3]) != 1 || projection[3][3] != 0) return INFINITY;
+  const float tx = 1 / projection[0][0], ty = 1 / projection[1][1];
+  return nearClip * std::sqrt(1 + tx * tx + ty * ty) * 1.01f;
+}
+
 glm::vec3 rgb(vm::Color c) {
   return {c.r, c.g, c.b};
 }
@@ -427,7 +436,7 @@ void SceneRenderer::submit(const std::shared_ptr<const vm::Mesh>& mesh, const gl
     items_.push_back({&shape,
                       s,
                       textureOf(*mat),
-                      c.a < 0.999f,
+                      c.a < kOpaqueAlpha,
                       {placed, shapeNormalScale, {c.r, c.g, c.b, c.a}, tex}});
   }
 }
@@ -528,6 +537,19 @@ void SceneRenderer::dropUnusedMeshes() {
   std::erase_if(shapes_, [](const auto& e) { return e.second.empty(); });
 }
 
+// Whether the cover's box, drawn this frame as it was found, hides all of the piece under it:
+// the eye is over the box and far enough above its top that no part of the top in view lies
+// nearer than the near plane, where it would be clipped and show what is under it.
+bool SceneRenderer::coveredFrom(const SceneryCover& c, const glm::vec3& eye,
+                                float nearReach) const {
+  const vm::Bounds& b = c.bounds;
+  if (!(eye.x > b.min.x && eye.x < b.max.x && eye.z > b.min.z && eye.z < b.max.z &&
+        eye.y - b.max.y > nearReach))
+    return false;
+  const auto drawn = std::find(inView_.begin(), inView_.end(), c.box);
+  return drawn != inView_.end() && coversAsFound(c, **drawn);
+}
+
 DrawFigures SceneRenderer::draw(vm::Engine& engine, int width, int height) {
   DrawFigures figures;
   if (++frames_ % kMeshSweepFrames == 0) dropUnusedMeshes();
@@ -590,18 +612,21 @@ DrawFigures SceneRenderer::draw(vm::Engine& engine, int width, int height) {
     submit(r->mesh, model, normalScale, materials_);
   }
   const vm::GameObject* rigObject = sceneryFollowsRig_ ? rig(engine) : nullptr;
+  const float nearReach = nearestReach(cam->projectionMatrix(), cam->nearClipPlane);
   for (const SceneryPiece& p : scenery_.pieces) {
     if (p.followsRig && !rigObject) continue;
+    const std::shared_ptr<const vm::Mesh>& mesh =
+        p.cover && coveredFrom(*p.cover, eye, nearReach) ? p.cover->uncovered : p.mesh;
     materials_.clear();
     for (const auto& m : p.materials) materials_.push_back(m.get());
     normalScale = glm::vec3(1);
     const glm::mat4 model =
         p.followsRig ? modelOf(rigObject->transform(), normalScale) : glm::mat4(1);
-    if (outside(p.mesh->bounds, model, planes)) {
+    if (outside(mesh->bounds, model, planes)) {
       ++figures.culled;
       continue;
     }
-    submit(p.mesh, model, normalScale, materials_);
+    submit(mesh, model, normalScale, materials_);
   }
   flush(figures);
   glDisable(GL_CULL_FACE);
