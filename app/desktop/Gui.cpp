@@ -22,9 +22,17 @@ Gui::Gui(UiFonts fonts) : fonts_(std::move(fonts)) {
     ImGui::DestroyContext();
     throw std::runtime_error("the canvas renderer does not start");
   }
+  try {
+    canvas_.emplace();
+  } catch (...) {
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui::DestroyContext();
+    throw;
+  }
 }
 
 Gui::~Gui() {
+  canvas_.reset();
   ImGui_ImplOpenGL3_Shutdown();
   ImGui::DestroyContext();
 }
@@ -44,7 +52,7 @@ ImDrawList& Gui::drawList() const {
 
 void Gui::render() {
   ImGui::Render();
-  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  canvas_->draw(*ImGui::GetDrawData());
 }
 
 }  // namespace app

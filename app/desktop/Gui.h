@@ -2,7 +2,9 @@
 // Dear ImGui as a drawing library: one context with the OpenGL 3 renderer and the UI fonts.
 // The game's widgets keep their own state in the engine; nothing here takes input.
 #include <cstdint>
+#include <optional>
 
+#include "app/desktop/CanvasRenderer.h"
 #include "app/desktop/UiFonts.h"
 
 struct ImDrawList;
@@ -30,6 +32,7 @@ class Gui {
   UiFonts fonts_;  // the atlas outlives the context that uses it
   ImFont* regular_ = nullptr;
   ImFont* bold_ = nullptr;
+  std::optional<CanvasRenderer> canvas_;  // made once the GL context serves ImGui
 };
 
 }  // namespace app
