@@ -277,6 +277,9 @@ void SceneRenderer::setScenery(Scenery scenery) {
                                    [](const SceneryPiece& p) { return p.followsRig; });
   rig_ = nullptr;
   rigSearched_ = false;
+  underAll_ = nullptr;
+  for (const SceneryPiece& p : scenery_.pieces)
+    if (p.cover) underAll_ = p.cover->box;
   materialTextures_.clear();
 }
 
@@ -422,7 +425,7 @@ std::shared_ptr<SceneRenderer::GpuShape> SceneRenderer::sharedShape(
 
 void SceneRenderer::submit(const std::shared_ptr<const vm::Mesh>& mesh, const glm::mat4& model,
                            const glm::vec3& normalScale,
-                           const std::vector<vm::Material*>& materials) {
+                           const std::vector<vm::Material*>& materials, bool under) {
   if (mesh->indices.empty()) return;
   const GpuMesh& g = gpuMesh(mesh);
   GpuShape& shape = *g.shape;
@@ -436,16 +439,18 @@ void SceneRenderer::submit(const std::shared_ptr<const vm::Mesh>& mesh, const gl
     items_.push_back({&shape,
                       s,
                       textureOf(*mat),
-                      c.a < kOpaqueAlpha,
+                      c.a < kOpaqueAlpha ? kSeeThrough
+                      : under            ? kUnder
+                                         : kOpaque,
                       {placed, shapeNormalScale, {c.r, c.g, c.b, c.a}, tex}});
   }
 }
 
 void SceneRenderer::flush(DrawFigures& figures) {
-  // Opaque first, grouped by texture and mesh range; then the see-through ones. Materials
-  // travel with the instances, so they split no group.
+  // Opaque first, grouped by texture and mesh range, what lies under them after them; then the
+  // see-through ones. Materials travel with the instances, so they split no group.
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-    if (a.transparent != b.transparent) return !a.transparent;
+    if (a.layer != b.layer) return a.layer < b.layer;
     if (a.texture != b.texture) return a.texture < b.texture;
     if (a.shape != b.shape) return a.shape < b.shape;
     return a.subMesh < b.subMesh;
@@ -475,6 +480,7 @@ void SceneRenderer::flush(DrawFigures& figures) {
   glBindTexture(GL_TEXTURE_BUFFER, instanceTexture_);
   glActiveTexture(GL_TEXTURE0);
   bool blending = false;
+  GLenum depthFunc = GL_LEQUAL;
   const unsigned white = textures_.white();
   const Pass* boundPass = nullptr;
   unsigned boundTexture = 0;
@@ -484,9 +490,19 @@ void SceneRenderer::flush(DrawFigures& figures) {
     size_t j = i + 1;
     while (j < items_.size() && items_[j].shape == first.shape &&
            items_[j].subMesh == first.subMesh && items_[j].texture == first.texture &&
-           items_[j].transparent == first.transparent)
+           items_[j].layer == first.layer)
       ++j;
-    if (first.transparent && !blending) {
+    if (first.layer == kUnder && depthFunc != GL_LESS) {
+      // Drawn after what stands on it rather than before: where its depth equals theirs, theirs
+      // stays, as it did.
+      depthFunc = GL_LESS;
+      glDepthFunc(depthFunc);
+    }
+    if (first.layer == kSeeThrough && depthFunc != GL_LEQUAL) {
+      depthFunc = GL_LEQUAL;
+      glDepthFunc(depthFunc);
+    }
+    if (first.layer == kSeeThrough && !blending) {
       glEnable(GL_BLEND);
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
@@ -524,6 +540,7 @@ void SceneRenderer::flush(DrawFigures& figures) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
   }
+  if (depthFunc != GL_LEQUAL) glDepthFunc(GL_LEQUAL);
   glBindVertexArray(0);
   if (persistent_ && !items_.empty())
     fences_[region_] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
@@ -609,7 +626,7 @@ DrawFigures SceneRenderer::draw(vm::Engine& engine, int width, int height) {
     materials_.clear();
     for (int i = 0; i < r->materialCount(); ++i) materials_.push_back(r->materialAt(i));
     const glm::mat4 model = modelOf(r->transform(), normalScale);
-    submit(r->mesh, model, normalScale, materials_);
+    submit(r->mesh, model, normalScale, materials_, r == underAll_);
   }
   const vm::GameObject* rigObject = sceneryFollowsRig_ ? rig(engine) : nullptr;
   const float nearReach = nearestReach(cam->projectionMatrix(), cam->nearClipPlane);
@@ -626,7 +643,7 @@ DrawFigures SceneRenderer::draw(vm::Engine& engine, int width, int height) {
       ++figures.culled;
       continue;
     }
-    submit(mesh, model, normalScale, materials_);
+    submit(mesh, model, normalScale, materials_, p.cover.has_value());
   }
   flush(figures);
   glDisable(GL_CULL_FACE);
