@@ -431,6 +431,8 @@ void SceneRenderer::submit(const std::shared_ptr<const vm::Mesh>& mesh, const gl
   GpuShape& shape = *g.shape;
   const glm::mat4 placed = model * g.fit;
   const glm::vec4 shapeNormalScale(normalScale / (g.fitScale * g.fitScale), 0);
+  const glm::vec3 centre(placed[3]);
+  const float distance = glm::dot(centre - eye_, centre - eye_);
   for (std::uint32_t s = 0; s < shape.ranges.size(); ++s) {
     vm::Material* mat = s < materials.size() && materials[s] ? materials[s] : materials.front();
     if (!mat || shape.ranges[s].indexCount == 0 || mat->color.a <= 0) continue;
@@ -442,7 +444,8 @@ void SceneRenderer::submit(const std::shared_ptr<const vm::Mesh>& mesh, const gl
                       c.a < kOpaqueAlpha ? kSeeThrough
                       : under            ? kUnder
                                          : kOpaque,
-                      {placed, shapeNormalScale, {c.r, c.g, c.b, c.a}, tex}});
+                      {placed, shapeNormalScale, {c.r, c.g, c.b, c.a}, tex},
+                      distance});
   }
 }
 
@@ -453,7 +456,8 @@ void SceneRenderer::flush(DrawFigures& figures) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.texture != b.texture) return a.texture < b.texture;
     if (a.shape != b.shape) return a.shape < b.shape;
-    return a.subMesh < b.subMesh;
+    if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
+    return a.distance < b.distance;
   });
   // Instances go straight into the persistently mapped ring where there is one, else they are
   // uploaded into one buffer.
@@ -595,6 +599,7 @@ DrawFigures SceneRenderer::draw(vm::Engine& engine, int width, int height) {
   glFrontFace(GL_CW);  // the engine's triangles wind clockwise seen from the front
   glActiveTexture(GL_TEXTURE0);
   const vm::Vec3 eye = cam->transform().position();
+  eye_ = eye;
 
   const vm::Light* light = nullptr;
   for (const vm::Light* l : rw.lights())

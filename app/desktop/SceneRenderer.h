@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
 #include <string>
@@ -67,6 +68,9 @@ class SceneRenderer {
     unsigned texture;
     std::uint8_t layer;  // drawn in this order
     Instance instance;
+    // Squared, from the eye to its centre: a group draws its nearest instances first, so that
+    // fewer of the pixels behind them are shaded.
+    float distance;
   };
   const GpuMesh& gpuMesh(const std::shared_ptr<const vm::Mesh>& mesh);
   std::shared_ptr<GpuShape> sharedShape(std::shared_ptr<GpuShape> shape);
@@ -131,6 +135,7 @@ class SceneRenderer {
   std::vector<Item> items_;
   std::vector<Instance> instances_;
   long frames_ = 0;
+  glm::vec3 eye_{0};
 };
 
 }  // namespace app
