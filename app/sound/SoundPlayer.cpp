@@ -61,6 +61,8 @@ SoundPlayer::~SoundPlayer() {
   for (auto& [source, voices] : voices_)
     for (Voice& v : voices) release(v);
   voices_.clear();
+  for (Voice& v : ringing_) release(v);
+  ringing_.clear();
   bank_.reset();
   Mix_CloseAudio();
   Mix_Quit();
@@ -82,9 +84,14 @@ void SoundPlayer::release(Voice& v) {
   v.channel = -1;
 }
 
+bool SoundPlayer::ringing(int channel) const {
+  return std::any_of(ringing_.begin(), ringing_.end(),
+                     [channel](const Voice& v) { return v.channel == channel; });
+}
+
 int SoundPlayer::freeChannel() {
   for (size_t i = 0; i < channelOwner_.size(); ++i)
-    if (!channelOwner_[i]) return static_cast<int>(i);
+    if (!channelOwner_[i] && !ringing(static_cast<int>(i))) return static_cast<int>(i);
   // Every channel is taken (quiet ones are reclaimed each frame): make more.
   const int had = static_cast<int>(channelOwner_.size());
   channelOwner_.resize(static_cast<size_t>(Mix_AllocateChannels(had * 2)), nullptr);
@@ -171,7 +178,20 @@ void SoundPlayer::silence(vm::AudioSource& source, bool keepEndingClip) {
   if (voices.empty()) voices_.erase(it);
 }
 
+void SoundPlayer::ringOut(vm::AudioSource& source) {
+  auto it = voices_.find(&source);
+  if (it == voices_.end()) return;
+  for (Voice& v : it->second)
+    if (v.fresh && !v.looping && !v.waiting) {
+      channelOwner_[static_cast<size_t>(v.channel)] = nullptr;
+      ringing_.push_back(v);
+      v = Voice{};
+    }
+  std::erase_if(it->second, [](const Voice& v) { return v.channel < 0; });
+}
+
 void SoundPlayer::stop(vm::AudioSource& source, vm::AudioStopReason reason) {
+  if (reason == vm::AudioStopReason::Removed) ringOut(source);
   // The engine's clip length and game time can run ahead of the file (slow motion, a length
   // rounded down): a clip that ended there plays its last samples out here.
   silence(source, reason == vm::AudioStopReason::Ended);
@@ -192,6 +212,7 @@ void SoundPlayer::listenerVolumeChanged(float) {
 }
 
 void SoundPlayer::sourceRemoved(vm::AudioSource& source) {
+  ringOut(source);
   silence(source, false);
 }
 
@@ -204,11 +225,15 @@ void SoundPlayer::adoptPlaying(const vm::World& world) {
 
 void SoundPlayer::update() {
   if (!open_) return;
+  for (Voice& v : ringing_)
+    if (!v.waiting && !Mix_Playing(v.channel)) release(v);
+  std::erase_if(ringing_, [](const Voice& v) { return v.channel < 0; });
   for (auto it = voices_.begin(); it != voices_.end();) {
     vm::AudioSource& source = *it->first;
     auto& voices = it->second;
     bool restart = false;
     for (Voice& v : voices) {
+      v.fresh = false;
       if (v.waiting || Mix_Playing(v.channel)) {
         level(source, v);
         continue;

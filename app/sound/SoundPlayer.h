@@ -65,12 +65,15 @@ class SoundPlayer : public vm::AudioBackend, public SoundOutput {
     float volumeScale = 1;
     Mix_Chunk* partial = nullptr;  // owned: the clip's tail when started past its start
     Mix_Chunk* waiting = nullptr;  // started while suspended: plays on resume
+    bool fresh = true;             // started since the last update()
   };
   void start(vm::AudioSource& source, const vm::AudioClip& clip, float from, bool oneShot,
              float volumeScale);
   int freeChannel();
   void level(const vm::AudioSource& source, const Voice& voice) const;
   void silence(vm::AudioSource& source, bool keepEndingClip);
+  void ringOut(vm::AudioSource& source);
+  bool ringing(int channel) const;
   void release(Voice& voice);
 
   vm::Engine& engine_;
@@ -81,6 +84,9 @@ class SoundPlayer : public vm::AudioBackend, public SoundOutput {
   std::unique_ptr<SoundBank> bank_;
   std::unordered_map<vm::AudioSource*, std::vector<Voice>> voices_;
   std::vector<vm::AudioSource*> channelOwner_;  // by mixer channel; null when free
+  // Clips that outlive their source: started in the frame it went with its scene (the click of
+  // the button that loads the next one). Each plays out once and is let go.
+  std::vector<Voice> ringing_;
 };
 
 }  // namespace app

@@ -139,8 +139,8 @@ RuntimePlatform Application::platform() {
 NetworkReachability Application::internetReachability() {
   return ps().reachability();
 }
-void Application::openURL(std::string_view url) {
-  ps().openUrl(url);
+bool Application::openURL(std::string_view url) {
+  return ps().openUrl(url);
 }
 const std::vector<OpenedUrl>& Application::openedUrls() {
   return ps().openedUrls();

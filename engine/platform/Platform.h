@@ -120,7 +120,8 @@ class Application {
  public:
   static RuntimePlatform platform();
   static NetworkReachability internetReachability();
-  static void openURL(std::string_view url);
+  // False when the link could not be handed to a browser (none here, or a malformed link).
+  static bool openURL(std::string_view url);
   static const std::vector<OpenedUrl>& openedUrls();
   // Asks the front end (or the headless runner) to end the game after this frame.
   static void quit();

@@ -90,6 +90,10 @@ void SceneManager::loadNow(int buildIndex) {
 }
 
 void SceneManager::build(const Entry& e) {
+  // An async load still in flight was begun by the scene now going: it is dropped, so that it
+  // is not built over this one a frame later. Loads begun by the new scene as it wakes stay.
+  async_.reset();
+  asyncEntry_ = nullptr;
   World& w = engine_.world();
   w.clearScene();
   w.beginBuild();

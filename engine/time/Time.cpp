@@ -10,6 +10,7 @@ void TimeState::advance(float frameSeconds) {
   float clamped = std::clamp(frameSeconds, 0.0f, Time::kMaxFrameTime);
   unscaledDeltaTime = clamped;
   unscaledTime += clamped;
+  realTime += std::max(frameSeconds, 0.0f);
   deltaTime = clamped * timeScale;
   time += deltaTime;
   ++frameCount;
@@ -45,7 +46,7 @@ long Time::frameCount() {
   return ts().frameCount;
 }
 float Time::realtimeSinceStartup() {
-  return static_cast<float>(ts().unscaledTime);
+  return static_cast<float>(ts().realTime);
 }
 
 }  // namespace vm

@@ -15,7 +15,7 @@ class Time {
   static float timeScale();
   static void setTimeScale(float s);  // negative values are taken as 0
   static long frameCount();
-  static float realtimeSinceStartup();  // unscaled
+  static float realtimeSinceStartup();  // the frames' own times, unscaled and unclamped
 };
 
 // A change of the time scale, as it was made.
@@ -29,6 +29,9 @@ struct TimeState {
   double time = 0;  // accumulated in double so that waits stay exact over long runs
   float unscaledDeltaTime = 0;
   double unscaledTime = 0;
+  // What the frames really took: a long frame's whole time, where the clock above stops at the
+  // clamp.
+  double realTime = 0;
   float timeScale = 1;
   long frameCount = 0;
   // Every setTimeScale that changed the scale, in order, for run summaries.

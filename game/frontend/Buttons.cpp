@@ -9,14 +9,15 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "game/GameConstants.h"
+#include "game/Lookup.h"
 #include "game/audio/AudioManager.h"
 #include "game/frontend/MainMenuFlags.h"
 #include "game/progress/Achievements.h"
 #include "game/progress/SceneIndex.h"
 #include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
+#include "game/route/RouteAds.h"
 #include "game/route/RouteControls.h"
-#include "game/services/VideoAds.h"
 #include "game/speed/SpeedLimit.h"
 
 namespace game {
@@ -39,7 +40,7 @@ void Buttons::awake() {
 }
 
 void Buttons::start() {
-  videoAdsObj = gameObject().world().find(constants::kVideoAds);
+  videoAdsObj = lookUp(gameObject().world(), constants::kVideoAds);
 }
 
 void Buttons::update() {
@@ -90,8 +91,7 @@ void Buttons::pause() {
 // The game runs on for a moment; the freeze comes with the interstitial.
 vm::Routine Buttons::pauseAd() {
   co_await vm::waitForSeconds(kPauseAdDelay);
-  if (videoAdsObj)
-    if (auto* ads = videoAdsObj->getComponent<VideoAds>()) ads->ShowInterstitial();
+  route::showInterstitial(videoAdsObj);
   vm::Time::setTimeScale(0);
 }
 

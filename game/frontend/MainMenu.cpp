@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/Lookup.h"
 #include "game/frontend/MenuTexts.h"
 #include "game/progress/Achievements.h"
 #include "game/progress/CryptograpicEncryption.h"
@@ -44,6 +45,12 @@ std::string greeting(std::string_view name) {
   s += name;
   s += txt::kGreetingAfter;
   return s;
+}
+
+vm::GameObject* findHidden(const vm::World& w, std::string_view name) {
+  vm::GameObject* found = w.findAny(name);
+  if (!found) noteMissing(w, name);
+  return found;
 }
 
 bool badgeBoardSeen() {
@@ -82,10 +89,10 @@ void MainMenu::start() {
 
   // The menu proper is still hidden behind the splash, so hidden objects count too.
   const vm::World& w = gameObject().world();
-  UserBtn = w.findAny(kUserBtnName);
-  InfoBtn = w.findAny(kInfoBtnName);
-  AboutBtn = w.findAny(kAboutBtnName);
-  AchievementsBtn = w.findAny(kAchievementsBtnName);
+  UserBtn = findHidden(w, kUserBtnName);
+  InfoBtn = findHidden(w, kInfoBtnName);
+  AboutBtn = findHidden(w, kAboutBtnName);
+  AchievementsBtn = findHidden(w, kAchievementsBtnName);
 }
 
 void MainMenu::update() {

@@ -145,11 +145,13 @@ void MainGamePlay::update() {
 
   if (sliderA && sliderA->value() > 0) istlerpZero = false;
 
-  const float lever = scrollbar ? scrollbar->value() : constants::kLeverRest;
-  // A lever held at either end disarms the switch points; at rest they are armed.
-  const bool armed = !leverHeld(lever);
-  for (vm::GameObject* point : changeTrackTrigger) route::setVolume(point, armed);
-  if (iswip2 && leverHeld(lever)) route::setVolume(workZoneVolume_, false);
+  // A lever held at either end disarms the switch points; at rest they are armed. Without a
+  // lever there is nothing to read, and the volumes stay as they are.
+  if (scrollbar) {
+    const bool held = leverHeld(scrollbar->value());
+    for (vm::GameObject* point : changeTrackTrigger) route::setVolume(point, !held);
+    if (iswip2 && held) route::setVolume(workZoneVolume_, false);
+  }
 
   if (speedReadout(MotionState::tLerp) <= kOverSpeedReadout && overSpeed)
     if (auto* line = overSpeed->getComponent<vm::Text>()) line->setText(" ");

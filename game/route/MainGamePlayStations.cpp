@@ -126,8 +126,15 @@ void MainGamePlay::enterStation(const route::StationRow& row) {
     }
   }
 
-  for (std::string_view pa : row.hidden)
-    if (!pa.empty()) show(find(pa), false);
+  // One already hidden (the volume entered again) is skipped; only one the scene lacks is noted.
+  const vm::World& world = gameObject().world();
+  for (std::string_view pa : row.hidden) {
+    if (pa.empty()) continue;
+    if (vm::GameObject* shown = world.find(pa))
+      shown->setActive(false);
+    else if (!world.findAny(pa))
+      noteMissing(world, pa);
+  }
   if (row.showSwitchTrack) show(switchTrack, true);
   if (row.lastStation) islastpas = true;
   // Read after the station reset: a child-and-toy event drawn just now earns the longer leg.

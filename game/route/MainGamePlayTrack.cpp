@@ -117,6 +117,9 @@ void MainGamePlay::TrackEndDangerWIP() {
   placeCamera(cam, XplodeCam, kCrashViewEuler);
   show(stName, false);
   setDrivingClicks(false);
+  // The run is over, as at a completion: the lever prompt goes with the controls (it showed
+  // through the failure panel).
+  show(switchTrack, false);
 
   route::setText(overSpeed, route::texts::kBlank);
   vm::Handheld::vibrate();

@@ -62,13 +62,13 @@ vm::Routine ShareAndRate::ShareAndroidText() {
 void ShareAndRate::RateUs() {
   playClick();
   if (!online()) return;
-  vm::Application::openURL(store::rateLink());
+  if (!vm::Application::openURL(store::rateLink())) say(kNoBrowser);
 }
 
 void ShareAndRate::MoreGames() {
   playClick();
   if (!online()) return;
-  vm::Application::openURL(store::makerPage());
+  if (!vm::Application::openURL(store::makerPage())) say(kNoBrowser);
 }
 
 }  // namespace game

@@ -33,6 +33,7 @@ class ShareAndRate : public vm::Behaviour {
   void hideNotice();
 
   static constexpr const char* kOffline = "No internet connection: try again once you are online.";
+  static constexpr const char* kNoBrowser = "The link could not be opened on this computer.";
   static constexpr const char* kCopied = "Copied to the clipboard: paste it to share the game.";
   static constexpr float kNoticeSeconds = 3;
   static constexpr const char* kTextType = "text/plain";

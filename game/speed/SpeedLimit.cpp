@@ -127,9 +127,9 @@ void SpeedLimit::onTriggerEnter(vm::GameObject& other) {
       {"SpeedLimit5Start", &SpeedLimit::limit5Start},
       {"SpeedLimit60End", &SpeedLimit::limit60End},
       {"SpeedLimit15End", &SpeedLimit::limit15End},
-      {"Exploded", &SpeedLimit::platformCheck},
-      {"EndPointSVR", &SpeedLimit::stationReached},
-      {"EndPointSVRUnder", &SpeedLimit::stationReached},
+      {constants::kArrivalCheck, &SpeedLimit::platformCheck},
+      {constants::kStopMarker, &SpeedLimit::stationReached},
+      {constants::kStopMarkerUnder, &SpeedLimit::stationReached},
   };
   for (const TagTest& t : kTagTests)
     if (other.tag() == t.tag) (this->*t.apply)();

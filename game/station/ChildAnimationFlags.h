@@ -6,7 +6,7 @@ namespace game {
 
 // The values, each with its starting value. Beside each: who sets it; who clears it.
 struct ChildAnimationFlagValues {
-  bool isEventTriggered = false;  // BabyReturn; reset, close press
+  bool isEventTriggered = false;  // BabyReturn; BabyCol, reset, close press
   bool isUpCompleted = false;     // UpCompleted; reset, close press
   bool isTurnComplete = false;    // BabyTurnCompleted; TeddyPickup, reset, close press
 };

@@ -344,6 +344,9 @@ inline constexpr const char* kRetry = "Retry";
 inline constexpr const char* kWatchVideo = "Watch Video";
 inline constexpr const char* kNextLevel = "Next Level";
 inline constexpr const char* kGameOver = "Game Over";
+// Stands on the failure panel's explanation line until a derailment writes its own: a crash
+// without a video to continue says why the run ended.
+inline constexpr const char* kCrashExplanation = "Too fast at the platform: 5 km/h at most.";
 inline constexpr const char* kContinue = "Continue?";
 inline constexpr const char* kContinueOffer = "Watch a video to continue from here.";
 inline constexpr const char* kTimeUp = "Time Up!";

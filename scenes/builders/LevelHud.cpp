@@ -204,10 +204,12 @@ void timer(vm::World& w, vm::GameObject& c) {
 }
 
 // The start signal and the five countdown steps of the opening show, centre screen. The signal
-// stands beside its message line and comes and goes with it.
+// stands beside its message line and comes and goes with it. The message sits on a box of its
+// own: bare, it was lost against the pale horizon and the station behind it.
 void startSignal(vm::World& w, vm::GameObject& c) {
-  vm::GameObject& message =
-      label(w, hud::kSignalMessage, c, kCentre, {0, -10}, {800, 60}, "", 44).gameObject();
+  vm::GameObject& message = node(w, hud::kSignalMessage, c, kCentre, {0, -10}, {500, 64});
+  image(message, {pal::kBox.r, pal::kBox.g, pal::kBox.b, 0.6f}, false);
+  textOn(message, "", 44, pal::kText, vm::TextAnchor::MiddleCenter);
   // Left of the message, clear of the station panel above and the brake below.
   vm::GameObject& signal = node(w, hud::kStartSignal, message, kCentre, {-330, 60}, {64, 170});
   image(signal, {0.05f, 0.05f, 0.05f, 0.9f}, false);

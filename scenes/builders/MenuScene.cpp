@@ -70,9 +70,9 @@ void menuProper(vm::World& w, vm::GameObject& m) {
 // button, closed off the right edge of the screen.
 void settings(vm::World& w, vm::GameObject& m) {
   button(w, kSettingsButton, m, kTopRight, {-30, -30}, {90, 90}, texts::kSettings, pal::kNeutral,
-         16);
+         20);
   hidden(button(w, kSettingsButtonHighlight, m, kTopRight, {-30, -30}, {90, 90}, texts::kSettings,
-                pal::kGold, 16)
+                pal::kGold, 20)
              .gameObject());
 
   constexpr vm::Vec2 kBarSize{110, 460}, kOpen{-20, -130}, kClosed{140, -130};

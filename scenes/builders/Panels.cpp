@@ -39,10 +39,10 @@ void buttonRow(vm::World& w, vm::GameObject& panel, float y,
   layout.update();
 }
 
-// A message line in the middle of a panel.
+// A message line in the middle of a panel, wide enough for the longest tip.
 void message(vm::World& w, vm::GameObject& panel, const char* name, float y,
              std::string_view text = "") {
-  label(w, name, panel, kCentre, {0, y}, {1000, 50}, text, 32, pal::kDimText);
+  label(w, name, panel, kCentre, {0, y}, {1160, 50}, text, 32, pal::kDimText);
 }
 
 vm::GameObject& hidden(vm::GameObject& o) {
@@ -60,10 +60,11 @@ void pausePanel(vm::World& w, vm::GameObject& c) {
   hidden(p);
 }
 
-// Crash without a video, or derailment: the explanation line says what went wrong.
+// Crash without a video, or derailment: the explanation line says what went wrong (a
+// derailment writes over the crash's words).
 void gameOverPanel(vm::World& w, vm::GameObject& c) {
   vm::GameObject& p = modal(w, kGameOverPanel, c, kGameOverTitle, texts::kGameOver);
-  message(w, p, kDerailExplanation, 140);
+  message(w, p, kDerailExplanation, 140, texts::kCrashExplanation);
   message(w, p, kGameOverMessage, 80);
   buttonRow(w, p, -60,
             {{kGameOverWatchVideo, texts::kWatchVideo, pal::kGold},

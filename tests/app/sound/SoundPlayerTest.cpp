@@ -15,6 +15,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 
 using soundtest::DiskAudioCapture;
 using soundtest::findOnsets;
@@ -202,6 +205,38 @@ TEST_F(SoundPlayerTest, OpenedLateTakesUpEachClipWhereItIs) {
   EXPECT_GT(rms(capture.samples(), rate(), buffer, left - 2 * buffer), 0.02);
   EXPECT_EQ(rms(capture.samples(), rate(), left + 2 * buffer, 2.0), 0.0);
   EXPECT_FALSE(horn.isPlaying());
+}
+
+// Plays its object's sound and takes the object away within one frame, as a button that
+// loads the next scene clicks and goes with its scene.
+class ClickAndGo : public vm::Behaviour {
+ public:
+  void update() override {
+    getComponent<vm::AudioSource>()->play();
+    gameObject().world().destroy(gameObject());
+  }
+};
+
+// That click is heard to its end, while a clip that was already sounding goes with its source.
+TEST_F(SoundPlayerTest, AClipStartedInTheFrameItsSourceGoesPlaysOutAnOlderOneStops) {
+  vm::AudioSource& click = source("click");
+  click.gameObject().setActive(false);
+  click.gameObject().addComponent<ClickAndGo>();
+  vm::AudioSource& horn = source("horn");
+  run(2.5f, [&](float t) {
+    if (reached(t, 0.2f)) click.gameObject().setActive(true);
+    if (reached(t, 0.6f)) horn.play();
+    if (reached(t, 1.2f)) e.world().destroy(horn.gameObject());
+  });
+
+  const auto onsets = findOnsets(capture.samples(), rate());
+  ASSERT_EQ(onsets.size(), 2u) << "the click is heard";
+  EXPECT_NEAR(onsets[1] - onsets[0], 0.4 - kFrame, capture.bufferSeconds());  // click a frame on
+  const double buffer = capture.bufferSeconds();
+  EXPECT_GT(rms(capture.samples(), rate(), onsets[0], onsets[0] + 0.1), 0.02);
+  // The horn (1.8 s long) is cut where its object went.
+  EXPECT_EQ(rms(capture.samples(), rate(), onsets[1] + 0.6 + 2 * buffer, 2.5), 0.0);
+  EXPECT_EQ(player->voiceCount(), 0);
 }
 
 TEST_F(SoundPlayerTest, ABadClipIsLoggedOnceAndStaysSilentWhileOthersPlay) {

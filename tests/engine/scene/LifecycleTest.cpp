@@ -253,6 +253,28 @@ TEST(SceneManagerTest, AsyncLoadHoldsAtNinetyPercentUntilAllowed) {
   EXPECT_NE(e.world().find("fromC"), nullptr);
 }
 
+// A scene asked for while an async load is under way replaces the scene that began it, and the
+// async load goes with that scene: it is not built over the new one a frame later.
+TEST(SceneManagerTest, ASceneLoadedMeanwhileDropsTheAsyncLoadOfTheSceneItReplaces) {
+  SceneManager::registerScene(94, "test-d", [](World& w) { w.create("fromD"); });
+  SceneManager::registerScene(95, "test-e", [](World& w) { w.create("fromE"); });
+  Engine e;
+  auto op = e.scenes().loadSceneAsync(94);
+  op->allowSceneActivation = false;
+  for (int i = 0; i < 10 && op->progress < 0.9f; ++i) e.step(0.02f);
+  op->allowSceneActivation = true;  // let in the frame the other scene is asked for
+  e.scenes().loadScene(95);
+  for (int i = 0; i < 5; ++i) e.step(0.02f);
+  EXPECT_EQ(e.scenes().activeSceneIndex(), 95);
+  EXPECT_EQ(e.world().find("fromD"), nullptr);
+  EXPECT_FALSE(op->isDone);
+  // A later async load still goes through.
+  auto next = e.scenes().loadSceneAsync(94);
+  for (int i = 0; i < 10 && !next->isDone; ++i) e.step(0.02f);
+  EXPECT_TRUE(next->isDone);
+  EXPECT_EQ(e.scenes().activeSceneIndex(), 94);
+}
+
 // Objects leaving with their engine reach that engine, kept ones too, whichever engines were
 // made after it; and an engine gone is never current again.
 TEST(EngineLifetimeTest, ObjectsLeaveWithTheirOwnEngineCurrentAndNoneIsLeftDangling) {

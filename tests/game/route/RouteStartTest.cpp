@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RouteFixture.h"
+#include "engine/audio/AudioListener.h"
 #include "game/progress/CryptograpicEncryption.h"
 #include "game/progress/PrefKeys.h"
 #include "game/route/StationTables.h"
@@ -128,6 +129,30 @@ TEST(RouteFrame, TheLeverDisarmsTheSwitchPointsAtEitherEnd) {
   }
 }
 
+// With no lever in the scene there is nothing to read: the switch points and the work site keep
+// the volumes they have, and the rest of the frame still runs.
+TEST(RouteFrame, WithoutALeverTheSwitchPointsAndTheWorkSiteAreLeftAlone) {
+  vm::GameObject* workSite = nullptr;
+  RouteScene::Options o;
+  o.beforeCreation = [&workSite](RouteScene& scene) {
+    workSite = &scene.engine.world().create("workinprogress_Mesh");
+    workSite->addComponent<vm::BoxCollider>();
+  };
+  RouteScene s(o);
+  s.route->scrollbar = nullptr;
+  s.route->iswip2 = true;
+  for (bool on : {false, true}) {
+    SCOPED_TRACE(on);
+    for (vm::GameObject* p : s.switchPoints) p->getComponent<vm::Collider>()->enabled = on;
+    workSite->getComponent<vm::Collider>()->enabled = on;
+    s.overSpeed->text = "OVER";
+    s.step();
+    for (vm::GameObject* p : s.switchPoints) EXPECT_EQ(on, RouteScene::volumeOn(p));
+    EXPECT_EQ(on, RouteScene::volumeOn(workSite));
+    EXPECT_EQ(" ", s.overSpeed->text);
+  }
+}
+
 TEST(RouteFrame, TheOverSpeedLineIsBlankedAtFiveKmhOrLess) {
   RouteScene s;
   struct Case {
@@ -222,11 +247,13 @@ TEST(RouteControlsTest, NextLevelInFreeModeNeedsThePurpleLineScore) {
 TEST(RouteControlsTest, HomeGoesToTheMenuWithItsSplashAndFullTime) {
   RouteScene s;
   vm::Time::setTimeScale(0);
+  vm::AudioListener::setVolume(0);  // as the pause panel leaves it
   s.route->HPlayBtn();
   s.step();
   EXPECT_EQ(0, s.engine.scenes().activeSceneIndex());
   EXPECT_TRUE(game::MainMenu::isSplash);
   EXPECT_FLOAT_EQ(1, vm::Time::timeScale());
+  EXPECT_FLOAT_EQ(1, vm::AudioListener::volume());
 }
 
 // Every placeholder a station row moves a model to is one the start step looks up, and only

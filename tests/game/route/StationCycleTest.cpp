@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -62,6 +63,29 @@ TEST(StationVolume, TheAllowancePairIsChosenAfterTheChildDraw) {
     seen.insert(event);
   }
   EXPECT_EQ(2u, seen.size()) << "both outcomes should come up in 60 draws";
+}
+
+// A volume entered again runs its branch again; its "PA" objects, hidden the first time, are
+// skipped, not reported missing.
+TEST(StationVolume, EnteredAgainItHidesItsObjectsWithoutReportingThemMissing) {
+  RouteScene s;
+  vm::GameObject& volume = s.engine.world().create("DunvasseVolume");
+  volume.setTag("Dunvasse");
+  for (int pass = 0; pass < 2; ++pass) {
+    s.route->onTriggerEnter(volume);
+    EXPECT_FALSE(s.any("PA1")->activeSelf()) << pass;
+    EXPECT_EQ("Dunvasse", s.stationLabel->text) << pass;
+  }
+  const auto& missing = s.engine.missing().names();
+  EXPECT_EQ(missing.end(), std::find(missing.begin(), missing.end(), "PA1"));
+
+  // One the scene lacks is still reported.
+  vm::GameObject& elmarch = s.engine.world().create("ElmarchVolume");
+  elmarch.setTag("Elmarch");
+  s.engine.world().destroy(*s.any("PA2"));
+  s.step();
+  s.route->onTriggerEnter(elmarch);
+  EXPECT_NE(missing.end(), std::find(missing.begin(), missing.end(), "PA2"));
 }
 
 TEST(StationStop, StopsAtTheMarkerLocksTheThrottleAndGlidesToTheStationView) {
@@ -287,6 +311,73 @@ TEST(StationStop, UndergroundStopAndTheTunnelVolumes) {
   EXPECT_FALSE(MainGamePlay::isUnderground);
   EXPECT_NEAR(4, s.camera->transform().localPosition().y, 1e-4);
   EXPECT_NEAR(1.474f, s.any("OutPass")->transform().localPosition().x, 1e-5);
+}
+
+// Runs from the stop to the close step: doors opened once the buttons show, closed once the
+// close button shows.
+void stopAndClose(RouteScene& s) {
+  s.dragThrottle(0.8f);
+  driveToStop(s);
+  s.run(5.2f);
+  s.tap(*s.doorOpen);
+  s.run(4.2f);
+  s.tap(*s.doorClose);
+  s.run(3.1f);
+  ASSERT_TRUE(game::passengerMovement::gotoNextSt);
+}
+
+// The door buttons are asked for in every frame of the glide, so the holders keep coming back
+// until 5 s after the open press has ended it.
+TEST(StationStop, TheDoorHoldersComeBackUntilFiveSecondsAfterTheGlideEnds) {
+  RouteScene s;
+  s.dragThrottle(0.8f);
+  driveToStop(s);
+  s.run(5.2f);
+  s.tap(*s.doorOpen);
+  const float pressedAt = vm::Time::time();
+  auto holdersBack = [&] {
+    s.doorHolder->setActive(false);
+    s.doorHolder1->setActive(false);
+    s.step();
+    return s.doorHolder->activeSelf() && s.doorHolder1->activeSelf();
+  };
+  while (vm::Time::time() < pressedAt + 4.8f) ASSERT_TRUE(holdersBack()) << vm::Time::time();
+  s.run(0.3f);
+  for (int i = 0; i < 20; ++i) EXPECT_FALSE(holdersBack()) << i;
+}
+
+// The departure step asks for the controls in every frame until the next station volume
+// re-arms the stop, so they are handed back each frame until 7 s after that volume.
+TEST(StationStop, TheControlsAreHandedBackUntilSevenSecondsAfterTheNextStationVolume) {
+  RouteScene s;
+  stopAndClose(s);
+  EXPECT_FALSE(MainGamePlay::isTimeup);
+  // The alighting group stands at its home with the departure heading.
+  vm::GameObject* out = s.any("OutPass");
+  EXPECT_NEAR(0, gap(out, s.any("OutPassLocation")), 1e-4);
+  EXPECT_NEAR(55.5f, out->transform().localEulerAngles().y, 1e-3);
+
+  s.run(7.2f);
+  ASSERT_TRUE(s.throttle->interactable);
+  s.route->onTriggerEnter(*s.any("CorrinVolume"));
+  ASSERT_FALSE(game::passengerMovement::gotoNextSt);
+  const float enteredAt = vm::Time::time();
+  // What each hand-back undoes.
+  auto handedBack = [&] {
+    game::SpeedLimit::isLimit5 = true;
+    game::GameManagerAD::isTrainStopped = true;
+    MainGamePlay::isAnimOutsideSt = true;
+    game::BabyFunny::isfunny = true;
+    s.doorHolder->setActive(true);
+    s.light1->getComponent<vm::Image>()->sprite = "red";
+    s.step();
+    return !game::SpeedLimit::isLimit5 && !game::GameManagerAD::isTrainStopped &&
+           !MainGamePlay::isAnimOutsideSt && !game::BabyFunny::isfunny &&
+           !s.doorHolder->activeSelf() && s.lamp() == "green";
+  };
+  while (vm::Time::time() < enteredAt + 6.8f) ASSERT_TRUE(handedBack()) << vm::Time::time();
+  s.run(0.3f);
+  for (int i = 0; i < 20; ++i) EXPECT_FALSE(handedBack()) << i;
 }
 
 }  // namespace

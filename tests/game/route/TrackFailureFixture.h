@@ -32,6 +32,7 @@ struct FailureParts {
   vm::GameObject* hint = nullptr;
   vm::GameObject* breakglass = nullptr;
   vm::GameObject* saveMe = nullptr;
+  vm::GameObject* switchPrompt = nullptr;  // shown, as a station with a switch ahead leaves it
   vm::Text* expText = nullptr;
   vm::Text* rewardTxt = nullptr;
 };
@@ -83,6 +84,7 @@ inline RouteScene::Options withFailureParts(FailureParts& p, bool iswip = false)
     p.breakglass->setActive(false);
     p.saveMe = &w.create("SaveMe");
     p.saveMe->setActive(false);
+    p.switchPrompt = &w.create("SwitchTrackPrompt");
     p.expText = &w.create("Explanation", &s.canvas->transform()).addComponent<vm::Text>();
     p.rewardTxt = &w.create("GameOverLine", &s.canvas->transform()).addComponent<vm::Text>();
 
@@ -93,6 +95,7 @@ inline RouteScene::Options withFailureParts(FailureParts& p, bool iswip = false)
     r.CTHand = p.hint;
     r.breakglass = p.breakglass;
     r.SaveMe = p.saveMe;
+    r.switchTrack = p.switchPrompt;
     r.expText = p.expText;
     r.rewardTxt = p.rewardTxt;
     r.WIP = &pose(w, "WIPSign", {0, 0, 0});

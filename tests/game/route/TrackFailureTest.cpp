@@ -86,7 +86,7 @@ TEST(SwitchPoint, AResetPutsTheDangerTargetOnItsPoseAndHeading) {
   EXPECT_FALSE(MainGamePlay::isNotTrackChanged) << "a reset is no switch point";
 }
 
-TEST(Derailment, TheSceneFlagChoosesTheWorkSiteExplanationForEitherVolume) {
+TEST(Derailment, TheSceneFlagChoosesTheExplanationForEitherVolumeAndTheLeverPromptGoes) {
   for (bool iswip : {false, true})
     for (bool workSite : {false, true}) {
       FailureParts p;
@@ -96,6 +96,7 @@ TEST(Derailment, TheSceneFlagChoosesTheWorkSiteExplanationForEitherVolume) {
                       : "You Failed to change the Track!!!",
                 p.expText->text)
           << iswip << workSite;
+      EXPECT_FALSE(p.switchPrompt->activeSelf()) << "the lever prompt goes with the run";
     }
 }
 

@@ -2,6 +2,7 @@
 // door-close countdown display.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "BoardingFixture.h"
@@ -177,27 +178,36 @@ struct RateCase {
   bool under;
   const char* group;
   const char* target;
-  float rate;  // of the remaining way, per second
+  float rate;     // of the remaining way, per second
+  int steps = 1;  // approach steps a frame: below ground the child's step moves the boarders too
+  bool child = true;  // the child walks with the boarders
 };
 
 TEST(Boarding, EachGroupApproachesItsTargetAtItsRate) {
   const RateCase cases[] = {
-      {false, "OutP", "OutPTarget", 0.15f},   {false, "InP", "InPTarget", 0.15f},
-      {false, "STP", "STPTarget", 0.11f},     {false, "BabyP", "PassengerxBaby", 0.15f},
-      {true, "OutP", "OutPasPosUnder", 0.1f}, {true, "UStationPassenger", "USTPTarget", 0.07f},
+      {false, "OutP", "OutPTarget", 0.15f},
+      {false, "InP", "InPTarget", 0.15f},
+      {false, "STP", "STPTarget", 0.11f},
+      {false, "BabyP", "PassengerxBaby", 0.15f},
+      {true, "OutP", "OutPasPosUnder", 0.1f},
+      {true, "UStationPassenger", "USTPTarget", 0.07f},
+      {true, "InPassUnder", "UnderPassengerx", 0.15f, 1, false},
+      {true, "InPassUnder", "UnderPassengerx", 0.15f, 2},
   };
   for (const RateCase& c : cases) {
     Platform p;
     MainGamePlay::isUnderground = c.under;
     MainGamePlay::startWalk = true;
     (c.under ? MainGamePlay::isAnimUnderSt : MainGamePlay::isAnimOutsideSt) = true;
-    game::BabyFunny::babyLerp = true;
+    game::BabyFunny::babyLerp = c.child;
     p.doorsOpen();
     const Vec3 from = p.at(c.group);
     const Vec3 to = p.at(c.target);
     p.step();
     const float covered = glm::length(p.at(c.group) - from) / glm::length(to - from);
-    EXPECT_NEAR(c.rate * Platform::kFrame, covered, 1e-5f) << c.group << (c.under ? " under" : "");
+    const float expected = 1 - std::pow(1 - c.rate * Platform::kFrame, c.steps);
+    EXPECT_NEAR(expected, covered, 1e-5f)
+        << c.group << (c.under ? " under" : "") << ", steps " << c.steps;
   }
 }
 

@@ -1,5 +1,6 @@
 // The badge board on the main menu, filled from the four saved Timer Mode scores.
 #include <array>
+#include <string>
 
 #include "FlowFixture.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -24,40 +25,51 @@ class BadgeBoard : public Flow {
       game::CryptograpicEncryption::SetInt(kKeys[static_cast<size_t>(i)],
                                            total / 4 + (i == 0 ? total % 4 : 0));
   }
-  int earned(const std::array<const char*, 5>& names) const {
-    int n = 0;
-    for (const char* b : names) n += button(b).interactable;
-    return n;
+  // Which of the buttons are interactable, lowest first: "11000" for Rookie.
+  template <std::size_t N>
+  std::string earned(const std::array<const char*, N>& names) const {
+    std::string out;
+    for (const char* b : names) out += button(b).interactable ? '1' : '0';
+    return out;
   }
-  int marks() const {
-    int n = 0;
-    for (const char* b : kMarks) n += button(b).interactable;
-    return n;
+  template <std::size_t N>
+  static std::string lowest(int n) {
+    return std::string(static_cast<std::size_t>(n), '1') +
+           std::string(N - static_cast<std::size_t>(n), '0');
   }
 };
 
 TEST_F(BadgeBoard, EachThresholdEarnsItsBadgeFromExactlyItsTotal) {
+  constexpr const char* kVeteran = "Awww, Try harder to become a Legendary Driver, Reset the Game.";
+  constexpr const char* kRookie = "Try again to become a Legendary Driver, Reset the Game.";
+  constexpr const char* kPerfectionist =
+      "Goog Going, Try again to become a Legendary Driver, Reset the Game.";
+  constexpr const char* kMaster = "Wow, Too Close to become a Legendary Driver, Reset the Game.";
+  constexpr const char* kLegendary =
+      "Congratulations!!, You become a Legendary Driver, Enjoy your win!";
+  constexpr const char* kAsTheSceneHasIt = "Your Objective is to become a Legendary Driver.";
   struct Case {
     int total;
     const char* name;  // what the board shows
+    const char* message;
     int badges;
     int marks;
     const char* picture;
   };
   // Between Veteran and Rookie the board keeps the texts and picture the scene gave it.
   constexpr Case kCases[] = {
-      {0, "Veteran Badge", 1, 1, "BadgeBronze"},
-      {22000, "Veteran Badge", 1, 1, "BadgeBronze"},
-      {22001, "No Badge", 0, 0, "BadgeNone"},
-      {23599, "No Badge", 0, 0, "BadgeNone"},
-      {23600, "Rookie Badge", 2, 1, "BadgeBronze"},
-      {24999, "Rookie Badge", 2, 1, "BadgeBronze"},
-      {25000, "Perfectionist Badge", 3, 2, "BadgeSilver"},
-      {27999, "Perfectionist Badge", 3, 2, "BadgeSilver"},
-      {28000, "Master Badge", 4, 2, "BadgeSilver"},
-      {34199, "Master Badge", 4, 2, "BadgeSilver"},
-      {34200, "Legendary Badge", 5, 3, "BadgeGold"},
-      {90000, "Legendary Badge", 5, 3, "BadgeGold"},
+      {0, "Veteran Badge", kVeteran, 1, 1, "BadgeBronze"},
+      {22000, "Veteran Badge", kVeteran, 1, 1, "BadgeBronze"},
+      {22001, "No Badge", kAsTheSceneHasIt, 0, 0, "BadgeNone"},
+      {23599, "No Badge", kAsTheSceneHasIt, 0, 0, "BadgeNone"},
+      {23600, "Rookie Badge", kRookie, 2, 1, "BadgeBronze"},
+      {24999, "Rookie Badge", kRookie, 2, 1, "BadgeBronze"},
+      {25000, "Perfectionist Badge", kPerfectionist, 3, 2, "BadgeSilver"},
+      {27999, "Perfectionist Badge", kPerfectionist, 3, 2, "BadgeSilver"},
+      {28000, "Master Badge", kMaster, 4, 2, "BadgeSilver"},
+      {34199, "Master Badge", kMaster, 4, 2, "BadgeSilver"},
+      {34200, "Legendary Badge", kLegendary, 5, 3, "BadgeGold"},
+      {90000, "Legendary Badge", kLegendary, 5, 3, "BadgeGold"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.total);
@@ -66,13 +78,12 @@ TEST_F(BadgeBoard, EachThresholdEarnsItsBadgeFromExactlyItsTotal) {
     frames(1);
     EXPECT_EQ(text("TotalScore"), std::to_string(c.total));
     EXPECT_EQ(text("BadgeName"), c.name);
-    EXPECT_EQ(earned(kBadges), c.badges);
-    EXPECT_EQ(marks(), c.marks);
+    EXPECT_EQ(text("BadgeMessage"), c.message);
+    EXPECT_EQ(earned(kBadges), lowest<5>(c.badges));
+    EXPECT_EQ(earned(kMarks), lowest<3>(c.marks));
     EXPECT_EQ(obj("BadgeContainer")->getComponent<vm::Image>()->sprite, c.picture);
     EXPECT_TRUE(button("ResetGameButton").interactable);
   }
-  EXPECT_EQ(text("BadgeMessage"),
-            "Congratulations!!, You become a Legendary Driver, Enjoy your win!");
 }
 
 TEST_F(BadgeBoard, ThreeFinishedLevelsEarnNothingAndFreeModeNeverCounts) {

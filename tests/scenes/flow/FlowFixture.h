@@ -59,8 +59,9 @@ class Flow : public ::testing::Test {
     return *b;
   }
   // A tap at the control's centre, through the pointer path; true when the button clicked.
-  bool tap(const std::string& name) {
-    vm::GameObject* o = obj(name);
+  bool tap(const std::string& name) { return tapIn(engine, name); }
+  static bool tapIn(vm::Engine& engine, const std::string& name) {
+    vm::GameObject* o = engine.world().findAny(name);
     if (!o) {
       ADD_FAILURE() << "no object " << name;
       return false;

@@ -42,7 +42,11 @@ TEST_F(Select, EachModeOpensTheLevelsItsOwnSavedScoresUnlock) {
   EXPECT_FALSE(shown("Level2Lock"));
   EXPECT_TRUE(shown("Level3Lock"));
 
+  // Back to the panel forgets Free Mode only; Timer Mode stays chosen.
   ASSERT_TRUE(tap("BackToModeButton"));
+  EXPECT_TRUE(shown("ModeSelect"));
+  EXPECT_FALSE(game::LoadingScreen::isFreeMode);
+  EXPECT_TRUE(game::LoadingScreen::isTimerMode);
   ASSERT_TRUE(tap("FreeModeButton"));
   EXPECT_EQ(text("ModeCaption"), "Free Mode");
   EXPECT_EQ(openLevels(), (std::vector<bool>{true, false, false, false}));
@@ -64,6 +68,41 @@ TEST_F(Select, EachModeOpensTheLevelsItsOwnSavedScoresUnlock) {
   frames(1);
   EXPECT_FALSE(shown("ModeSelect"));
   EXPECT_EQ(text("ModeCaption"), "Timer Mode");
+}
+
+// The mode a level left behind decides the scene as it wakes: the panel, the caption, the flags
+// and whose saved scores open the levels. Free Mode is looked at first and clears Timer Mode.
+TEST_F(Select, ArrivingWithAModeSkipsThePanelAndShowsThatModesUnlocks) {
+  game::CryptograpicEncryption::SetInt("ScorePurpleKey", 4200);
+  game::CryptograpicEncryption::SetInt("ScorePurpleKeyFM", 3000);
+  game::CryptograpicEncryption::SetInt("ScoreGreenKeyFM", 3000);
+  const std::vector<bool> timerOpen{true, true, false, false};
+  const std::vector<bool> freeOpen{true, true, true, false};
+  struct Case {
+    bool free, timer;  // as the last scene left them
+    bool panel;
+    const char* caption;
+    bool freeAfter, timerAfter;
+    const std::vector<bool>& open;
+  };
+  const Case kCases[] = {
+      {false, false, true, "Timer Mode", false, false, timerOpen},  // from the menu
+      {true, false, false, "Free Mode", true, false, freeOpen},
+      {false, true, false, "Timer Mode", false, true, timerOpen},
+      {true, true, false, "Free Mode", true, false, freeOpen},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "free " << c.free << ", timer " << c.timer);
+    game::LoadingScreen::isFreeMode = c.free;
+    game::LoadingScreen::isTimerMode = c.timer;
+    load("select");
+    frames(1);
+    EXPECT_EQ(shown("ModeSelect"), c.panel);
+    EXPECT_EQ(text("ModeCaption"), c.caption);
+    EXPECT_EQ(game::LoadingScreen::isFreeMode, c.freeAfter);
+    EXPECT_EQ(game::LoadingScreen::isTimerMode, c.timerAfter);
+    EXPECT_EQ(openLevels(), c.open);
+  }
 }
 
 TEST_F(Select, ALevelLoadsBehindItsBarAndActivatesAtNinetyPercent) {
@@ -131,6 +170,26 @@ TEST_F(Select, EachLevelButtonLoadsItsSceneAndReportsItsStart) {
     for (int i = 0; i < 200 && scene() == 1; ++i) engine.step(kFrame);
     EXPECT_EQ(scene(), level + 1);
   }
+}
+
+// The back key in the very frame the level is let in leads home, and home it stays.
+TEST_F(Select, TheBackKeyAsTheLevelIsLetInStaysHome) {
+  load("select");
+  frames(1);
+  ASSERT_TRUE(tap("TimerModeButton"));
+  ASSERT_TRUE(tap("Level1Button"));
+  const auto* select = obj("SelectCanvas")->getComponent<game::LoadingScreen>();
+  // Held at 0.9: the next frame's loading step lets L1 in.
+  for (int i = 0; i < 200 && !(select->ao && select->ao->progress == 0.9f); ++i)
+    engine.step(kFrame);
+  ASSERT_TRUE(select->ao && select->ao->progress == 0.9f);
+  ASSERT_FALSE(select->ao->allowSceneActivation);
+  engine.input().keyDown(vm::Key::Back);
+  engine.input().keyUp(vm::Key::Back);
+  engine.step(kFrame);
+  EXPECT_EQ(scene(), 0);
+  frames(10);
+  EXPECT_EQ(scene(), 0);
 }
 
 }  // namespace

@@ -92,6 +92,31 @@ TEST_F(ShareAndRate, OfflineTheLinksOnlySaySo) {
   EXPECT_FALSE(shown("ShareNotice"));
 }
 
+// On a desktop with no browser to hand the link to, the button must not look dead.
+TEST_F(ShareAndRate, ALinkWithNoBrowserToOpenItSaysSo) {
+  vm::EngineConfig c = config(dir);
+  c.dataDir = dir / "desk";
+  c.headless = false;
+  vm::Engine desk(c);
+  desk.services().platform().setUrlOpener("veldmark-no-such-opener");
+  desk.services().platform().setReachabilityOverride(
+      vm::NetworkReachability::ReachableViaLocalAreaNetwork);
+  game::CryptograpicEncryption::SetString("DNameKey", "Ilse");
+  desk.scenes().loadNow("menu");
+  for (int i = 0; i < 9 * 60; ++i) desk.step(kFrame);
+  ASSERT_TRUE(tapIn(desk, "SettingsButton"));
+  for (int i = 0; i < 60; ++i) desk.step(kFrame);
+  for (const char* link : {"RateButton", "MoreGamesButton"}) {
+    SCOPED_TRACE(link);
+    ASSERT_TRUE(tapIn(desk, link));
+    auto* notice = desk.world().findAny("ShareNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->activeInHierarchy());
+    EXPECT_EQ(notice->getComponent<vm::Text>()->text, game::ShareAndRate::kNoBrowser);
+  }
+  engine.makeCurrent();
+}
+
 TEST_F(ShareAndRate, ShareHandsTheSubjectAndTextToThePlatform) {
   ASSERT_TRUE(tap("ShareButton"));
   frames(1);

@@ -1,8 +1,12 @@
 // The level HUD and panels: built over the driving controls as a level scene has them.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "SceneFixture.h"
+#include "engine/ui/Graphic.h"
 #include "scenes/builders/Hud.h"
+#include "scenes/builders/HudNames.h"
 #include "scenes/builders/LevelHud.h"
 #include "scenes/builders/Panels.h"
 
@@ -362,4 +366,34 @@ TEST_F(LevelHud, LabelsStartWithTheirFixedWords) {
     EXPECT_EQ(widget<vm::Text>(c.name).text, c.text) << c.name;
   EXPECT_EQ(widget<vm::Text>("SpeedLimitText").color, vm::Color::green());
   EXPECT_FLOAT_EQ(widget<vm::Scrollbar>("SwitchLever").value(), 0.5f);  // the rest position
+}
+
+// The opening show's messages are read over the pale horizon and the first station: they
+// stand on a box of their own, drawn under the words.
+TEST_F(LevelHud, TheStartSignalMessagesStandOnABoxUnderTheirWords) {
+  vm::GameObject* message = world.findAny("SignalMessage");
+  ASSERT_NE(message, nullptr);
+  std::vector<vm::Graphic*> drawn;
+  message->getComponents(drawn);
+  ASSERT_EQ(drawn.size(), 2u);
+  auto* box = dynamic_cast<vm::Image*>(drawn[0]);
+  ASSERT_NE(box, nullptr) << "the box is drawn first";
+  EXPECT_GE(box->color.a, 0.5f);
+  EXPECT_NE(dynamic_cast<vm::Text*>(drawn[1]), nullptr);
+}
+
+// Labels do not wrap: each of the words a label takes in play fits its box (the pause panel's
+// tips ran past theirs).
+TEST_F(LevelHud, EveryLabelFitsItsBoxTheStartMessagesAndTipsToo) {
+  expectTextsFit();
+  auto& message = widget<vm::Text>("SignalMessage");
+  for (const char* words : {"Wait for Green Signal!", "Get Ready!", "GO! GO! GO!"}) {
+    message.text = words;
+    expectTextsFit();
+  }
+  auto& tip = widget<vm::Text>("PauseTip");
+  for (const char* words : scenes::texts::kTips) {
+    tip.text = words;
+    expectTextsFit();
+  }
 }

@@ -10,8 +10,11 @@
 #include "Drive.h"
 #include "LevelRun.h"
 #include "app/headless/RunRecords.h"
+#include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/platform/Log.h"
+#include "engine/services/AdService.h"
+#include "engine/services/Services.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -75,6 +78,19 @@ TEST(CrashAtAPlatform, AWatchedVideoResumesPastTheCrashedStation) {
   ASSERT_TRUE(next.stopped) << run.chainage();
   ASSERT_EQ(1u, app::stopRecords(run.engine.events()).size());
   EXPECT_EQ("Corrindel Town", app::stopRecords(run.engine.events())[0].station);
+}
+
+TEST(CrashAtAPlatform, WithNoVideoToWatchTheGameOverPanelSaysWhyTheRunEnded) {
+  LevelRun::Options options;
+  options.beforeLoad = [](vm::Engine& e) {
+    e.services().ads().setAvailability(vm::AdAvailability::None);
+  };
+  LevelRun run(1, options);
+  crashIntoTheFirstPlatform(run);
+  ASSERT_FALSE(game::VexaAdvertisement::rewardedReady());
+  EXPECT_TRUE(shown(run, "GameOverPanel"));
+  EXPECT_TRUE(shown(run, "DerailExplanation"));
+  EXPECT_EQ("Too fast at the platform: 5 km/h at most.", text(run, "DerailExplanation"));
 }
 
 TEST(CrashAtAPlatform, TheFourthFailureOfARunSaysGameOverWithAVideoReady) {
