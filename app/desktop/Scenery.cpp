@@ -192,6 +192,19 @@ SceneryPiece trackChunk(const std::vector<Vec3>& line, size_t from, size_t to, f
   return piece;
 }
 
+// Calls `f` with every visible renderer of the scene that has a mesh to draw.
+template <class F>
+void forEachDrawn(vm::World& world, F&& f) {
+  std::vector<vm::MeshRenderer*> renderers;
+  for (const auto& obj : world.objects()) {
+    if (obj->isDestroyed()) continue;
+    renderers.clear();
+    obj->getComponents(renderers);
+    for (const vm::MeshRenderer* r : renderers)
+      if (r->isVisible() && !r->mesh->indices.empty()) f(*r);
+  }
+}
+
 // Whether the faces of `m` at the top of its box face up and cover that whole top.
 bool wholeTop(const vm::Mesh& m) {
   const float top = m.bounds.max.y;
@@ -212,23 +225,17 @@ bool wholeTop(const vm::Mesh& m) {
 std::optional<SceneryCover> coverOver(vm::World& world, float y, Vec2 lo, Vec2 hi) {
   std::optional<SceneryCover> best;
   float bestArea = 0;
-  std::vector<vm::MeshRenderer*> renderers;
-  for (const auto& obj : world.objects()) {
-    if (obj->isDestroyed()) continue;
-    renderers.clear();
-    obj->getComponents(renderers);
-    for (const vm::MeshRenderer* r : renderers) {
-      if (!r->isVisible() || r->mesh->subMeshCount() != 1 || !wholeTop(*r->mesh)) continue;
-      SceneryCover c{r, r->mesh.get(), worldBounds(*r), nullptr};
-      if (!(c.bounds.max.y > y) || !coversAsFound(c, *r)) continue;
-      const float w = std::min(hi.x, c.bounds.max.x) - std::max(lo.x, c.bounds.min.x);
-      const float d = std::min(hi.y, c.bounds.max.z) - std::max(lo.y, c.bounds.min.z);
-      if (w > 0 && d > 0 && w * d > bestArea) {
-        bestArea = w * d;
-        best = c;
-      }
+  forEachDrawn(world, [&](const vm::MeshRenderer& r) {
+    if (r.mesh->subMeshCount() != 1 || !wholeTop(*r.mesh)) return;
+    SceneryCover c{&r, r.mesh.get(), worldBounds(r), nullptr};
+    if (!(c.bounds.max.y > y) || !coversAsFound(c, r)) return;
+    const float w = std::min(hi.x, c.bounds.max.x) - std::max(lo.x, c.bounds.min.x);
+    const float d = std::min(hi.y, c.bounds.max.z) - std::max(lo.y, c.bounds.min.z);
+    if (w > 0 && d > 0 && w * d > bestArea) {
+      bestArea = w * d;
+      best = c;
     }
-  }
+  });
   return best;
 }
 
@@ -332,15 +339,7 @@ std::vector<MarkerLine> markerLines(vm::World& world) {
 // World-space boxes around every visible model of the scene.
 std::vector<vm::Bounds> modelBounds(vm::World& world) {
   std::vector<vm::Bounds> out;
-  std::vector<vm::MeshRenderer*> renderers;
-  for (const auto& obj : world.objects()) {
-    if (obj->isDestroyed()) continue;
-    renderers.clear();
-    obj->getComponents(renderers);
-    for (const vm::MeshRenderer* r : renderers) {
-      if (r->isVisible() && !r->mesh->indices.empty()) out.push_back(worldBounds(*r));
-    }
-  }
+  forEachDrawn(world, [&](const vm::MeshRenderer& r) { out.push_back(worldBounds(r)); });
   return out;
 }
 
