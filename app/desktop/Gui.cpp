@@ -3,6 +3,7 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "app/desktop/AssetFiles.h"
@@ -22,6 +23,8 @@ Gui::Gui(UiFonts fonts) : fonts_(std::move(fonts)) {
     ImGui::DestroyContext();
     throw std::runtime_error("the canvas renderer does not start");
   }
+  // ImGui's own renderer on request, to hold ours to the pixels it draws.
+  if (std::getenv("VELDMARK_IMGUI_RENDERER")) return;
   try {
     canvas_.emplace();
   } catch (...) {
@@ -52,7 +55,10 @@ ImDrawList& Gui::drawList() const {
 
 void Gui::render() {
   ImGui::Render();
-  canvas_->draw(*ImGui::GetDrawData());
+  if (canvas_)
+    canvas_->draw(*ImGui::GetDrawData());
+  else
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
 }  // namespace app

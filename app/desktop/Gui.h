@@ -32,7 +32,9 @@ class Gui {
   UiFonts fonts_;  // the atlas outlives the context that uses it
   ImFont* regular_ = nullptr;
   ImFont* bold_ = nullptr;
-  std::optional<CanvasRenderer> canvas_;  // made once the GL context serves ImGui
+  // Made once the GL context serves ImGui; none with VELDMARK_IMGUI_RENDERER set, when ImGui's
+  // own renderer draws.
+  std::optional<CanvasRenderer> canvas_;
 };
 
 }  // namespace app
