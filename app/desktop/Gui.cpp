@@ -3,7 +3,6 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
-#include <cstdlib>
 #include <stdexcept>
 
 #include "app/desktop/AssetFiles.h"
@@ -23,19 +22,9 @@ Gui::Gui(UiFonts fonts) : fonts_(std::move(fonts)) {
     ImGui::DestroyContext();
     throw std::runtime_error("the canvas renderer does not start");
   }
-  // ImGui's own renderer on request, to hold ours to the pixels it draws.
-  if (std::getenv("VELDMARK_IMGUI_RENDERER")) return;
-  try {
-    canvas_.emplace();
-  } catch (...) {
-    ImGui_ImplOpenGL3_Shutdown();
-    ImGui::DestroyContext();
-    throw;
-  }
 }
 
 Gui::~Gui() {
-  canvas_.reset();
   ImGui_ImplOpenGL3_Shutdown();
   ImGui::DestroyContext();
 }
@@ -55,10 +44,7 @@ ImDrawList& Gui::drawList() const {
 
 void Gui::render() {
   ImGui::Render();
-  if (canvas_)
-    canvas_->draw(*ImGui::GetDrawData());
-  else
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
 }  // namespace app

@@ -2,9 +2,7 @@
 // Dear ImGui as a drawing library: one context with the OpenGL 3 renderer and the UI fonts.
 // The game's widgets keep their own state in the engine; nothing here takes input.
 #include <cstdint>
-#include <optional>
 
-#include "app/desktop/CanvasRenderer.h"
 #include "app/desktop/UiFonts.h"
 
 struct ImDrawList;
@@ -32,9 +30,6 @@ class Gui {
   UiFonts fonts_;  // the atlas outlives the context that uses it
   ImFont* regular_ = nullptr;
   ImFont* bold_ = nullptr;
-  // Made once the GL context serves ImGui; none with VELDMARK_IMGUI_RENDERER set, when ImGui's
-  // own renderer draws.
-  std::optional<CanvasRenderer> canvas_;
 };
 
 }  // namespace app

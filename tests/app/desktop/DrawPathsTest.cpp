@@ -1,6 +1,5 @@
 // The scene's instances reach the vertex stage through a persistently mapped ring, or, on a GL
-// without buffer storage, through a buffer uploaded every frame; the canvas is drawn by our own
-// renderer, or by ImGui's: each pair must draw the same picture.
+// without buffer storage, through a buffer uploaded every frame: both must draw the same picture.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -49,13 +48,6 @@ class DrawPaths : public ::testing::Test {
   fs::path dir_;
 };
 
-long differingPixels(const Png& a, const Png& b) {
-  long differing = 0;
-  for (size_t i = 0; i + 2 < a.px.size() && i + 2 < b.px.size(); i += 3)
-    differing += a.px[i] != b.px[i] || a.px[i + 1] != b.px[i + 1] || a.px[i + 2] != b.px[i + 2];
-  return differing;
-}
-
 TEST_F(DrawPaths, UploadedInstancesDrawTheSamePictureAsTheMappedRing) {
   const Png ring = station("ring", "");
   const Png upload = station(
@@ -63,7 +55,11 @@ TEST_F(DrawPaths, UploadedInstancesDrawTheSamePictureAsTheMappedRing) {
   ASSERT_EQ(ring.width, 1280);
   ASSERT_EQ(upload.width, 1280);
   ASSERT_EQ(ring.px.size(), upload.px.size());
-  EXPECT_EQ(differingPixels(ring, upload), 0) << "pixels that differ between the two paths";
+  long differing = 0;
+  for (size_t i = 0; i < ring.px.size(); i += 3)
+    differing += ring.px[i] != upload.px[i] || ring.px[i + 1] != upload.px[i + 1] ||
+                 ring.px[i + 2] != upload.px[i + 2];
+  EXPECT_EQ(differing, 0) << "pixels that differ between the two paths";
   // The moment shows a lit scene, not a cleared frame.
   const Rgb corner = ring.at(10, 10);
   int away = 0;
@@ -71,16 +67,6 @@ TEST_F(DrawPaths, UploadedInstancesDrawTheSamePictureAsTheMappedRing) {
     for (int x = 0; x < ring.width; x += 16)
       away += ring.at(float(x), float(y)).distance(corner) > 60;
   EXPECT_GT(away, 200);
-}
-
-// The station's HUD holds plain and rounded fills, outlines, text and sprites, translucent and
-// clipped: drawn with plain fills apart, it must match ImGui's renderer pixel for pixel.
-TEST_F(DrawPaths, TheCanvasRendererDrawsThePixelsOfImGuisOwn) {
-  const Png ours = station("ours", "");
-  const Png imgui = station("imgui", "VELDMARK_IMGUI_RENDERER=1 ");
-  ASSERT_EQ(ours.width, 1280);
-  ASSERT_EQ(ours.px.size(), imgui.px.size());
-  EXPECT_EQ(differingPixels(ours, imgui), 0) << "pixels that differ between the two renderers";
 }
 
 }  // namespace
