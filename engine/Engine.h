@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/prefs/PrefsStore.h"
 #include "engine/record/EventList.h"
 #include "engine/record/MissingNames.h"
 #include "engine/scene/World.h"
@@ -30,6 +31,7 @@ struct EngineConfig {
   int screenHeight = 720;
   bool headless = true;
   int prefsMaxPages = 0;  // the preference store's size cap in pages; 0: none
+  int prefsBusyTimeoutMs = PrefsStore::kBusyTimeoutMs;  // its wait on another program's lock
 };
 
 class Engine {

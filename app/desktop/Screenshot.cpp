@@ -22,6 +22,9 @@ bool writeScreenshot(const std::string& path, int width, int height, std::string
     std::memcpy(a, b, row);
     std::memcpy(b, tmp.data(), row);
   }
+  // The game's flat-shaded pictures deflate smaller unfiltered than with the writer's per-row
+  // choice of filter, which also filters every row five times: about 2.5 times the work.
+  stbi_write_force_png_filter = 0;
   if (!stbi_write_png(path.c_str(), width, height, 3, px.data(), int(row))) {
     why = "cannot write the screenshot " + path;
     return false;

@@ -1,6 +1,8 @@
 #include "app/headless/Sim.h"
 
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "app/autopilot/Autopilot.h"
@@ -94,15 +96,15 @@ nlohmann::ordered_json runSim(const SimOptions& o) {
 
   const long frames = std::lround(o.seconds * o.fps);
   const double dt = 1.0 / o.fps;
-  std::optional<scenes::lines::Line> line;
+  std::shared_ptr<const scenes::lines::Line> line;
   if (o.level) {
     try {
-      line = scenes::lines::loadBuiltinLine(*o.level);
+      line = scenes::lines::builtinLine(*o.level);
     } catch (const scenes::lines::LineError&) {
       // The level shows its own error panel; the record just has no zones.
     }
   }
-  RunSamples samples(line ? &*line : nullptr);
+  RunSamples samples(line.get());
   std::optional<Monkey> monkey;
   if (o.monkey) monkey.emplace(*o.monkey);
   long played = 0;

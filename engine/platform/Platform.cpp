@@ -114,15 +114,15 @@ bool PlatformServices::openUrl(std::string_view url) {
   return headless_ || opened_.back().spawned;
 }
 
-void PlatformServices::shareText(std::string_view subject, std::string_view text,
+bool PlatformServices::shareText(std::string_view subject, std::string_view text,
                                  std::string_view type, std::string_view title) {
   shared_.push_back(
       {std::string(subject), std::string(text), std::string(type), std::string(title)});
-  if (headless_) return;
-  if (clipboardHook_ && clipboardHook_(shared_.back().text))
-    Debug::log("Copied the text to share to the clipboard.");
-  else
-    Debug::log("Could not copy the text to share: no clipboard.");
+  if (headless_) return true;
+  const bool copied = clipboardHook_ && clipboardHook_(shared_.back().text);
+  Debug::log(copied ? "Copied the text to share to the clipboard."
+                    : "Could not copy the text to share: no clipboard.");
+  return copied;
 }
 
 static PlatformServices& ps() {
@@ -152,9 +152,9 @@ bool Application::quitRequested() {
   return ps().quitRequested();
 }
 
-void Share::shareText(std::string_view subject, std::string_view text, std::string_view type,
+bool Share::shareText(std::string_view subject, std::string_view text, std::string_view type,
                       std::string_view title) {
-  ps().shareText(subject, text, type, title);
+  return ps().shareText(subject, text, type, title);
 }
 
 }  // namespace vm

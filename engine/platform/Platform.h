@@ -84,8 +84,8 @@ class PlatformServices {
   void clearQuitRequest() { quitRequested_ = false; }
 
   // Desktop: hands the text to the clipboard hook of the front end and logs that it was
-  // copied. Headless: only recorded.
-  void shareText(std::string_view subject, std::string_view text, std::string_view type,
+  // copied. Headless: only recorded. Returns whether the text got where it was sent.
+  bool shareText(std::string_view subject, std::string_view text, std::string_view type,
                  std::string_view title);
   const std::vector<SharedText>& shared() const { return shared_; }
   // Returns whether the clipboard took the text.
@@ -130,7 +130,7 @@ class Application {
 
 class Share {
  public:
-  static void shareText(std::string_view subject, std::string_view text, std::string_view type,
+  static bool shareText(std::string_view subject, std::string_view text, std::string_view type,
                         std::string_view title);
 };
 

@@ -67,8 +67,8 @@ bool looksLikeSqlite(const std::string& file) {
 
 }  // namespace
 
-PrefsStore::PrefsStore(std::filesystem::path file, int maxPages)
-    : path_(std::move(file)), maxPages_(maxPages) {}
+PrefsStore::PrefsStore(std::filesystem::path file, int maxPages, int busyTimeoutMs)
+    : path_(std::move(file)), maxPages_(maxPages), busyTimeoutMs_(busyTimeoutMs) {}
 
 PrefsStore::~PrefsStore() {
   closeDb();
@@ -199,7 +199,7 @@ PrefsStore::OpenResult PrefsStore::openFile(const std::string& where, std::strin
   // a copy instead.
   if (sqlite3_db_readonly(db_, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
   sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, 2000);
+  sqlite3_busy_timeout(db_, busyTimeoutMs_);
   if (maxPages_ > 0) {
     const std::string limit = "PRAGMA max_page_count=" + std::to_string(maxPages_);
     sqlite3_exec(db_, limit.c_str(), nullptr, nullptr, nullptr);

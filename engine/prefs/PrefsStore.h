@@ -21,8 +21,12 @@ namespace vm {
 
 class PrefsStore {
  public:
+  // How long opening waits for another program's hold on the file before it gives up.
+  static constexpr int kBusyTimeoutMs = 2000;
+
   // `maxPages` > 0 caps the file's size in pages (SQLite's page limit): a store that is full.
-  explicit PrefsStore(std::filesystem::path file, int maxPages = 0);
+  explicit PrefsStore(std::filesystem::path file, int maxPages = 0,
+                      int busyTimeoutMs = kBusyTimeoutMs);
   ~PrefsStore();
   PrefsStore(const PrefsStore&) = delete;
   PrefsStore& operator=(const PrefsStore&) = delete;
@@ -91,6 +95,7 @@ class PrefsStore {
 
   std::filesystem::path path_;
   int maxPages_ = 0;
+  int busyTimeoutMs_ = kBusyTimeoutMs;
   sqlite3* db_ = nullptr;
   bool opened_ = false;
   bool inMemory_ = false;

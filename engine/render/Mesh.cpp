@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 namespace vm {
@@ -23,30 +24,61 @@ void addFace(Mesh& m, const Vec3& center, const Vec3& normal, const Vec3& halfRi
   for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) m.indices.push_back(base + i);
 }
 
-// A box face; `up` is its top edge's direction seen from the front, and in this left-handed
-// frame the front's right is cross(normal, up).
-void addBoxFace(Mesh& m, const Vec3& normal, const Vec3& up, const Vec3& half) {
-  Vec3 right = glm::cross(normal, up);
-  addFace(m, normal * half, normal, right * half, up * half);
+// One box's vertices and indices, filled in place and copied into the mesh at once.
+struct BoxData {
+  Vec3 positions[24];
+  Vec3 normals[24];
+  Vec2 uvs[24];
+  std::uint32_t indices[36];
+};
+
+// A box face into the slots from vertex `base`; `up` is its top edge's direction seen from the
+// front, and in this left-handed frame the front's right is cross(normal, up). The same corners,
+// in the same order, as addFace gives.
+void writeBoxFace(BoxData& d, std::uint32_t base, const Vec3& normal, const Vec3& up,
+                  const Vec3& half) {
+  const Vec3 right = glm::cross(normal, up);
+  const Vec3 center = normal * half, halfRight = right * half, halfUp = up * half;
+  Vec3* p = d.positions + base;
+  p[0] = center - halfRight - halfUp;
+  p[1] = center - halfRight + halfUp;
+  p[2] = center + halfRight + halfUp;
+  p[3] = center + halfRight - halfUp;
+  Vec3* n = d.normals + base;
+  n[0] = n[1] = n[2] = n[3] = normal;
+  Vec2* uv = d.uvs + base;
+  uv[0] = {0, 0};
+  uv[1] = {0, 1};
+  uv[2] = {1, 1};
+  uv[3] = {1, 0};
+  std::uint32_t* i = d.indices + base / 4 * 6;
+  i[0] = base;
+  i[1] = base + 1;
+  i[2] = base + 2;
+  i[3] = base;
+  i[4] = base + 2;
+  i[5] = base + 3;
 }
 
 }  // namespace
 
+// Written in place: a level builds about a thousand boxes as it loads.
 Mesh Mesh::box(const Vec3& size) {
-  Mesh m;
-  m.name = "Box";
-  m.positions.reserve(24);
-  m.normals.reserve(24);
-  m.uvs.reserve(24);
-  m.indices.reserve(36);
+  BoxData d;
   Vec3 h = size * 0.5f;
   const Vec3 x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};
-  addBoxFace(m, x, y, h);
-  addBoxFace(m, -x, y, h);
-  addBoxFace(m, y, z, h);
-  addBoxFace(m, -y, -z, h);
-  addBoxFace(m, z, y, h);
-  addBoxFace(m, -z, y, h);
+  writeBoxFace(d, 0, x, y, h);
+  writeBoxFace(d, 4, -x, y, h);
+  writeBoxFace(d, 8, y, z, h);
+  writeBoxFace(d, 12, -y, -z, h);
+  writeBoxFace(d, 16, z, y, h);
+  writeBoxFace(d, 20, -z, y, h);
+  Mesh m;
+  m.name = "Box";
+  m.positions.assign(std::begin(d.positions), std::end(d.positions));
+  m.normals.assign(std::begin(d.normals), std::end(d.normals));
+  m.uvs.assign(std::begin(d.uvs), std::end(d.uvs));
+  m.indices.assign(std::begin(d.indices), std::end(d.indices));
   m.recalculateBounds();
   return m;
 }
@@ -156,11 +188,19 @@ void Mesh::recalculateBounds() {
     bounds = {};
     return;
   }
-  bounds.min = bounds.max = positions.front();
+  // glm::min and glm::max component by component (the same picks, ties and zeros included),
+  // written out: the library calls a function per component.
+  Vec3 lo = positions.front(), hi = lo;
   for (const Vec3& p : positions) {
-    bounds.min = glm::min(bounds.min, p);
-    bounds.max = glm::max(bounds.max, p);
+    lo.x = p.x < lo.x ? p.x : lo.x;
+    lo.y = p.y < lo.y ? p.y : lo.y;
+    lo.z = p.z < lo.z ? p.z : lo.z;
+    hi.x = hi.x < p.x ? p.x : hi.x;
+    hi.y = hi.y < p.y ? p.y : hi.y;
+    hi.z = hi.z < p.z ? p.z : hi.z;
   }
+  bounds.min = lo;
+  bounds.max = hi;
 }
 
 }  // namespace vm

@@ -16,6 +16,8 @@ class Behaviour : public Component {
  public:
   bool enabled = true;
 
+  Behaviour* asBehaviour() final { return this; }
+
   virtual void awake() {}
   virtual void start() {}
   // Not overridden, it takes the behaviour off the world's update list.

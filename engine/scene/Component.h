@@ -4,6 +4,7 @@
 
 namespace vm {
 
+class Behaviour;
 class GameObject;
 class Transform;
 class Component;
@@ -24,6 +25,9 @@ class Component {
 
   // True from Object::destroy until the end of the frame, when it is freed.
   bool isDestroyed() const { return destroyed_; }
+  // This component as a behaviour, or nullptr: one call where a cast walks the type info (the
+  // world asks it of every component it attaches and tears down).
+  virtual Behaviour* asBehaviour() { return nullptr; }
 
  protected:
   Component() = default;

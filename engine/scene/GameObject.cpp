@@ -16,7 +16,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   components_.push_back(std::move(c));
   forgetFound();
   raw->onAttach();
-  if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+  if (auto* b = raw->asBehaviour()) {
     world_->registerBehaviour(*b);
     world_->awakeIfReady(*b);
   }

@@ -63,7 +63,7 @@ void World::markDestroyed(GameObject& obj) {
   obj.destroyed_ = true;
   for (auto& c : obj.components_) {
     // Routines and delayed calls end with the object.
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && engine_) engine_->scheduler().forget(b);
+    if (auto* b = c->asBehaviour(); b && engine_) engine_->scheduler().forget(b);
     c->destroyed_ = true;
   }
   for (Transform* child : obj.transform().children()) markDestroyed(child->gameObject());
@@ -77,7 +77,7 @@ void World::destroy(GameObject& obj) {
 
 void World::destroy(Component& c) {
   if (c.destroyed_) return;
-  if (auto* b = dynamic_cast<Behaviour*>(&c); b && engine_) engine_->scheduler().forget(b);
+  if (auto* b = c.asBehaviour(); b && engine_) engine_->scheduler().forget(b);
   c.destroyed_ = true;
   destroyedComponents_.push_back(&c);
   pendingDestroys_ = true;
@@ -139,7 +139,7 @@ void World::awakeIfReady(Behaviour& b) {
 void World::onBecameActive(GameObject& obj) {
   if (!live_) return;
   for (size_t i = 0; i < obj.components_.size(); ++i)
-    if (auto* b = dynamic_cast<Behaviour*>(obj.components_[i].get())) awakeIfReady(*b);
+    if (auto* b = obj.components_[i]->asBehaviour()) awakeIfReady(*b);
 }
 
 void World::activate() {
@@ -194,8 +194,7 @@ void World::eraseObjects(bool onlyMarked, bool keepPersistent) {
       if (o->destroyed_) continue;
       if (keepPersistent && o->transform().root().gameObject().persistent_) continue;
       for (auto& c : o->components_) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && engine_)
-          engine_->scheduler().forget(b);
+        if (auto* b = c->asBehaviour(); b && engine_) engine_->scheduler().forget(b);
         c->destroyed_ = true;
       }
       o->destroyed_ = true;

@@ -28,7 +28,8 @@ const std::filesystem::path& Services::dataDir() {
 
 PrefsStore& Services::prefs() {
   if (!prefs_)
-    prefs_ = std::make_unique<PrefsStore>(dataDir() / "prefs.db", engine_.config().prefsMaxPages);
+    prefs_ = std::make_unique<PrefsStore>(dataDir() / "prefs.db", engine_.config().prefsMaxPages,
+                                          engine_.config().prefsBusyTimeoutMs);
   return *prefs_;
 }
 

@@ -55,8 +55,9 @@ void ShareAndRate::OniOSTextSharingClick() {
 // On a phone the share sheet takes the text; here the platform copies it to the clipboard.
 vm::Routine ShareAndRate::ShareAndroidText() {
   co_await vm::endOfFrame();
-  vm::Share::shareText(subject, body, kTextType, kChooserTitle);
-  if (vm::Application::platform() != vm::RuntimePlatform::Android) say(kCopied);
+  const bool copied = vm::Share::shareText(subject, body, kTextType, kChooserTitle);
+  if (vm::Application::platform() != vm::RuntimePlatform::Android)
+    say(copied ? kCopied : kNotCopied);
 }
 
 void ShareAndRate::RateUs() {

@@ -35,6 +35,7 @@ class ShareAndRate : public vm::Behaviour {
   static constexpr const char* kOffline = "No internet connection: try again once you are online.";
   static constexpr const char* kNoBrowser = "The link could not be opened on this computer.";
   static constexpr const char* kCopied = "Copied to the clipboard: paste it to share the game.";
+  static constexpr const char* kNotCopied = "Could not copy to the clipboard: nothing was shared.";
   static constexpr float kNoticeSeconds = 3;
   static constexpr const char* kTextType = "text/plain";
   static constexpr const char* kChooserTitle = "Share Via";

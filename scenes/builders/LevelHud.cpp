@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
+#include "game/frontend/Blink.h"
 #include "scenes/builders/HudNames.h"
 #include "scenes/builders/Names.h"
 
@@ -243,6 +244,10 @@ void bottomControls(vm::World& w, vm::GameObject& c) {
         pal::kDimText);
   vm::GameObject& blink = node(w, hud::kStopBlink, c, kBottomLeft, {140, 140}, {190, 190});
   image(blink, {1, 0.9f, 0.2f, 0.45f}, false);
+  // On and off every 0.3 s of game time while shown (a frozen game holds it).
+  auto& blinking = blink.addComponent<game::Blink>();
+  blinking.imageToToggle = blink.getComponent<vm::Image>();
+  blinking.startDelay = blinking.interval = 0.3f;
   hide(blink);
 
   // The lever rests in the middle; the player holds it at either end at a switch point.

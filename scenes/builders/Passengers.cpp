@@ -100,7 +100,9 @@ vm::GameObject& buildFigure(vm::World& w, const char* name, vm::GameObject& pare
   }
   part(w, game::anim::kFigureLeftLeg, f, {-0.11f, kHip, 0}, k.leg, k.trousers);
   part(w, game::anim::kFigureRightLeg, f, {0.11f, kHip, 0}, k.leg, k.trousers);
-  auto& animator = f.addComponent<vm::Animator>(game::passengerAnimatorController());
+  // The controller and its clips are immutable: every figure shares the one.
+  static const auto controller = game::passengerAnimatorController();
+  auto& animator = f.addComponent<vm::Animator>(controller);
   // Each figure keeps its own pace, so that a crowd does not step and look about in unison.
   animator.speed =
       0.9f + 0.2f * static_cast<float>(std::hash<std::string_view>{}(name) % 101) / 100;

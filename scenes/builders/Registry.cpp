@@ -1,7 +1,7 @@
 #include "scenes/builders/Registry.h"
 
 #include <exception>
-#include <optional>
+#include <memory>
 
 #include "engine/scene/SceneManager.h"
 #include "game/GameConstants.h"
@@ -19,10 +19,10 @@ namespace {
 // The line is read in full before anything is built, so a refused one leaves no half-built
 // level behind: only the error scene.
 void buildLevel(vm::World& w, int level) {
-  std::optional<lines::Line> line;
+  std::shared_ptr<const lines::Line> line;
   std::string refused;
   try {
-    line = lines::loadBuiltinLine(level);
+    line = lines::builtinLine(level);
   } catch (const std::exception& e) {
     refused = e.what();
   }
@@ -54,7 +54,7 @@ std::vector<std::string> levelStationNames(std::string_view sceneName) {
   const int level = levelOf(sceneName);
   if (!level) return out;
   try {
-    for (const lines::Station& s : lines::loadBuiltinLine(level).stations) out.push_back(s.name);
+    for (const lines::Station& s : lines::builtinLine(level)->stations) out.push_back(s.name);
   } catch (const std::exception&) {
     out.clear();
   }
@@ -65,7 +65,7 @@ std::string refusedLine(std::string_view sceneName) {
   const int level = levelOf(sceneName);
   if (!level) return {};
   try {
-    lines::loadBuiltinLine(level);
+    lines::builtinLine(level);
   } catch (const std::exception& e) {
     return e.what();
   }

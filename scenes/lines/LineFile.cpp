@@ -490,13 +490,15 @@ std::string readLineFile(const std::filesystem::path& file) {
   return text;
 }
 
-// The last built-in line parsed of each level, with the file text it came from. A run reads its
-// line in several places (the check before the run, the level's build, the run's record, the
-// autopilot); the file is read each time, and parsed again only when its path or text differ.
+// The last text read of each built-in line, with what it gave: the parsed line or the reason it
+// was refused. A run reads its line in several places (the check before the run, the level's
+// build, the run's record, the autopilot); the file is read each time, so an edited or replaced
+// file is taken as it is now, and parsed again only when its path or text differ.
 struct ParsedLine {
   std::filesystem::path file;
   std::string text;
-  Line line;
+  std::shared_ptr<const Line> line;
+  std::string refused;
 };
 
 }  // namespace
@@ -521,7 +523,7 @@ std::filesystem::path builtinLinePath(int level) {
   return linesDir() / ("L" + std::to_string(level) + ".json");
 }
 
-Line loadBuiltinLine(int level) {
+std::shared_ptr<const Line> builtinLine(int level) {
   const std::filesystem::path file = builtinLinePath(level);
   std::string text = readLineFile(file);
   static std::mutex guard;
@@ -529,47 +531,90 @@ Line loadBuiltinLine(int level) {
   {
     const std::lock_guard<std::mutex> lock(guard);
     if (auto it = parsed.find(level);
-        it != parsed.end() && it->second.file == file && it->second.text == text)
+        it != parsed.end() && it->second.file == file && it->second.text == text) {
+      if (!it->second.line) throw LineError(it->second.refused);
       return it->second.line;
+    }
   }
-  Line line = parseLine(text, file.filename().string());
+  ParsedLine entry{file, std::move(text), nullptr, {}};
+  try {
+    entry.line = std::make_shared<const Line>(parseLine(entry.text, file.filename().string()));
+  } catch (const LineError& e) {
+    entry.refused = e.what();
+  }
   const std::lock_guard<std::mutex> lock(guard);
-  parsed[level] = ParsedLine{file, std::move(text), line};
-  return line;
+  ParsedLine& kept = parsed[level] = std::move(entry);
+  if (!kept.line) throw LineError(kept.refused);
+  return kept.line;
 }
 
-TrackPoint pointAt(const Track& track, float chainage) {
-  // Walked in double precision: a line is several kilometres of chained segments.
-  const double rad = 3.14159265358979323846 / 180;
-  double h = track.start.yaw, x = track.start.position.x, z = track.start.position.z;
-  const double c = std::clamp(chainage, 0.0f, track.length());
-  double left = c;
-  for (const Segment& s : track.segments) {
-    const double step = std::min<double>(left, s.length);
-    if (s.kind == SegmentKind::Straight) {
-      x += std::sin(h * rad) * step;
-      z += std::cos(h * rad) * step;
-    } else {
-      const double r = s.length / std::abs(s.turn * rad);
-      const double sign = s.turn > 0 ? 1 : -1;
-      const double cx = x + std::cos(h * rad) * sign * r, cz = z - std::sin(h * rad) * sign * r;
-      h += sign * (step / r) / rad;
-      x = cx - std::cos(h * rad) * sign * r;
-      z = cz + std::sin(h * rad) * sign * r;
-    }
-    left -= step;
-    if (left <= 0) break;
+Line loadBuiltinLine(int level) {
+  return *builtinLine(level);
+}
+
+namespace {
+
+// Walked in double precision: a line is several kilometres of chained segments.
+constexpr double kRad = 3.14159265358979323846 / 180;
+
+// Where a walk along a track stands: heading in degrees, position, and the heading's sine and
+// cosine, worked out again only where the heading turns.
+struct Walk {
+  double h, x, z;
+  double sinH, cosH;
+};
+
+Walk startOf(const Track& track) {
+  const double h = track.start.yaw;
+  return {h, track.start.position.x, track.start.position.z, std::sin(h * kRad),
+          std::cos(h * kRad)};
+}
+
+// `step` metres (at most its length) along segment `s` from `w`.
+Walk advance(Walk w, const Segment& s, double step) {
+  if (s.kind == SegmentKind::Straight) {
+    w.x += w.sinH * step;
+    w.z += w.cosH * step;
+  } else {
+    const double r = s.length / std::abs(s.turn * kRad);
+    const double sign = s.turn > 0 ? 1 : -1;
+    const double cx = w.x + w.cosH * sign * r;
+    const double cz = w.z - w.sinH * sign * r;
+    w.h += sign * (step / r) / kRad;
+    w.sinH = std::sin(w.h * kRad);
+    w.cosH = std::cos(w.h * kRad);
+    w.x = cx - w.cosH * sign * r;
+    w.z = cz + w.sinH * sign * r;
   }
-  // Lowered into the tunnel, with ramps inside its span.
+  return w;
+}
+
+// The point a walk to chainage `c` reached, lowered into the tunnel with ramps inside its span.
+TrackPoint pointOf(const Track& track, double c, const Walk& w) {
   float down = 0;
   if (track.depth > 0 && c > track.tunnelFrom && c < track.tunnelTo) {
     const double in = track.ramp > 0 ? (c - track.tunnelFrom) / track.ramp : 1.0;
     const double out = track.ramp > 0 ? (track.tunnelTo - c) / track.ramp : 1.0;
     down = track.depth * static_cast<float>(std::min({1.0, in, out}));
   }
-  const vm::Vec3 forward{static_cast<float>(std::sin(h * rad)), 0,
-                         static_cast<float>(std::cos(h * rad))};
-  return {{static_cast<float>(x), track.start.position.y - down, static_cast<float>(z)}, forward};
+  const vm::Vec3 forward{static_cast<float>(w.sinH), 0, static_cast<float>(w.cosH)};
+  return {{static_cast<float>(w.x), track.start.position.y - down, static_cast<float>(w.z)},
+          forward};
+}
+
+}  // namespace
+
+TrackPoint pointAt(const Track& track, float chainage) {
+  Walk w = startOf(track);
+  const double c = std::clamp(chainage, 0.0f, track.length());
+  double left = c;
+  for (const Segment& s : track.segments) {
+    const double step = std::min<double>(left, s.length);
+    w = advance(w, s, step);
+    left -= step;
+    if (left <= 0) break;
+  }
+  return pointOf(track, c, w);
 }
 
 std::vector<TrackPoint> trackMarkers(const Track& track) {
@@ -577,8 +622,30 @@ std::vector<TrackPoint> trackMarkers(const Track& track) {
   const int gaps = std::max(1, static_cast<int>(std::lround(length / track.markerSpacing)));
   std::vector<TrackPoint> out;
   out.reserve(static_cast<size_t>(gaps) + 1);
-  for (int i = 0; i <= gaps; ++i)
-    out.push_back(pointAt(track, length * static_cast<float>(i) / static_cast<float>(gaps)));
+  // Each marker walks as pointAt does, but a segment it passes whole is taken from the walk's
+  // state after it, worked out once for all markers: the same numbers, without the trigonometry
+  // of every earlier segment again for every marker.
+  std::vector<Walk> whole;  // the walk after segments 0..i, as far as a marker has passed
+  whole.reserve(track.segments.size());
+  for (int i = 0; i <= gaps; ++i) {
+    const float chainage = length * static_cast<float>(i) / static_cast<float>(gaps);
+    Walk w = startOf(track);
+    const double c = std::clamp(chainage, 0.0f, length);
+    double left = c;
+    for (size_t j = 0; j < track.segments.size(); ++j) {
+      const Segment& s = track.segments[j];
+      const double step = std::min<double>(left, s.length);
+      if (step == static_cast<double>(s.length)) {
+        if (whole.size() == j) whole.push_back(advance(w, s, step));
+        w = whole[j];
+      } else {
+        w = advance(w, s, step);
+      }
+      left -= step;
+      if (left <= 0) break;
+    }
+    out.push_back(pointOf(track, c, w));
+  }
   return out;
 }
 

@@ -3,6 +3,7 @@
 // markers the level builders need.
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,7 +39,10 @@ Line loadLine(const std::filesystem::path& file);
 // executable, else the source tree's scenes/lines.
 std::filesystem::path linesDir();
 std::filesystem::path builtinLinePath(int level);  // level 1..4
-Line loadBuiltinLine(int level);
+// The built-in line as its file reads now, shared: parsed once per text of the file, and a
+// refused text refused again with the same message without parsing it again.
+std::shared_ptr<const Line> builtinLine(int level);
+Line loadBuiltinLine(int level);  // a copy of builtinLine(level)
 
 // Geometry: the point at a chainage (clamped to the track), with the tunnel lowering.
 TrackPoint pointAt(const Track& track, float chainage);

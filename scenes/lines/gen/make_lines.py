@@ -28,6 +28,7 @@ DOORS = 4.0
 BOARD_FROM, BOARD_TRIGGER = 8.0, 2.0
 DEPTH = 8.0                # the underground section lies this far down
 SIDE_CLEARANCE = 9.0       # a dead end keeps this far from the main track
+SIDE_LENGTH = 100.0        # a side track's length, from the switch point to its dead end
 TARGET = 0.75              # aimed share of the allowance used
 # Leg layout, in rig positions before the rig's stop position at the next station.
 STATION_VOLUME_BACK = 60.0
@@ -532,8 +533,8 @@ def make_line(level, rows, route_name, down, gaps, centre, stops, head, start_po
             side = 1
             p0, h0 = track_pose(sc + RIG_HALF + VOL_HALF)
             for bend in (8.0, 15.0, 25.0, 35.0, 50.0):
-                sseg = [("curve", 40.0, side * bend), ("straight", 60.0, 0.0)]
-                dp, dh = walk(p0, h0, sseg, 100.0)
+                sseg = [("curve", 40.0, side * bend), ("straight", SIDE_LENGTH - 40.0, 0.0)]
+                dp, dh = walk(p0, h0, sseg, SIDE_LENGTH)
                 dp[1] = p0[1]
                 if clearance(dp, sc) >= SIDE_CLEARANCE:
                     break
@@ -551,8 +552,11 @@ def make_line(level, rows, route_name, down, gaps, centre, stops, head, start_po
                 danger["load"] = pose(dp, dh)
             else:
                 danger["poses"][tpose] = dp
+            # A missed switch sends the train straight at its dead end, across the main track's
+            # volumes near the switch: what follows the switch lies beyond that slide, so that
+            # it neither moves the target away nor pays for a track change that was missed.
             for q, (n, rpose, ryaw) in enumerate(after):
-                rc = r3(centre_of(sc + 40 + 20 * q))
+                rc = r3(centre_of(sc + RIG_HALF + VOL_HALF + SIDE_LENGTH + 2 * RIG_HALF + 20 * q))
                 if rpose:
                     resets.append({"name": n, "chainage": rc, "pose": rpose, "yaw": ryaw})
                     danger["poses"].setdefault(rpose + "@", (rpose, ryaw))

@@ -168,7 +168,7 @@ TEST_F(PlatformTest, DesktopSpawnsTheOpenerWithTheUrlAsOneArgument) {
 TEST_F(PlatformTest, ShareIsRecordedAndOnTheDesktopCopiedToTheClipboard) {
   {
     auto engine = start(true);
-    Share::shareText("Veldmark Metro", "Drive the metro!", "text/plain", "Share it");
+    EXPECT_TRUE(Share::shareText("Veldmark Metro", "Drive the metro!", "text/plain", "Share it"));
     const auto& shared = engine->services().platform().shared();
     ASSERT_EQ(shared.size(), 1u);
     EXPECT_EQ(shared[0].subject, "Veldmark Metro");
@@ -179,12 +179,12 @@ TEST_F(PlatformTest, ShareIsRecordedAndOnTheDesktopCopiedToTheClipboard) {
   }
   auto engine = start(false);
   std::vector<std::string> clipboard;
-  Share::shareText("s", "no clipboard yet", "text/plain", "t");
+  EXPECT_FALSE(Share::shareText("s", "no clipboard yet", "text/plain", "t"));
   engine->services().platform().setClipboardHook([&](const std::string& text) {
     clipboard.push_back(text);
     return true;
   });
-  Share::shareText("s", "Drive the metro!", "text/plain", "t");
+  EXPECT_TRUE(Share::shareText("s", "Drive the metro!", "text/plain", "t"));
   EXPECT_THAT(clipboard, ElementsAre("Drive the metro!"));
   EXPECT_THAT(Debug::lines(),
               ElementsAre(::testing::HasSubstr("Could not copy"), ::testing::HasSubstr("Copied")));

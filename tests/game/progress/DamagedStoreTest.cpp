@@ -188,6 +188,8 @@ class DamagedStoreTest : public progresstest::ProgressTest,
     vm::EngineConfig cfg;
     cfg.dataDir = dir.path();
     cfg.prefsMaxPages = maxPages;
+    // A held lock is found as surely after a short wait as after the game's two seconds.
+    cfg.prefsBusyTimeoutMs = 100;
     engine = std::make_unique<vm::Engine>(cfg);
   }
 

@@ -228,6 +228,45 @@ TEST(ResumeFromStation, ContinuesPastTheCrashedStation) {
   }
 }
 
+// Everything the crash took away comes back: the view, the controls and their clicks, the
+// crowd, the cab camera looking ahead, and the limit checks as at the start of a leg.
+TEST(ResumeFromStation, HandsBackTheViewTheControlsAndTheCrowd) {
+  RouteScene::Options o;
+  o.beforeCreation = [](RouteScene& s) { s.rig->addComponent<game::SpeedLimit>(); };
+  RouteScene s(o);
+  vm::GameObject& cracked = s.engine.world().create("breakglass");
+  s.route->breakglass = &cracked;
+  auto* limits = s.rig->getComponent<game::SpeedLimit>();
+  limits->isLimit30 = true;
+  limits->isLimit60 = false;
+  // As the crash leaves them.
+  const char* const crowd[] = {"StationPassegger", "InPass", "OutPass", "SittingPassenger",
+                               "InPassUnder"};
+  for (const char* g : crowd) s.any(g)->setActive(false);
+  s.route->disableUI();
+  s.stationPanel->setActive(false);
+  s.stopButton->interactable = false;
+  s.freeLook->enabled = false;
+  s.camera->transform().setLocalEulerAngles({21, 180, 0});
+
+  s.route->ResumeFromStation();
+
+  EXPECT_FALSE(cracked.activeSelf());
+  EXPECT_TRUE(s.stationPanel->activeSelf());
+  EXPECT_TRUE(s.stopButton->interactable);
+  for (vm::Component* c : std::initializer_list<vm::Component*>{
+           s.stopButton, s.throttle, s.hornButton, s.lever, s.cameraButton})
+    EXPECT_TRUE(RouteScene::clicks(c));
+  EXPECT_TRUE(RouteScene::clicks(s.doorHolder));
+  EXPECT_TRUE(RouteScene::clicks(s.pauseButton));
+  for (const char* g : crowd) EXPECT_TRUE(s.any(g)->activeSelf()) << g;
+  EXPECT_TRUE(s.freeLook->enabled);
+  const vm::Vec3 look = s.camera->transform().localEulerAngles();
+  EXPECT_NEAR(0, vm::math::distance(look, {0, 0, 0}), 1e-4);
+  EXPECT_FALSE(limits->isLimit30);
+  EXPECT_TRUE(limits->isLimit60);
+}
+
 TEST(ResumeFromStation, BelowGroundTheCameraTakesItsTunnelPose) {
   RouteScene s;
   MainGamePlay::isUnderground = true;

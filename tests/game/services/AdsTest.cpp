@@ -17,9 +17,12 @@
 #include "engine/services/Services.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
+#include "game/RunEvents.h"
+#include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
 #include "game/services/VexaAdvertisement.h"
 #include "game/services/VideoAds.h"
+#include "game/speed/SpeedLimit.h"
 #include "support/GameStatics.h"
 
 namespace {
@@ -311,6 +314,30 @@ TEST_F(AdsTest, AWatchedVideoResumesTheCrashAndTheNextVideoLoads) {
   EXPECT_THAT(vm::Debug::lines(), Contains("ResumeFromStation Rewarded"));
   EXPECT_THAT(adEvents(), Contains(AdEvent{"reward_received", "rewarded_video", kRewarded}));
   EXPECT_TRUE(vexa->isReady);  // loaded again
+}
+
+TEST_F(AdsTest, OneWatchedVideoContinuesEveryFailureWaitingForIt) {
+  ready();
+  ads->MainCam = &engine->world().create("MainCam");
+  ads->MainCam->addComponent<game::cTimer>();
+  auto& limits = train->addComponent<game::SpeedLimit>();
+  frames(1);
+  game::cTimer::timeLeft = 0;
+  limits.burn = 6;
+  game::cTimer::timeUpReward = game::MainGamePlay::explodedReward = true;
+  game::SpeedLimit::rewardPunched = true;
+
+  ads->OnAdFinished();
+  EXPECT_FALSE(game::cTimer::timeUpReward);
+  EXPECT_FALSE(game::MainGamePlay::explodedReward);
+  EXPECT_FALSE(game::SpeedLimit::rewardPunched);
+  EXPECT_NEAR(game::cTimer::timeLeft, game::cTimer::kExtraTime, 0.5f);  // the extra minute
+  EXPECT_EQ(limits.burn, 0);                                            // the licence back
+  EXPECT_THAT(vm::Debug::lines(), Contains("ResumeFromStation Rewarded"));
+  std::vector<std::string> continued;
+  for (const auto& e : engine->events().ofKind(static_cast<int>(game::RunEvent::Continued)))
+    continued.emplace_back(e.text);
+  EXPECT_THAT(continued, ElementsAre("time-up", "crash", "licence burned"));
 }
 
 TEST_F(AdsTest, ASkippedVideoContinuesNothing) {

@@ -86,13 +86,16 @@ TEST_F(CatmullRomPaths, AFollowerAtSpeedPointOhOneTakesAHundredSecondsASpanAndEn
 }
 
 TEST_F(CatmullRomPaths, AddedCheckpointsAreNamedByTheCountBeforeThemAndStandAUnitUp) {
-  vm::GameObject& root = at("Root", {});
+  // Away from the origin: the spawn point is in the world, and stays so under the root.
+  vm::GameObject& root = at("Root", {3, 4, 5});
+  root.transform().setEulerAngles({0, 90, 0});
   auto& s = root.addComponent<game::SplineCurve>();
   vm::GameObject& first = s.InstatiateObject({5, 0, 2});
   EXPECT_EQ(first.name(), "CheckPoint_1");
   EXPECT_EQ(first.transform().parent(), &root.transform());
-  EXPECT_EQ(first.transform().position(), Vec3(5, 1, 2));
-  EXPECT_EQ(s.CheckPoints.back(), &first);
+  EXPECT_LT(glm::distance(first.transform().position(), Vec3(5, 1, 2)), 1e-5f);
+  // It takes the place of the last entry gathered (here the root's own), not a new one.
+  EXPECT_EQ(s.CheckPoints, std::vector<vm::GameObject*>{&first});
   EXPECT_EQ(s.InstatiateObject({0, 0, 0}).name(), "CheckPoint_2");
   s.GetCheckPointsLength();
   EXPECT_EQ(s.CheckPoints.size(), 3u);

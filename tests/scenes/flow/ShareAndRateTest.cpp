@@ -39,18 +39,24 @@ TEST_F(ShareAndRate, TheMenuStartsTheClientAndReportsTheGameStartOncePerVisit) {
   EXPECT_EQ(starts(), 2);
 }
 
-TEST_F(ShareAndRate, OnIosTheClientWaitsForAConsentAnswer) {
-  vm::EngineConfig c;
-  c.dataDir = dir / "ios";
-  vm::Engine phone(c);
-  phone.services().platform().setPlatformOverride(vm::RuntimePlatform::IPhonePlayer);
-  phone.scenes().loadNow("menu");
-  phone.step(kFrame);
-  EXPECT_FALSE(phone.services().analytics().isInitialized());
-  EXPECT_EQ(phone.services().analytics().queued(), 1u);  // "GameStarts" waits
-  auto* manager = phone.world().findAny("MenuCanvas")->getComponent<game::AnalyticsManager>();
-  manager->onTrackingConsent(vm::TrackingConsent::Denied);
-  EXPECT_TRUE(phone.services().analytics().isInitialized());
+TEST_F(ShareAndRate, OnIosTheClientWaitsForAConsentAnswerAndAnyAnswerStartsIt) {
+  for (const vm::TrackingConsent answer :
+       {vm::TrackingConsent::NotDetermined, vm::TrackingConsent::Restricted,
+        vm::TrackingConsent::Denied, vm::TrackingConsent::Authorized}) {
+    SCOPED_TRACE(vm::toString(answer));
+    vm::EngineConfig c;
+    c.dataDir = dir / "ios" / vm::toString(answer);
+    vm::Engine phone(c);
+    phone.services().platform().setPlatformOverride(vm::RuntimePlatform::IPhonePlayer);
+    phone.scenes().loadNow("menu");
+    phone.step(kFrame);
+    EXPECT_FALSE(phone.services().analytics().isInitialized());
+    EXPECT_EQ(phone.services().analytics().queued(), 1u);  // "GameStarts" waits
+    auto* manager = phone.world().findAny("MenuCanvas")->getComponent<game::AnalyticsManager>();
+    manager->onTrackingConsent(answer);
+    EXPECT_TRUE(phone.services().analytics().isInitialized());
+    EXPECT_EQ(phone.services().analytics().queued(), 0u);
+  }
   engine.makeCurrent();
 }
 
@@ -127,6 +133,43 @@ TEST_F(ShareAndRate, ShareHandsTheSubjectAndTextToThePlatform) {
   EXPECT_NE(platform().shared()[0].text.find("details?id=com.northgaterail.veldmarkmetro"),
             std::string::npos);
   EXPECT_EQ(text("ShareNotice"), game::ShareAndRate::kCopied);
+}
+
+// On the desktop the text goes to the clipboard; the line under the bar says whether it did.
+TEST_F(ShareAndRate, OnTheDesktopTheNoticeSaysWhetherTheClipboardTookTheText) {
+  for (const bool takes : {true, false}) {
+    SCOPED_TRACE(takes ? "clipboard" : "no clipboard");
+    vm::EngineConfig c;
+    c.dataDir = dir / (takes ? "desk" : "desk-none");
+    c.headless = false;
+    vm::Engine desk(c);
+    std::vector<std::string> clipboard;
+    desk.services().platform().setClipboardHook([&](const std::string& text) {
+      if (takes) clipboard.push_back(text);
+      return takes;
+    });
+    desk.scenes().loadNow("menu");
+    desk.step(kFrame);
+    desk.world()
+        .findAny("MenuCanvas")
+        ->getComponent<game::ShareAndRate>()
+        ->OnAndroidTextSharingClick();
+    desk.step(kFrame);
+    EXPECT_EQ(clipboard.size(), takes ? 1u : 0u);
+    const auto* notice = desk.world().findAny("ShareNotice")->getComponent<vm::Text>();
+    EXPECT_EQ(notice->text, takes ? game::ShareAndRate::kCopied : game::ShareAndRate::kNotCopied);
+  }
+  engine.makeCurrent();
+}
+
+TEST_F(ShareAndRate, EveryButtonClicks) {
+  auto* click = obj("MenuCanvas")->getComponent<game::ShareAndRate>()->click;
+  ASSERT_NE(click, nullptr);
+  for (const char* b : {"ShareButton", "RateButton", "MoreGamesButton"}) {
+    click->stop();
+    ASSERT_TRUE(tap(b)) << b;
+    EXPECT_TRUE(click->isPlaying()) << b;
+  }
 }
 
 TEST_F(ShareAndRate, TheIosShareButtonOnlyClicks) {

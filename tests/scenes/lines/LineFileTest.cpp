@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -58,6 +59,36 @@ TEST_P(BuiltinLine, StationsStandOnStraightTrackAlongTheirHeading) {
     // Underground stations are down in the tunnel, the others at ground level.
     EXPECT_FLOAT_EQ(s.underground ? -line.track.depth : 0.0f, at.position.y);
   }
+}
+
+// The markers are walked in one pass; each must be, to the bit, the point of its own chainage.
+void expectMarkersArePointsAt(const scenes::lines::Track& track) {
+  const auto markers = scenes::lines::trackMarkers(track);
+  const float length = track.length();
+  const auto gaps = static_cast<float>(markers.size() - 1);
+  for (size_t i = 0; i < markers.size(); ++i) {
+    const auto want = scenes::lines::pointAt(track, length * static_cast<float>(i) / gaps);
+    ASSERT_EQ(std::memcmp(&want, &markers[i], sizeof want), 0) << "marker " << i;
+  }
+}
+
+TEST_P(BuiltinLine, EveryMarkerIsThePointOfItsChainage) {
+  expectMarkersArePointsAt(line.track);
+}
+
+TEST(TrackMarkers, SegmentsEndingOnAMarkerAndCurvesEitherWayAreWalkedAsSingleLookupsAre) {
+  scenes::lines::Track t;
+  t.start = {{3, 1, -2}, 30};
+  using scenes::lines::SegmentKind;
+  // 25 m apart: the first three segments end exactly on a marker, the rest between them.
+  t.segments = {{SegmentKind::Straight, 50, 0}, {SegmentKind::Curve, 25, 40},
+                {SegmentKind::Curve, 75, -65},  {SegmentKind::Straight, 13.75f, 0},
+                {SegmentKind::Curve, 0.5f, 5},  {SegmentKind::Curve, 60.75f, -12}};
+  t.tunnelFrom = 60;
+  t.tunnelTo = 200;
+  t.depth = 8;
+  t.ramp = 30;
+  expectMarkersArePointsAt(t);
 }
 
 TEST_P(BuiltinLine, MarkersAreEvenSoSpeedIsHonestAndSortInPathOrder) {
@@ -295,7 +326,8 @@ TEST(BrokenLines, UnreadableFileIsRefusedToo) {
 }
 
 // A built-in line read again is parsed again only when its file changed: an edit, a broken
-// file and the original text each come back as they are on disk now.
+// file (refused with the same message each time) and the original text each come back as they
+// are on disk now.
 TEST(BuiltinLines, ReadAgainFollowTheFileOnDisk) {
   const fs::path dir = fs::path(::testing::TempDir()) / "lines-read-again";
   fs::create_directories(dir);
@@ -304,12 +336,24 @@ TEST(BuiltinLines, ReadAgainFollowTheFileOnDisk) {
   renamed["stations"][0]["name"] = "Renamed Vale";
   ::setenv("VELDMARK_LINES_DIR", dir.c_str(), 1);
   const auto firstName = [] { return scenes::lines::loadBuiltinLine(1).stations.front().name; };
+  const auto refusal = [] {
+    try {
+      scenes::lines::builtinLine(1);
+    } catch (const scenes::lines::LineError& e) {
+      return std::string(e.what());
+    }
+    return std::string("(accepted)");
+  };
   std::ofstream(dir / "L1.json") << text;
   const std::string original = firstName();
   EXPECT_EQ(firstName(), original);
+  EXPECT_EQ(scenes::lines::builtinLine(1), scenes::lines::builtinLine(1)) << "parsed again";
   std::ofstream(dir / "L1.json") << renamed.dump();
   EXPECT_EQ(firstName(), "Renamed Vale");
   std::ofstream(dir / "L1.json") << "{";
+  EXPECT_EQ(refusal(), "L1.json: /: syntax error at byte 2");
+  EXPECT_EQ(refusal(), "L1.json: /: syntax error at byte 2")
+      << "refused differently when read again";
   EXPECT_THROW(firstName(), scenes::lines::LineError);
   std::ofstream(dir / "L1.json") << text;
   EXPECT_EQ(firstName(), original);

@@ -397,3 +397,22 @@ TEST_F(LevelHud, EveryLabelFitsItsBoxTheStartMessagesAndTipsToo) {
     expectTextsFit();
   }
 }
+
+namespace {
+
+TEST_F(LevelHud, TheStopButtonHighlightBlinksWhileShown) {
+  show("StopButtonBlink");
+  const auto& image = widget<vm::Image>("StopButtonBlink");
+  std::vector<bool> lit;
+  for (int i = 0; i < 72; ++i) {  // 1.2 s: two on-and-off periods
+    engine.step(1.0f / 60);
+    lit.push_back(image.enabled);
+  }
+  // Lit for 0.3 s, then dark for 0.3 s, and again.
+  EXPECT_TRUE(lit[5]);
+  EXPECT_FALSE(lit[25]);
+  EXPECT_TRUE(lit[41]);
+  EXPECT_FALSE(lit[61]);
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // Failures in a real level scene, played through the HUD: a crash at a platform resumed with
-// a watched video, the fourth failure of a run, and the work zone of the Purple line up with
-// its slow motion, its cut-scene and a work site run into with the lever at rest.
+// a watched video, the fourth failure of a run, the work zone of the Purple line up with its
+// slow motion, its cut-scene and a work site run into with the lever at rest, and every switch
+// point of every line missed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/services/AdService.h"
 #include "engine/services/Services.h"
 #include "engine/time/Time.h"
@@ -22,6 +24,8 @@
 #include "game/route/RunOutcome.h"
 #include "game/services/VexaAdvertisement.h"
 #include "game/track/GameManagerAD.h"
+#include "game/track/SplineInterpolator.h"
+#include "scenes/lines/LineFile.h"
 
 namespace {
 
@@ -162,6 +166,49 @@ TEST(WorkZone, SlowMotionUntilTheHintIsClosedAndAnArmedWorkSiteDerails) {
   run.run(3);
   const std::vector<std::string> log = vm::Debug::lines();
   EXPECT_EQ(0, std::count(log.begin(), log.end(), "Showing Ad: Interstitial_Android"));
+}
+
+// The names of the volumes the rig enters, in order.
+struct Entered : vm::Behaviour {
+  std::vector<std::string> names;
+  void onTriggerEnter(vm::GameObject& other) override { names.push_back(other.name()); }
+};
+
+// Off the track the train runs straight at its switch's dead end and derails there. Whatever
+// it meets on the way beside the switch itself may only be a limit zone: a reset would move
+// the target off to the next switch's dead end (on through stations, to a crash at a
+// platform), a checkpoint would pay for a track change that was missed.
+TEST(MissedSwitch, OnEveryLineTheTrainSlidesToItsOwnDeadEndAndDerails) {
+  for (int level = 1; level <= 4; ++level) {
+    const std::vector<scenes::lines::SwitchPoint> switches = LevelRun(level).line.switches;
+    for (const scenes::lines::SwitchPoint& sw : switches) {
+      SCOPED_TRACE("L" + std::to_string(level) + " " + sw.name);
+      LevelRun run(level);
+      run.run(1);
+      vm::GameObject* rig = run.findAny("TrainCamera");
+      // The target stands where the resets before this switch have put it.
+      for (const scenes::lines::Reset& r : run.line.resets)
+        if (!sw.pose.empty() && r.pose == sw.pose)
+          rig->getComponent<MainGamePlay>()->onTriggerEnter(*run.findAny(r.name));
+      auto& entered = rig->addComponent<Entered>();
+      game::GameManagerAD::tLerp = 0.4f;
+      // Put where its front meets the switch point's volume, as it comes along the track.
+      constexpr float kFrontReach = 10.5f;
+      const scenes::lines::TrackPoint at =
+          scenes::lines::pointAt(run.line.track, sw.chainage - kFrontReach);
+      rig->transform().setPosition(at.position);
+      rig->transform().setRotation(vm::math::lookRotation(at.forward));
+      ASSERT_TRUE(run.runUntil([] { return MainGamePlay::Explode; }, 120));
+      EXPECT_FALSE(rig->getComponent<game::SplineInterpolator>()->enabled);
+      std::vector<std::string> met;  // limit zones left out
+      for (const std::string& n : entered.names)
+        if (n.rfind("SpeedLimit", 0) != 0) met.push_back(n);
+      const char* deadEnd =
+          sw.target == "TrackEndDangerL1" ? "TrackEndDangerL1End" : "TrackEndDanger1";
+      EXPECT_EQ((std::vector<std::string>{sw.name, deadEnd}), met);
+      EXPECT_EQ(0, MainGamePlay::rewardCounter) << "a derailment, not a crash";
+    }
+  }
 }
 
 }  // namespace
