@@ -81,7 +81,8 @@ inline void addDesktopOptions(CLI::App& cli, DesktopOptions& o) {
       ->excludes("--bench-frames");
   addPlayOptions(cli, o.play);
   cli.add_flag("--autopilot", o.autopilot, "Let the autopilot drive (T hands over and back)");
-  cli.add_option("--record", o.recordFile, "Write every input of the session as a run script");
+  cli.add_option("--record", o.recordFile, "Write every input of the session as a run script")
+      ->check(nonEmptyPath());
 }
 
 }  // namespace app

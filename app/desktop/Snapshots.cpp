@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace app {
 
@@ -12,7 +13,8 @@ std::optional<Snapshots> Snapshots::parse(const std::vector<std::string>& entrie
     const std::size_t colon = e.find(':');
     double at = -1;
     const char* end = colon == std::string::npos ? nullptr : e.data() + colon;
-    if (!end || std::from_chars(e.data(), end, at).ptr != end || at < 0 || colon + 1 == e.size()) {
+    if (!end || std::from_chars(e.data(), end, at).ptr != end || !std::isfinite(at) || at < 0 ||
+        colon + 1 == e.size()) {
       why = "--snapshot wants SECONDS:FILE, not '" + e + "'";
       return std::nullopt;
     }

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/platform/BoundedRead.h"
+
 namespace app {
 
 namespace {
@@ -108,11 +110,21 @@ std::string drawReportSvg(const nlohmann::ordered_json& run) {
 }
 
 void writeReport(const std::filesystem::path& record, const std::filesystem::path& svgFile) {
-  std::ifstream in(record, std::ios::binary);
-  if (!in) throw ReportError(record.string() + ": cannot read the record");
+  // A day's run records well under this; a directory or an endless device is refused.
+  constexpr std::size_t kMaxRecordBytes = std::size_t{256} << 20;
+  std::string text;
+  switch (const vm::ReadOutcome outcome = vm::readBounded(record, kMaxRecordBytes, text)) {
+    case vm::ReadOutcome::Ok:
+      break;
+    case vm::ReadOutcome::Missing:
+    case vm::ReadOutcome::Unreadable:
+      throw ReportError(record.string() + ": cannot read the record");
+    default:
+      throw ReportError(record.string() + ": record " + vm::describe(outcome, kMaxRecordBytes));
+  }
   nlohmann::ordered_json run;
   try {
-    run = nlohmann::ordered_json::parse(in);
+    run = nlohmann::ordered_json::parse(text);
   } catch (const nlohmann::json::parse_error& e) {
     throw ReportError(record.string() + ": not a JSON record (" + e.what() + ")");
   }
@@ -124,6 +136,7 @@ void writeReport(const std::filesystem::path& record, const std::filesystem::pat
   }
   std::ofstream out(svgFile, std::ios::binary | std::ios::trunc);
   out << svg;
+  out.close();  // a full disk shows only when the buffer is written out
   if (!out) throw ReportError(svgFile.string() + ": cannot write the report");
 }
 

@@ -46,6 +46,21 @@ std::string withinText(double lo, double hi) {
 
 }  // namespace
 
+std::string quotedWord(std::string_view word) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "'";
+  for (unsigned char c : word) {
+    if (c < 0x20 || c == 0x7f) {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "'";
+}
+
 std::vector<ScriptAction> parseRunScript(std::string_view source, std::string_view fileName) {
   std::vector<ScriptAction> out;
   int lineNo = 0;
@@ -73,7 +88,7 @@ std::vector<ScriptAction> parseRunScript(std::string_view source, std::string_vi
     std::string_view rest = line;
     std::string_view tWord = nextWord(rest);
     if (!parseNumber(tWord, a.time) || a.time < 0)
-      throw fail("expected a time in seconds at the start, got '" + std::string(tWord) + "'");
+      throw fail("expected a time in seconds at the start, got " + quotedWord(tWord));
     if (a.time > kMaxScriptTime)
       throw fail("time must lie in " + withinText(0, kMaxScriptTime) + " seconds");
     if (a.time < lastTime) throw fail("times must not go backwards");
@@ -123,7 +138,7 @@ std::vector<ScriptAction> parseRunScript(std::string_view source, std::string_vi
     } else if (verb == "key-down" || verb == "key-up") {
       a.kind = verb == "key-down" ? ActionKind::KeyDown : ActionKind::KeyUp;
       std::string_view key = nextWord(rest);
-      if (key != "back") throw fail("unknown key '" + std::string(key) + "' (only 'back')");
+      if (key != "back") throw fail("unknown key " + quotedWord(key) + " (only 'back')");
     } else if (verb == "type") {
       a.kind = ActionKind::Type;
       a.text = std::string(rest);
@@ -135,10 +150,10 @@ std::vector<ScriptAction> parseRunScript(std::string_view source, std::string_vi
     } else if (verb.empty()) {
       throw fail("expected an action after the time");
     } else {
-      throw fail("unknown action '" + std::string(verb) + "'");
+      throw fail("unknown action " + quotedWord(verb));
     }
     if (!trim(rest).empty())
-      throw fail("unexpected '" + std::string(trim(rest)) + "' after " + std::string(verb));
+      throw fail("unexpected " + quotedWord(trim(rest)) + " after " + std::string(verb));
     out.push_back(std::move(a));
   }
   return out;

@@ -49,4 +49,8 @@ class ScriptError : public std::runtime_error {
 std::vector<ScriptAction> parseRunScript(std::string_view source, std::string_view fileName);
 std::vector<ScriptAction> loadRunScript(const std::string& path);
 
+// A word of a script as an error message shows it: in single quotes, with control bytes (a NUL,
+// a terminal escape) written as \xNN so that the message stays one readable line.
+std::string quotedWord(std::string_view word);
+
 }  // namespace app

@@ -67,6 +67,7 @@ std::string RunScriptWriter::text() const {
 void RunScriptWriter::save(const std::filesystem::path& file) const {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << text();
+  out.close();  // a full disk shows only when the buffer is written out
   if (!out) throw ScriptError(file.string() + ": cannot write the run script");
 }
 

@@ -28,12 +28,12 @@ void ScriptDriver::run(vm::Engine& engine, const ScriptAction& a) {
   };
   auto widget = [&](const std::string& name) -> vm::GameObject& {
     vm::GameObject* obj = engine.world().find(name);
-    if (!obj) throw fail("no active object named '" + name + "'");
+    if (!obj) throw fail("no active object named " + quotedWord(name));
     return *obj;
   };
   auto centreOf = [&](vm::GameObject& obj) {
     auto* rt = obj.getComponent<vm::RectTransform>();
-    if (!rt) throw fail("'" + obj.name() + "' is not a widget");
+    if (!rt) throw fail(quotedWord(obj.name()) + " is not a widget");
     return vm::ui::screenPointOf(*rt);
   };
   vm::InputState& in = engine.input();

@@ -52,6 +52,11 @@ std::string sim(const fs::path& dir, const std::string& more) {
   return "sim --seconds 0.5 --data-dir " + (dir / "data").string() + " " + more;
 }
 
+// A window run that plays a second and takes a screenshot, with `more` options.
+std::string window(const fs::path& dir, const std::string& more) {
+  return more + " --screenshot-after 1 --screenshot " + (dir / "x.png").string();
+}
+
 std::string withScript(const fs::path& dir, const std::string& script) {
   writeText(dir / "bad.run", script);
   return sim(dir, "--input " + (dir / "bad.run").string());
@@ -132,9 +137,37 @@ std::vector<Case> cases() {
       scriptCase("time past a day", "1e9 tap X\n", "bad.run:1: time must lie in 0..86400 seconds"),
       scriptCase("pointer nan", "1 pointer-down nan 3\n",
                  "bad.run:1: expected <x> <y> after pointer-down"),
+      // Control bytes are shown escaped: a NUL had cut the message short, an escape reached the
+      // terminal.
+      scriptCase("a time of NUL bytes", std::string("\0\0 tap X\n", 9),
+                 "bad.run:1: expected a time in seconds at the start, got '\\x00\\x00'"),
+      scriptCase("a tap on a terminal escape", "0 tap \x1b[2J\n",
+                 "bad.run:1: no active object named '\\x1b[2J'"),
+      {"empty --record (window)",
+       [](const fs::path& dir, const fs::path&) { return window(dir, "--record ''"); },
+       "veldmark: --record: must not be empty"},
+      // The report had read its record unbounded: a directory threw out of the game, a device
+      // never ended.
+      {"report of a directory",
+       [](const fs::path& dir, const fs::path&) {
+         return "report " + dir.string() + " -o " + (dir / "r.svg").string();
+       },
+       "veldmark: ", ": record is a directory"},
+      {"report of /dev/zero",
+       [](const fs::path& dir, const fs::path&) {
+         return "report /dev/zero -o " + (dir / "r.svg").string();
+       },
+       "veldmark: /dev/zero: record larger than 268435456 bytes"},
       scriptCase("pointer off the canvas", "1 pointer-up 640 -1e30\n",
                  "bad.run:1: <x> <y> must lie on the canvas, in 0..1280 and 0..720"),
   };
+  // A shot at a time never reached is refused with the others.
+  for (const std::string at : {"nan", "inf"})
+    out.push_back({"--snapshot at " + at + " seconds",
+                   [at](const fs::path& dir, const fs::path&) {
+                     return window(dir, "--snapshot " + at + ":" + (dir / "s.png").string());
+                   },
+                   "veldmark: --snapshot wants SECONDS:FILE, not '" + at + ":"});
   auto number = [](const char* raw, std::function<void(json&)> put) {
     return [raw, put] { return editedL1(put, raw); };
   };
@@ -200,6 +233,30 @@ TEST(BadInput, EachCaseIsOneLineWithExitCode2AndWritesNoSavedData) {
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
     for (const auto& f : fs::recursive_directory_iterator(dir.path()))
       EXPECT_NE(f.path().filename(), "prefs.db") << f.path();
+  }
+}
+
+// Files the game writes for the user are checked once closed: on a full disk the recording and
+// the report had been lost without a word, and the run ended as if they were written.
+TEST(BadInput, AFileWrittenOntoAFullDiskIsReported) {
+  vmtest::ScratchDir dir;
+  const std::string data = " --data-dir " + (dir / "data").string();
+  const fs::path record = dir / "run.json";
+  vmtest::runCommand(std::string(VELDMARK_BINARY) + " sim --seconds 0.5 --json" + data + " >" +
+                     record.string());
+  const struct {
+    std::string args, message;
+  } cases[] = {
+      {"report " + record.string() + " -o /dev/full",
+       "veldmark: /dev/full: cannot write the report"},
+      {"sim --level 1 --seconds 0.5 --json --autopilot --record /dev/full" + data,
+       "veldmark: /dev/full: cannot write the run script"},
+  };
+  for (const auto& c : cases) {
+    const auto r = vmtest::runCommand("env XDG_DATA_HOME='" + (dir / "xdg").string() + "' " +
+                                      VELDMARK_BINARY + " " + c.args + " 2>&1 >/dev/null");
+    EXPECT_EQ(r.code, 2) << c.args << "\n" << r.out;
+    EXPECT_EQ(r.out, c.message + "\n") << c.args;
   }
 }
 
