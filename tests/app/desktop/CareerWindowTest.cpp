@@ -2,6 +2,8 @@
 // name, each line finished in Timer Mode from a fresh launch through the menu (the autopilot
 // drives), the badge board after the last line, Free Mode with its own unlocks, and the
 // game-data reset. Between launches the store is read for exactly the keys the play wrote.
+// Each stage starts from the store the stages before it leave (written here through the
+// digest store), so that the stages run side by side.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -97,8 +99,44 @@ class CareerWindow : public ::testing::Test {
     return out;
   }
 
+  // Writes `keys` into the store as the game would.
+  void seed(const std::map<std::string, std::string>& keys) {
+    {
+      vm::EngineConfig c;
+      c.dataDir = dir_ / "data";
+      vm::Engine e(c);
+      CE::installKeys();
+      for (const game::PrefKey& k : pk::kRegistry) {
+        const auto it = keys.find(std::string(k.key));
+        if (it == keys.end()) continue;
+        if (k.type == game::PrefType::Int)
+          CE::SetInt(k.key, std::stoi(it->second));
+        else
+          CE::SetString(k.key, it->second);
+      }
+    }
+    vmtest::resetGameStatics();
+  }
+
   fs::path dir_;
 };
+
+// The store as a career leaves it: the name, then the Timer Mode lines before `timerLines`
+// finished (with their unlocks), then the Free Mode lines before `freeLines`.
+std::map<std::string, std::string> careerStore(int timerLines, int freeLines = 0) {
+  std::map<std::string, std::string> keys = {{"DNameKey", "Mara"}, {"LBKey", "LBAch"}};
+  const std::array<int, 4> timerScores = {5800, 8800, 5900, 8200};
+  const std::array<int, 4> freeScores = {6200, 9000, 6100, 8400};
+  const std::array<std::pair<const char*, const char*>, 3> unlocks = {
+      {{"gotoL2", "L1Completed"}, {"gotoL3", "L2Completed"}, {"gotoL4", "L3Completed"}}};
+  for (int l = 0; l < timerLines; ++l) {
+    keys[std::string(pk::kTimerModeScores[size_t(l)])] = std::to_string(timerScores[size_t(l)]);
+    if (l < 3) keys[unlocks[size_t(l)].first] = unlocks[size_t(l)].second;
+  }
+  for (int l = 0; l < freeLines; ++l)
+    keys[std::string(pk::kFreeModeScores[size_t(l)])] = std::to_string(freeScores[size_t(l)]);
+  return keys;
+}
 
 // Columns of the rect holding gold text: how wide the level-complete headline is drawn. An
 // unlock message covers more than 300 columns, a praise word fewer than 250.
@@ -124,11 +162,9 @@ std::vector<bool> openLines(const Png& p, Rects& select) {
   return open;
 }
 
-TEST_F(CareerWindow, FromTheFirstNameThroughBothModesToTheReset) {
-  Rects level("L1"), select("select"), menu("menu");
+TEST_F(CareerWindow, AFirstLaunchNamesTheDriverAndFinishesPurpleLineUp) {
+  Rects level("L1"), select("select");
   const vm::Rect headline = level("LevelCompleteMessage");
-
-  // First launch: the name, then Purple line up in Timer Mode.
   launch(
       "9 tap DriverNameInput\n9.3 type Mara\n9.6 tap SubmitNameButton\n14 tap PlayButton\n"
       "15 tap TimerModeButton\n15.5 tap BackToModeButton\n16 tap FreeModeButton\n"
@@ -142,77 +178,90 @@ TEST_F(CareerWindow, FromTheFirstNameThroughBothModesToTheReset) {
   EXPECT_EQ(keys["LBKey"], "LBAch");
   EXPECT_EQ(keys["gotoL2"], "L1Completed");
   EXPECT_GT(std::stoi(keys["ScorePurpleKey"]), 0);
-  {
-    const Png end = shot("end");
-    EXPECT_GT(goldWidth(end, headline), 300) << "not \"GREEN LINE UP UNLOCKED\"";
-    EXPECT_GT(end.share(inner(level("NextLevelButton")), rgbOf(pal::kGo)), 0.4f);
-  }
+  const Png end = shot("end");
+  EXPECT_GT(goldWidth(end, headline), 300) << "not \"GREEN LINE UP UNLOCKED\"";
+  EXPECT_GT(end.share(inner(level("NextLevelButton")), rgbOf(pal::kGo)), 0.4f);
+}
 
-  // Each later line from a fresh launch: it opens in Timer Mode only, and its completion
-  // unlocks the next one.
+// Each later line from a fresh launch: it opens in Timer Mode only, and its completion unlocks
+// the next one; after the last, the badge board stands, earned by the four scores' total.
+class CareerTimerLine : public CareerWindow, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CareerTimerLine, OpensInTimerModeOnlyAndUnlocksTheNext) {
+  const int l = GetParam();
+  Rects level("L1"), select("select");
+  const vm::Rect headline = level("LevelCompleteMessage");
   const char* progress[] = {"gotoL3", "gotoL4"};
   const char* scoreKeys[] = {"ScoreGreenKey", "ScorePurpleDownKey", "ScoreGreenDownKey"};
-  for (int l = 2; l <= 4; ++l) {
-    SCOPED_TRACE("Timer Mode, line " + std::to_string(l));
-    launch(
-        "9 tap PlayButton\n10 tap FreeModeButton\n10.5 tap BackToModeButton\n11 tap "
-        "TimerModeButton\n12 tap " +
-            std::string(kLevelButtons[l - 1]) + "\n",
-        kLevelSeconds[size_t(l - 1)] + 1, {{10.3, "free"}, {11.5, "timer"}});
-    std::vector<bool> expectTimer(4, false), expectFree = {true, false, false, false};
-    for (int i = 0; i < l; ++i) expectTimer[size_t(i)] = true;
-    EXPECT_EQ(openLines(shot("timer"), select), expectTimer);
-    EXPECT_EQ(openLines(shot("free"), select), expectFree);
-    const auto before = keys;
-    keys = stored();
-    auto expected = names(before);
-    expected.insert(scoreKeys[l - 2]);
-    if (l < 4) expected.insert(progress[l - 2]);
-    EXPECT_EQ(names(keys), expected);
-    EXPECT_GT(std::stoi(keys[scoreKeys[l - 2]]), 0);
-    for (const auto& [k, v] : before) EXPECT_EQ(keys[k], v) << k << " changed";
-    if (l < 4) {
-      EXPECT_GT(goldWidth(shot("end"), headline), 300) << "no unlock message";
-    }
+  const auto before = careerStore(l - 1);
+  seed(before);
+  launch(
+      "9 tap PlayButton\n10 tap FreeModeButton\n10.5 tap BackToModeButton\n11 tap "
+      "TimerModeButton\n12 tap " +
+          std::string(kLevelButtons[l - 1]) + "\n",
+      kLevelSeconds[size_t(l - 1)] + 1, {{10.3, "free"}, {11.5, "timer"}});
+  std::vector<bool> expectTimer(4, false), expectFree = {true, false, false, false};
+  for (int i = 0; i < l; ++i) expectTimer[size_t(i)] = true;
+  EXPECT_EQ(openLines(shot("timer"), select), expectTimer);
+  EXPECT_EQ(openLines(shot("free"), select), expectFree);
+  auto keys = stored();
+  auto expected = names(before);
+  expected.insert(scoreKeys[l - 2]);
+  if (l < 4) expected.insert(progress[l - 2]);
+  EXPECT_EQ(names(keys), expected);
+  EXPECT_GT(std::stoi(keys[scoreKeys[l - 2]]), 0);
+  for (const auto& [k, v] : before) EXPECT_EQ(keys[k], v) << k << " changed";
+  if (l < 4) {
+    EXPECT_GT(goldWidth(shot("end"), headline), 300) << "no unlock message";
+    return;
   }
+  Rects board("L4");
+  const Png end = shot("end");
+  int total = 0;
+  for (std::string_view k : pk::kTimerModeScores) total += std::stoi(keys[std::string(k)]);
+  // Veteran is earned at 22000 or less; above 23599 the badges build up from Rookie.
+  const std::array<int, 4> from = {23600, 25000, 28000, 34200};
+  const char* badges[] = {"RookieBadge", "PerfectionistBadge", "MasterBadge", "LegendaryBadge"};
+  for (size_t i = 0; i < from.size(); ++i)
+    EXPECT_EQ(end.share(inner(board(badges[i])), rgbOf(pal::kPurple)) > 0.5f, total >= from[i])
+        << badges[i] << " at a total of " << total;
+  EXPECT_EQ(end.share(inner(board("VeteranBadge")), rgbOf(pal::kPurple)) > 0.5f,
+            total <= 22000 || total >= 23600)
+      << "Veteran at a total of " << total;
+}
 
-  // After the last line the badge board stands, earned by the four scores' total.
-  {
-    SCOPED_TRACE("badge board");
-    Rects board("L4");
-    const Png end = shot("end");
-    int total = 0;
-    for (std::string_view k : pk::kTimerModeScores) total += std::stoi(keys[std::string(k)]);
-    // Veteran is earned at 22000 or less; above 23599 the badges build up from Rookie.
-    const std::array<int, 4> from = {23600, 25000, 28000, 34200};
-    const char* badges[] = {"RookieBadge", "PerfectionistBadge", "MasterBadge", "LegendaryBadge"};
-    for (size_t i = 0; i < from.size(); ++i)
-      EXPECT_EQ(end.share(inner(board(badges[i])), rgbOf(pal::kPurple)) > 0.5f, total >= from[i])
-          << badges[i] << " at a total of " << total;
-    EXPECT_EQ(end.share(inner(board("VeteranBadge")), rgbOf(pal::kPurple)) > 0.5f,
-              total <= 22000 || total >= 23600)
-        << "Veteran at a total of " << total;
-  }
+INSTANTIATE_TEST_SUITE_P(Lines, CareerTimerLine, ::testing::Values(2, 3, 4));
 
-  // Free Mode: its own keys and unlocks; the Timer Mode scores stay as they were.
-  const auto timerKeys = keys;
-  for (int l = 1; l <= 4; ++l) {
-    SCOPED_TRACE("Free Mode, line " + std::to_string(l));
-    playLine(l, "FreeModeButton");
-    keys = stored();
-    EXPECT_EQ(keys.size(), timerKeys.size() + size_t(l));
-    EXPECT_GT(std::stoi(keys[std::string(pk::kFreeModeScores[size_t(l - 1)])]), 0);
-    for (const auto& [k, v] : timerKeys) EXPECT_EQ(keys[k], v) << k << " changed";
-    const int width = goldWidth(shot("end"), headline);
-    EXPECT_GT(width, 100) << "no headline";
-    EXPECT_LT(width, 250) << "Free Mode shows the praise word";
-  }
+// Free Mode: its own keys and unlocks; the Timer Mode scores stay as they were.
+class CareerFreeLine : public CareerWindow, public ::testing::WithParamInterface<int> {};
 
-  // The reset from the badge board takes the Timer Mode scores only.
+TEST_P(CareerFreeLine, HasItsOwnKeyAndLeavesTheTimerModeScores) {
+  const int l = GetParam();
+  Rects level("L1");
+  const vm::Rect headline = level("LevelCompleteMessage");
+  const auto timerKeys = careerStore(4);
+  seed(careerStore(4, l - 1));
+  playLine(l, "FreeModeButton");
+  const auto keys = stored();
+  EXPECT_EQ(keys.size(), timerKeys.size() + size_t(l));
+  EXPECT_GT(std::stoi(keys.at(std::string(pk::kFreeModeScores[size_t(l - 1)]))), 0);
+  for (const auto& [k, v] : timerKeys) EXPECT_EQ(keys.at(k), v) << k << " changed";
+  const int width = goldWidth(shot("end"), headline);
+  EXPECT_GT(width, 100) << "no headline";
+  EXPECT_LT(width, 250) << "Free Mode shows the praise word";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CareerFreeLine, ::testing::Values(1, 2, 3, 4));
+
+// The reset from the badge board takes the Timer Mode scores only.
+TEST_F(CareerWindow, TheResetTakesTheTimerModeScoresOnly) {
+  Rects select("select"), menu("menu");
+  const auto all = careerStore(4, 4);
+  seed(all);
   launch("8.5 tap AchievementsBtn\n9.5 tap ResetGameButton\n", 12);
-  keys = stored();
+  auto keys = stored();
   for (std::string_view k : pk::kTimerModeScores) EXPECT_EQ(keys.count(std::string(k)), 0u) << k;
-  EXPECT_EQ(keys.size(), timerKeys.size());
+  EXPECT_EQ(keys.size(), all.size() - pk::kTimerModeScores.size());
   EXPECT_EQ(keys["DNameKey"], "Mara");
 
   launch(
