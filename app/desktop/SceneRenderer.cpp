@@ -126,6 +126,15 @@ bool outside(const vm::Bounds& b, const glm::mat4& model, const glm::vec4 planes
   return false;
 }
 
+// How far from the eye a point in view may lie and still be clipped by the near plane: the
+// near distance over the cosine of the view's widest angle (to a corner). Infinite for a view
+// that is not a perspective one.
+float nearestReach(const glm::mat4& projection, float nearClip) {
+  if (std::abs(projection[2][3]) != 1 || projection[3][3] != 0) return INFINITY;
+  const float tx = 1 / projection[0][0], ty = 1 / projection[1][1];
+  return nearClip * std::sqrt(1 + tx * tx + ty * ty) * 1.01f;
+}
+
 glm::vec3 rgb(vm::Color c) {
   return {c.r, c.g, c.b};
 }
@@ -268,6 +277,9 @@ void SceneRenderer::setScenery(Scenery scenery) {
                                    [](const SceneryPiece& p) { return p.followsRig; });
   rig_ = nullptr;
   rigSearched_ = false;
+  underAll_ = nullptr;
+  for (const SceneryPiece& p : scenery_.pieces)
+    if (p.cover) underAll_ = p.cover->box;
   materialTextures_.clear();
 }
 
@@ -413,12 +425,14 @@ std::shared_ptr<SceneRenderer::GpuShape> SceneRenderer::sharedShape(
 
 void SceneRenderer::submit(const std::shared_ptr<const vm::Mesh>& mesh, const glm::mat4& model,
                            const glm::vec3& normalScale,
-                           const std::vector<vm::Material*>& materials) {
+                           const std::vector<vm::Material*>& materials, bool under) {
   if (mesh->indices.empty()) return;
   const GpuMesh& g = gpuMesh(mesh);
   GpuShape& shape = *g.shape;
   const glm::mat4 placed = model * g.fit;
   const glm::vec4 shapeNormalScale(normalScale / (g.fitScale * g.fitScale), 0);
+  const glm::vec3 centre(placed[3]);
+  const float distance = glm::dot(centre - eye_, centre - eye_);
   for (std::uint32_t s = 0; s < shape.ranges.size(); ++s) {
     vm::Material* mat = s < materials.size() && materials[s] ? materials[s] : materials.front();
     if (!mat || shape.ranges[s].indexCount == 0 || mat->color.a <= 0) continue;
@@ -427,19 +441,23 @@ void SceneRenderer::submit(const std::shared_ptr<const vm::Mesh>& mesh, const gl
     items_.push_back({&shape,
                       s,
                       textureOf(*mat),
-                      c.a < 0.999f,
-                      {placed, shapeNormalScale, {c.r, c.g, c.b, c.a}, tex}});
+                      c.a < kOpaqueAlpha ? kSeeThrough
+                      : under            ? kUnder
+                                         : kOpaque,
+                      {placed, shapeNormalScale, {c.r, c.g, c.b, c.a}, tex},
+                      distance});
   }
 }
 
 void SceneRenderer::flush(DrawFigures& figures) {
-  // Opaque first, grouped by texture and mesh range; then the see-through ones. Materials
-  // travel with the instances, so they split no group.
+  // Opaque first, grouped by texture and mesh range, what lies under them after them; then the
+  // see-through ones. Materials travel with the instances, so they split no group.
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-    if (a.transparent != b.transparent) return !a.transparent;
+    if (a.layer != b.layer) return a.layer < b.layer;
     if (a.texture != b.texture) return a.texture < b.texture;
     if (a.shape != b.shape) return a.shape < b.shape;
-    return a.subMesh < b.subMesh;
+    if (a.subMesh != b.subMesh) return a.subMesh < b.subMesh;
+    return a.distance < b.distance;
   });
   // Instances go straight into the persistently mapped ring where there is one, else they are
   // uploaded into one buffer.
@@ -466,6 +484,7 @@ void SceneRenderer::flush(DrawFigures& figures) {
   glBindTexture(GL_TEXTURE_BUFFER, instanceTexture_);
   glActiveTexture(GL_TEXTURE0);
   bool blending = false;
+  GLenum depthFunc = GL_LEQUAL;
   const unsigned white = textures_.white();
   const Pass* boundPass = nullptr;
   unsigned boundTexture = 0;
@@ -475,9 +494,19 @@ void SceneRenderer::flush(DrawFigures& figures) {
     size_t j = i + 1;
     while (j < items_.size() && items_[j].shape == first.shape &&
            items_[j].subMesh == first.subMesh && items_[j].texture == first.texture &&
-           items_[j].transparent == first.transparent)
+           items_[j].layer == first.layer)
       ++j;
-    if (first.transparent && !blending) {
+    if (first.layer == kUnder && depthFunc != GL_LESS) {
+      // Drawn after what stands on it rather than before: where its depth equals theirs, theirs
+      // stays, as it did.
+      depthFunc = GL_LESS;
+      glDepthFunc(depthFunc);
+    }
+    if (first.layer == kSeeThrough && depthFunc != GL_LEQUAL) {
+      depthFunc = GL_LEQUAL;
+      glDepthFunc(depthFunc);
+    }
+    if (first.layer == kSeeThrough && !blending) {
       glEnable(GL_BLEND);
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
@@ -515,6 +544,7 @@ void SceneRenderer::flush(DrawFigures& figures) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
   }
+  if (depthFunc != GL_LEQUAL) glDepthFunc(GL_LEQUAL);
   glBindVertexArray(0);
   if (persistent_ && !items_.empty())
     fences_[region_] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
@@ -526,6 +556,19 @@ void SceneRenderer::dropUnusedMeshes() {
                 [](const auto& e) { return !e.second || e.second->mesh.use_count() == 1; });
   for (auto& [hash, same] : shapes_) std::erase_if(same, [](const auto& w) { return w.expired(); });
   std::erase_if(shapes_, [](const auto& e) { return e.second.empty(); });
+}
+
+// Whether the cover's box, drawn this frame as it was found, hides all of the piece under it:
+// the eye is over the box and far enough above its top that no part of the top in view lies
+// nearer than the near plane, where it would be clipped and show what is under it.
+bool SceneRenderer::coveredFrom(const SceneryCover& c, const glm::vec3& eye,
+                                float nearReach) const {
+  const vm::Bounds& b = c.bounds;
+  if (!(eye.x > b.min.x && eye.x < b.max.x && eye.z > b.min.z && eye.z < b.max.z &&
+        eye.y - b.max.y > nearReach))
+    return false;
+  const auto drawn = std::find(inView_.begin(), inView_.end(), c.box);
+  return drawn != inView_.end() && coversAsFound(c, **drawn);
 }
 
 DrawFigures SceneRenderer::draw(vm::Engine& engine, int width, int height) {
@@ -556,6 +599,7 @@ DrawFigures SceneRenderer::draw(vm::Engine& engine, int width, int height) {
   glFrontFace(GL_CW);  // the engine's triangles wind clockwise seen from the front
   glActiveTexture(GL_TEXTURE0);
   const vm::Vec3 eye = cam->transform().position();
+  eye_ = eye;
 
   const vm::Light* light = nullptr;
   for (const vm::Light* l : rw.lights())
@@ -587,21 +631,24 @@ DrawFigures SceneRenderer::draw(vm::Engine& engine, int width, int height) {
     materials_.clear();
     for (int i = 0; i < r->materialCount(); ++i) materials_.push_back(r->materialAt(i));
     const glm::mat4 model = modelOf(r->transform(), normalScale);
-    submit(r->mesh, model, normalScale, materials_);
+    submit(r->mesh, model, normalScale, materials_, r == underAll_);
   }
   const vm::GameObject* rigObject = sceneryFollowsRig_ ? rig(engine) : nullptr;
+  const float nearReach = nearestReach(cam->projectionMatrix(), cam->nearClipPlane);
   for (const SceneryPiece& p : scenery_.pieces) {
     if (p.followsRig && !rigObject) continue;
+    const std::shared_ptr<const vm::Mesh>& mesh =
+        p.cover && coveredFrom(*p.cover, eye, nearReach) ? p.cover->uncovered : p.mesh;
     materials_.clear();
     for (const auto& m : p.materials) materials_.push_back(m.get());
     normalScale = glm::vec3(1);
     const glm::mat4 model =
         p.followsRig ? modelOf(rigObject->transform(), normalScale) : glm::mat4(1);
-    if (outside(p.mesh->bounds, model, planes)) {
+    if (outside(mesh->bounds, model, planes)) {
       ++figures.culled;
       continue;
     }
-    submit(p.mesh, model, normalScale, materials_);
+    submit(mesh, model, normalScale, materials_, p.cover.has_value());
   }
   flush(figures);
   glDisable(GL_CULL_FACE);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
 #include <string>
@@ -59,22 +60,29 @@ class SceneRenderer {
     glm::vec4 color;
     glm::vec4 texTransform;  // offset, scale
   };
+  // Opaque, then opaque under all the others (the ground), then see-through.
+  enum Layer : std::uint8_t { kOpaque, kUnder, kSeeThrough };
   struct Item {
     GpuShape* shape;
     std::uint32_t subMesh;
     unsigned texture;
-    bool transparent;
+    std::uint8_t layer;  // drawn in this order
     Instance instance;
+    // Squared, from the eye to its centre: a group draws its nearest instances first, so that
+    // fewer of the pixels behind them are shaded.
+    float distance;
   };
   const GpuMesh& gpuMesh(const std::shared_ptr<const vm::Mesh>& mesh);
   std::shared_ptr<GpuShape> sharedShape(std::shared_ptr<GpuShape> shape);
   void submit(const std::shared_ptr<const vm::Mesh>& mesh, const glm::mat4& model,
-              const glm::vec3& normalScale, const std::vector<vm::Material*>& materials);
+              const glm::vec3& normalScale, const std::vector<vm::Material*>& materials,
+              bool under = false);
   void readInstances();
   void flush(DrawFigures& figures);
   unsigned textureOf(const vm::Material& material);
   const vm::GameObject* rig(vm::Engine& engine);
   void dropUnusedMeshes();
+  bool coveredFrom(const SceneryCover& c, const glm::vec3& eye, float nearReach) const;
   void growRing(std::size_t count);
   std::size_t nextRegion();
   void dropFences();
@@ -117,6 +125,9 @@ class SceneRenderer {
   bool sceneryFollowsRig_ = false;
   const vm::GameObject* rig_ = nullptr;
   bool rigSearched_ = false;
+  // The scene's box that the ground under it is cut by: drawn after the rest, it fails the
+  // depth test where they stand on it instead of being shaded and then drawn over.
+  const vm::MeshRenderer* underAll_ = nullptr;
   std::uint64_t rigErasures_ = 0;  // the world's erasures when the rig was looked up
   std::unordered_map<const vm::Material*, TextureSlot> materialTextures_;
   std::vector<vm::Material*> materials_;
@@ -124,6 +135,7 @@ class SceneRenderer {
   std::vector<Item> items_;
   std::vector<Instance> instances_;
   long frames_ = 0;
+  glm::vec3 eye_{0};
 };
 
 }  // namespace app

@@ -192,7 +192,54 @@ SceneryPiece trackChunk(const std::vector<Vec3>& line, size_t from, size_t to, f
   return piece;
 }
 
-SceneryPiece groundUnder(const std::vector<std::vector<Vec3>>& lines) {
+// Calls `f` with every visible renderer of the scene that has a mesh to draw.
+template <class F>
+void forEachDrawn(vm::World& world, F&& f) {
+  std::vector<vm::MeshRenderer*> renderers;
+  for (const auto& obj : world.objects()) {
+    if (obj->isDestroyed()) continue;
+    renderers.clear();
+    obj->getComponents(renderers);
+    for (const vm::MeshRenderer* r : renderers)
+      if (r->isVisible() && !r->mesh->indices.empty()) f(*r);
+  }
+}
+
+// Whether the faces of `m` at the top of its box face up and cover that whole top.
+bool wholeTop(const vm::Mesh& m) {
+  const float top = m.bounds.max.y;
+  double area = 0;
+  for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
+    const Vec3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]],
+               c = m.positions[m.indices[i + 2]];
+    if (a.y != top || b.y != top || c.y != top) continue;
+    // Front faces have this winding about their normal (see MeshBuilder::quad).
+    area += std::max(0.0f, glm::cross(b - a, c - a).y) / 2;
+  }
+  const Vec3 size = m.bounds.size();
+  return size.x > 0 && size.z > 0 && area >= double(size.x) * double(size.z) * (1 - 1e-5);
+}
+
+// An unturned, opaque box of the scene whose whole top lies above height `y` over the largest
+// part of the rect from `lo` to `hi` (x and z), with that part cut out of a flat piece there.
+std::optional<SceneryCover> coverOver(vm::World& world, float y, Vec2 lo, Vec2 hi) {
+  std::optional<SceneryCover> best;
+  float bestArea = 0;
+  forEachDrawn(world, [&](const vm::MeshRenderer& r) {
+    if (r.mesh->subMeshCount() != 1 || !wholeTop(*r.mesh)) return;
+    SceneryCover c{&r, r.mesh.get(), worldBounds(r), nullptr};
+    if (!(c.bounds.max.y > y) || !coversAsFound(c, r)) return;
+    const float w = std::min(hi.x, c.bounds.max.x) - std::max(lo.x, c.bounds.min.x);
+    const float d = std::min(hi.y, c.bounds.max.z) - std::max(lo.y, c.bounds.min.z);
+    if (w > 0 && d > 0 && w * d > bestArea) {
+      bestArea = w * d;
+      best = c;
+    }
+  });
+  return best;
+}
+
+SceneryPiece groundUnder(vm::World& world, const std::vector<std::vector<Vec3>>& lines) {
   Vec3 lo{1e9f}, hi{-1e9f};
   std::vector<float> heights;
   for (const auto& l : lines)
@@ -203,13 +250,34 @@ SceneryPiece groundUnder(const std::vector<std::vector<Vec3>>& lines) {
     }
   std::nth_element(heights.begin(), heights.begin() + long(heights.size() / 2), heights.end());
   const float y = heights[heights.size() / 2] - kGroundBelowRail;
-  MeshBuilder b(1);
   const float x0 = lo.x - kGroundMargin, x1 = hi.x + kGroundMargin;
   const float z0 = lo.z - kGroundMargin, z1 = hi.z + kGroundMargin;
-  b.quad(0, {x0, y, z0}, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}, vm::math::kUp);
+  auto rect = [&](MeshBuilder& b, float xa, float xb, float za, float zb) {
+    if (xa < xb && za < zb)
+      b.quad(0, {xa, y, za}, {xa, y, zb}, {xb, y, zb}, {xb, y, za}, vm::math::kUp);
+  };
+  MeshBuilder b(1);
+  rect(b, x0, x1, z0, z1);
   SceneryPiece piece;
   piece.mesh = std::make_shared<const vm::Mesh>(b.build("Ground"));
   piece.materials = {material("Grass", {0.36f, 0.52f, 0.27f, 1})};
+  piece.cover = coverOver(world, y, {x0, z0}, {x1, z1});
+  if (piece.cover) {
+    // The ground around the box: the strips before and after it along z, then beside it.
+    const vm::Bounds& box = piece.cover->bounds;
+    const float hx0 = std::max(x0, box.min.x), hx1 = std::min(x1, box.max.x);
+    const float hz0 = std::max(z0, box.min.z), hz1 = std::min(z1, box.max.z);
+    MeshBuilder around(1);
+    rect(around, x0, x1, z0, hz0);
+    rect(around, x0, x1, hz1, z1);
+    rect(around, x0, hx0, hz0, hz1);
+    rect(around, hx1, x1, hz0, hz1);
+    // Spanning the whole piece's box (with two empty faces at its corners), so that both are
+    // placed alike.
+    for (const Vec3 corner : {Vec3{x0, y, z0}, Vec3{x1, y, z1}})
+      around.quad(0, corner, corner, corner, corner, vm::math::kUp);
+    piece.cover->uncovered = std::make_shared<const vm::Mesh>(around.build("Ground"));
+  }
   return piece;
 }
 
@@ -271,22 +339,7 @@ std::vector<MarkerLine> markerLines(vm::World& world) {
 // World-space boxes around every visible model of the scene.
 std::vector<vm::Bounds> modelBounds(vm::World& world) {
   std::vector<vm::Bounds> out;
-  std::vector<vm::MeshRenderer*> renderers;
-  for (const auto& obj : world.objects()) {
-    if (obj->isDestroyed()) continue;
-    renderers.clear();
-    obj->getComponents(renderers);
-    for (const vm::MeshRenderer* r : renderers) {
-      if (!r->isVisible() || r->mesh->indices.empty()) continue;
-      const vm::Transform& t = r->transform();
-      glm::mat3 m = glm::mat3_cast(t.rotation());
-      for (int a = 0; a < 3; ++a) m[a] *= t.lossyScale()[a];
-      const Vec3 c = t.position() + m * r->mesh->bounds.center();
-      const Vec3 e = r->mesh->bounds.extents();
-      const Vec3 we = glm::abs(m[0]) * e.x + glm::abs(m[1]) * e.y + glm::abs(m[2]) * e.z;
-      out.push_back({c - we, c + we});
-    }
-  }
+  forEachDrawn(world, [&](const vm::MeshRenderer& r) { out.push_back(worldBounds(r)); });
   return out;
 }
 
@@ -317,6 +370,26 @@ std::vector<std::vector<Vec3>> trackLines(vm::World& world) {
   return lines;
 }
 
+vm::Bounds worldBounds(const vm::MeshRenderer& r) {
+  const vm::Transform& t = r.transform();
+  glm::mat3 m = glm::mat3_cast(t.rotation());
+  for (int a = 0; a < 3; ++a) m[a] *= t.lossyScale()[a];
+  const Vec3 c = t.position() + m * r.mesh->bounds.center();
+  const Vec3 e = r.mesh->bounds.extents();
+  const Vec3 we = glm::abs(m[0]) * e.x + glm::abs(m[1]) * e.y + glm::abs(m[2]) * e.z;
+  return {c - we, c + we};
+}
+
+bool coversAsFound(const SceneryCover& c, const vm::MeshRenderer& r) {
+  if (r.mesh.get() != c.boxMesh || r.transform().rotation() != glm::quat(1, 0, 0, 0)) return false;
+  const Vec3 s = r.transform().lossyScale();
+  if (!(s.x > 0 && s.y > 0 && s.z > 0)) return false;
+  const vm::Material* m = r.materialAt(0);
+  if (!m || !(m->color.a >= kOpaqueAlpha)) return false;
+  const vm::Bounds b = worldBounds(r);
+  return b.min == c.bounds.min && b.max == c.bounds.max;
+}
+
 Scenery buildScenery(vm::World& world) {
   Scenery s;
   std::vector<std::vector<Vec3>> lines;
@@ -342,7 +415,7 @@ Scenery buildScenery(vm::World& world) {
       }
     }
   }
-  if (!lines.empty()) s.pieces.push_back(groundUnder(lines));
+  if (!lines.empty()) s.pieces.push_back(groundUnder(world, lines));
   if (vm::GameObject* rig = world.find(scenes::names::kTrainCamera); rig && !hasModel(*rig))
     s.pieces.push_back(train());
   return s;
