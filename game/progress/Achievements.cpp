@@ -1,6 +1,7 @@
 #include "game/progress/Achievements.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -108,7 +109,11 @@ void markBadgeBoardSeen() {
 }
 
 void resetTimerModeScores() {
-  for (std::string_view key : prefkeys::kTimerModeScores) CryptograpicEncryption::DeleteKey(key);
+  {
+    // All four scores go together, or none does.
+    vm::PlayerPrefs::Batch reset;
+    for (std::string_view key : prefkeys::kTimerModeScores) CryptograpicEncryption::DeleteKey(key);
+  }
   scene_index::load(scene_index::kMenu);
   MainMenuFlags::isSplash = true;
 }
