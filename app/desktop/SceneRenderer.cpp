@@ -561,14 +561,14 @@ void SceneRenderer::dropUnusedMeshes() {
 // Whether the cover's box, drawn this frame as it was found, hides all of the piece under it:
 // the eye is over the box and far enough above its top that no part of the top in view lies
 // nearer than the near plane, where it would be clipped and show what is under it.
-bool SceneRenderer::coveredFrom(const SceneryCover& c, const glm::vec3& eye,
-                                float nearReach) const {
+// `boxDrawn` is the cover's box when this frame draws it, else null.
+bool SceneRenderer::coveredFrom(const SceneryCover& c, const vm::MeshRenderer* boxDrawn,
+                                const glm::vec3& eye, float nearReach) const {
   const vm::Bounds& b = c.bounds;
   if (!(eye.x > b.min.x && eye.x < b.max.x && eye.z > b.min.z && eye.z < b.max.z &&
         eye.y - b.max.y > nearReach))
     return false;
-  const auto drawn = std::find(inView_.begin(), inView_.end(), c.box);
-  return drawn != inView_.end() && coversAsFound(c, **drawn);
+  return boxDrawn && boxDrawn == c.box && coversAsFound(c, *boxDrawn);
 }
 
 DrawFigures SceneRenderer::draw(vm::Engine& engine, int width, int height) {
@@ -627,18 +627,22 @@ DrawFigures SceneRenderer::draw(vm::Engine& engine, int width, int height) {
 
   glm::vec3 normalScale;
   figures.culled += rw.cull(engine.world(), planes, inView_);
+  const vm::MeshRenderer* underAllDrawn = nullptr;
   for (const vm::MeshRenderer* r : inView_) {
     materials_.clear();
     for (int i = 0; i < r->materialCount(); ++i) materials_.push_back(r->materialAt(i));
     const glm::mat4 model = modelOf(r->transform(), normalScale);
-    submit(r->mesh, model, normalScale, materials_, r == underAll_);
+    const bool under = r == underAll_;
+    if (under) underAllDrawn = r;
+    submit(r->mesh, model, normalScale, materials_, under);
   }
   const vm::GameObject* rigObject = sceneryFollowsRig_ ? rig(engine) : nullptr;
   const float nearReach = nearestReach(cam->projectionMatrix(), cam->nearClipPlane);
   for (const SceneryPiece& p : scenery_.pieces) {
     if (p.followsRig && !rigObject) continue;
     const std::shared_ptr<const vm::Mesh>& mesh =
-        p.cover && coveredFrom(*p.cover, eye, nearReach) ? p.cover->uncovered : p.mesh;
+        p.cover && coveredFrom(*p.cover, underAllDrawn, eye, nearReach) ? p.cover->uncovered
+                                                                        : p.mesh;
     materials_.clear();
     for (const auto& m : p.materials) materials_.push_back(m.get());
     normalScale = glm::vec3(1);

@@ -82,7 +82,8 @@ class SceneRenderer {
   unsigned textureOf(const vm::Material& material);
   const vm::GameObject* rig(vm::Engine& engine);
   void dropUnusedMeshes();
-  bool coveredFrom(const SceneryCover& c, const glm::vec3& eye, float nearReach) const;
+  bool coveredFrom(const SceneryCover& c, const vm::MeshRenderer* boxDrawn, const glm::vec3& eye,
+                   float nearReach) const;
   void growRing(std::size_t count);
   std::size_t nextRegion();
   void dropFences();

@@ -21,7 +21,7 @@ namespace app {
 // top and from over it, the box hides all of the piece beneath it, so the piece less that part
 // draws the same picture.
 struct SceneryCover {
-  const vm::MeshRenderer* box = nullptr;  // compared with the drawn ones, never followed
+  const vm::MeshRenderer* box = nullptr;  // followed only when found among the drawn ones
   const vm::Mesh* boxMesh = nullptr;
   vm::Bounds bounds;                          // the box in the world, as found
   std::shared_ptr<const vm::Mesh> uncovered;  // the piece without what lies under the box
