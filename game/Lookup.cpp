@@ -16,6 +16,10 @@ vm::GameObject* lookUp(const vm::World& world, std::string_view name) {
   return noted(world, name, world.find(name));
 }
 
+vm::GameObject* lookUpAny(const vm::World& world, std::string_view name) {
+  return noted(world, name, world.findAny(name));
+}
+
 vm::GameObject* lookUpTag(const vm::World& world, std::string_view tag) {
   return noted(world, tag, world.findWithTag(tag));
 }

@@ -13,6 +13,8 @@ class World;
 namespace game {
 
 vm::GameObject* lookUp(const vm::World& world, std::string_view name);
+// By name, inactive objects included.
+vm::GameObject* lookUpAny(const vm::World& world, std::string_view name);
 vm::GameObject* lookUpTag(const vm::World& world, std::string_view tag);
 // A path of names from a root ("Canvas/HUD/Throttle"), inactive objects included.
 vm::GameObject* lookUpPath(const vm::World& world, std::string_view path);

@@ -47,12 +47,6 @@ std::string greeting(std::string_view name) {
   return s;
 }
 
-vm::GameObject* findHidden(const vm::World& w, std::string_view name) {
-  vm::GameObject* found = w.findAny(name);
-  if (!found) noteMissing(w, name);
-  return found;
-}
-
 bool badgeBoardSeen() {
   return CryptograpicEncryption::HasKey(prefkeys::kLBKey);
 }
@@ -89,10 +83,10 @@ void MainMenu::start() {
 
   // The menu proper is still hidden behind the splash, so hidden objects count too.
   const vm::World& w = gameObject().world();
-  UserBtn = findHidden(w, kUserBtnName);
-  InfoBtn = findHidden(w, kInfoBtnName);
-  AboutBtn = findHidden(w, kAboutBtnName);
-  AchievementsBtn = findHidden(w, kAchievementsBtnName);
+  UserBtn = lookUpAny(w, kUserBtnName);
+  InfoBtn = lookUpAny(w, kInfoBtnName);
+  AboutBtn = lookUpAny(w, kAboutBtnName);
+  AchievementsBtn = lookUpAny(w, kAchievementsBtnName);
 }
 
 void MainMenu::update() {
