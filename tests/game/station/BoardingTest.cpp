@@ -331,4 +331,22 @@ TEST(Boarding, WithNothingInTheSceneTheCloseIsStillJudgedAndTheLookupsNoted) {
   vmtest::resetGameStatics();
 }
 
+// A new scene's stop starts with nobody frozen or departing and the child counted in, whatever
+// the last scene's stop left.
+TEST(Boarding, CreationClearsWhatTheLastSceneLeft) {
+  vmtest::resetGameStatics();
+  passengerMovement::isPassMov = passengerMovement::gotoNextSt = passengerMovement::stopPass = true;
+  passengerMovement::isBabyBoarded = false;
+  vm::Engine engine;
+  vm::World& w = engine.world();
+  w.beginBuild();
+  w.create("Passengers").addComponent<passengerMovement>();
+  w.activate();
+  EXPECT_FALSE(passengerMovement::isPassMov);
+  EXPECT_FALSE(passengerMovement::gotoNextSt);
+  EXPECT_FALSE(passengerMovement::stopPass);
+  EXPECT_TRUE(passengerMovement::isBabyBoarded);
+  vmtest::resetGameStatics();
+}
+
 }  // namespace
