@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "ProgressFixture.h"
+#include "app/headless/FailureRecords.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneManager.h"
@@ -160,6 +162,10 @@ TEST_F(TimerTest, RunningOutFreezesTheGameOnceAndTheClockStopsWriting) {
   run(1);
   EXPECT_EQ(timer->TimerText->text, "mark");  // the display routine has ended
   EXPECT_EQ(MainGamePlay::rewardCounter, 1);
+  EXPECT_EQ(timer->minutes, 0);
+  EXPECT_EQ(timer->seconds, 0);
+  const std::vector<app::TimerAtStop> noStops;
+  EXPECT_EQ(app::timerJson(engine->events(), noStops)["time_ups"].size(), 1u) << "TimeUP ran once";
 }
 
 TEST_F(TimerTest, TheTimeUpOffersAVideoOnlyWhenOneIsLoadedAndContinuesAreLeft) {
@@ -222,6 +228,7 @@ TEST_F(TimerTest, AWatchedVideoGivesAMinuteOnceAndTheSecondOneLeavesForTheSelect
   service.setVideoSeconds(0.1f);
   const size_t requests = service.history().size();
   ads->OnAdFinished();
+  EXPECT_FALSE(game::SplineInterpolator::isLerpZero);
   EXPECT_EQ(service.history()[requests].event, "show");
   EXPECT_EQ(service.history()[requests].unitId, "Interstitial_Android");
   step();

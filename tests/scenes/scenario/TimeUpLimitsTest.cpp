@@ -103,6 +103,9 @@ TEST_F(TimeUpLimits, AfterThreeContinuedCrashesATimeUpIsTheFourthFailureAndGetsN
   run.tap("TimeUpRetryButton");
   run.step();
   EXPECT_EQ(run.engine.scenes().activeSceneIndex(), 1);
+  // The selection remembers the mode: no mode panel, Timer Mode's unlocks.
+  EXPECT_FALSE(shown(run, "ModeSelect"));
+  EXPECT_EQ(text(run, "ModeCaption"), "Timer Mode");
 }
 
 TEST_F(TimeUpLimits, ASecondTimeUpAfterAWatchedMinuteIsNotCountedAndItsVideoLeadsToTheSelection) {
