@@ -13,7 +13,6 @@
 #include "engine/services/AdService.h"
 #include "engine/services/Services.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Text.h"
 #include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
 #include "game/services/VexaAdvertisement.h"
@@ -24,17 +23,6 @@ namespace {
 using game::cTimer;
 using game::MainGamePlay;
 using scenario::LevelRun;
-
-std::string text(const LevelRun& run, const char* name) {
-  vm::GameObject* o = run.findAny(name);
-  auto* t = o ? o->getComponent<vm::Text>() : nullptr;
-  return t ? t->text : "<none>";
-}
-
-bool shown(const LevelRun& run, const char* name) {
-  vm::GameObject* o = run.findAny(name);
-  return o && o->activeInHierarchy();
-}
 
 // Lets the leg's clock run out with the train standing, and checks the freeze.
 void dawdleToTimeUp(LevelRun& run) {
@@ -87,7 +75,7 @@ TEST_F(TimeUpLimits, AfterThreeContinuedCrashesATimeUpIsTheFourthFailureAndGetsN
     if (run.leverHeld()) run.releaseLever();
     ASSERT_TRUE(MainGamePlay::Explode) << run.chainage();
     EXPECT_EQ(MainGamePlay::rewardCounter, crash);
-    ASSERT_TRUE(shown(run, "SaveMePanel"));
+    ASSERT_TRUE(run.find("SaveMePanel"));
     ASSERT_TRUE(watchVideo(run, [] { return !MainGamePlay::explodedReward; }))
         << "the video never finished";
   }
@@ -96,16 +84,16 @@ TEST_F(TimeUpLimits, AfterThreeContinuedCrashesATimeUpIsTheFourthFailureAndGetsN
   ASSERT_NO_FATAL_FAILURE(dawdleToTimeUp(run));
   EXPECT_EQ(MainGamePlay::rewardCounter, 4);
   ASSERT_TRUE(game::VexaAdvertisement::rewardedReady()) << "a video is there, and not offered";
-  EXPECT_FALSE(shown(run, "SaveMePanel"));
-  EXPECT_TRUE(shown(run, "TimeUpPanel"));
-  EXPECT_EQ(text(run, "TimeUpMessage"), "You already got 3 Reward, Retry");
+  EXPECT_FALSE(run.find("SaveMePanel"));
+  EXPECT_TRUE(run.find("TimeUpPanel"));
+  EXPECT_EQ(run.text("TimeUpMessage"), "You already got 3 Reward, Retry");
   EXPECT_TRUE(run.usable("TimeUpRetryButton"));
   run.tap("TimeUpRetryButton");
   run.step();
   EXPECT_EQ(run.engine.scenes().activeSceneIndex(), 1);
   // The selection remembers the mode: no mode panel, Timer Mode's unlocks.
-  EXPECT_FALSE(shown(run, "ModeSelect"));
-  EXPECT_EQ(text(run, "ModeCaption"), "Timer Mode");
+  EXPECT_FALSE(run.find("ModeSelect"));
+  EXPECT_EQ(run.text("ModeCaption"), "Timer Mode");
 }
 
 TEST_F(TimeUpLimits, ASecondTimeUpAfterAWatchedMinuteIsNotCountedAndItsVideoLeadsToTheSelection) {
@@ -113,13 +101,13 @@ TEST_F(TimeUpLimits, ASecondTimeUpAfterAWatchedMinuteIsNotCountedAndItsVideoLead
   ASSERT_NO_FATAL_FAILURE(dawdleToTimeUp(run));
   ASSERT_TRUE(watchVideo(run, [] { return !cTimer::timeUpReward; }));
   EXPECT_NEAR(cTimer::timeLeft, 60, 0.1);
-  EXPECT_EQ(text(run, "TimerText"), "1:00");
+  EXPECT_EQ(run.text("TimerText"), "1:00");
 
   // The minute runs out too, the train still standing.
   ASSERT_NO_FATAL_FAILURE(dawdleToTimeUp(run));
   EXPECT_EQ(MainGamePlay::rewardCounter, 1) << "one time-up counted per scene";
-  EXPECT_EQ(text(run, "TimerText"), "0:00");
-  ASSERT_TRUE(shown(run, "SaveMePanel")) << "the offer is shown again";
+  EXPECT_EQ(run.text("TimerText"), "0:00");
+  ASSERT_TRUE(run.find("SaveMePanel")) << "the offer is shown again";
   const size_t before = interstitialsShown(run);
   ASSERT_TRUE(watchVideo(run, [&] { return run.engine.scenes().activeSceneIndex() == 1; }))
       << "no way back to the selection";
@@ -129,13 +117,13 @@ TEST_F(TimeUpLimits, ASecondTimeUpAfterAWatchedMinuteIsNotCountedAndItsVideoLead
 TEST_F(TimeUpLimits, InFreeModeStandingFarPastTheFirstAllowanceNeverTimesUp) {
   LevelRun run(1, LevelRun::freeMode());
   bool countdownSeen = false;
-  run.watchers.push_back([&] { countdownSeen = countdownSeen || shown(run, "OnScreenTimer"); });
+  run.watchers.push_back([&] { countdownSeen = countdownSeen || run.find("OnScreenTimer"); });
   run.run(200);
   EXPECT_FALSE(cTimer::timeUpReward);
   EXPECT_FALSE(MainGamePlay::timeup);
   EXPECT_EQ(vm::Time::timeScale(), 1);
   EXPECT_FALSE(countdownSeen);
-  EXPECT_EQ(text(run, "TimerText"), "--:--");
+  EXPECT_EQ(run.text("TimerText"), "--:--");
   EXPECT_EQ(MainGamePlay::rewardCounter, 0);
 }
 
