@@ -3,9 +3,12 @@
 // Green line down keeps what the new total does not overwrite, and the selection's loading
 // screen whatever time scale the last scene left.
 #include <array>
+#include <cstdint>
+#include <set>
 #include <string>
 
 #include "FlowFixture.h"
+#include "engine/math/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
@@ -220,6 +223,25 @@ TEST_F(SavedProgress, TheModePanelsBackButtonLeadsHome) {
   frames(1);
   ASSERT_TRUE(tap("ModeBackButton"));
   EXPECT_EQ(scene(), 0);
+}
+
+// The loading tip is drawn from the whole list: over a few launches every tip shows, the last
+// one too.
+TEST_F(SavedProgress, EveryLoadingTipCanShow) {
+  std::set<std::string> seen;
+  std::size_t tips = 0;
+  for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+    vm::Random::seed(seed);
+    game::LoadingScreen::isTimerMode = false;  // from the menu each time
+    load("select");
+    frames(1);
+    tips = obj("SelectCanvas")->getComponent<game::LoadingScreen>()->RandText.size();
+    ASSERT_TRUE(tap("TimerModeButton"));
+    ASSERT_TRUE(tap("Level1Button"));
+    seen.insert(text("LoadingTip"));
+  }
+  ASSERT_GE(tips, 2u);
+  EXPECT_EQ(seen.size(), tips);
 }
 
 }  // namespace
