@@ -70,6 +70,13 @@ RouteScene::Options withAllParts(FailureParts& p, MoreParts& m) {
   return o;
 }
 
+// The route scene with every part above, built before it wakes.
+struct FullScene {
+  FailureParts p;
+  MoreParts m;
+  RouteScene s{withAllParts(p, m)};
+};
+
 vm::GameObject& named(RouteScene& s, const char* name) {
   vm::GameObject& v = s.engine.world().create(name);
   v.addComponent<vm::BoxCollider>();
@@ -109,9 +116,8 @@ TEST(SwitchPointRows, EachSendsTheTrainOffTheTrackTowardItsTarget) {
   };
   for (const SwitchRow& row : rows) {
     SCOPED_TRACE(row.name);
-    FailureParts p;
-    MoreParts m;
-    RouteScene s(withAllParts(p, m));
+    FullScene full;
+    auto& [p, m, s] = full;
     s.rig->transform().setRotation(vm::math::euler(0, 3, 0));
     const vm::Vec3 from = s.rig->transform().position();
     const vm::Quat heading = s.rig->transform().rotation();
@@ -157,9 +163,8 @@ TEST(DangerResetRows, EachPutsTheTargetOnItsPoseAndHeading) {
       {"EEE (8) ResetTC3", 2, -112.594f},
       {"EEEEE (4) ResetTC4", 3, 170.2933f},
   };
-  FailureParts p;
-  MoreParts m;
-  RouteScene s(withAllParts(p, m));
+  FullScene full;
+  auto& [p, m, s] = full;
   for (const ResetRow& row : rows) {
     SCOPED_TRACE(row.name);
     p.danger->transform().setRotation(vm::math::euler(10, 20, 30));  // tilted: only Y is kept
@@ -188,9 +193,8 @@ TEST(WorkZoneResetRows, EachPutsTheViewBackAndThreeReArmTheWorkSite) {
   };
   for (const WorkResetRow& row : rows) {
     SCOPED_TRACE(row.name);
-    FailureParts p;
-    MoreParts m;
-    RouteScene s(withAllParts(p, m));
+    FullScene full;
+    auto& [p, m, s] = full;
     // Into the view and the cut-scene, the site disarmed by the lever, the second train moving.
     s.route->onTriggerEnter(*p.workView);
     s.route->CTHands();
@@ -233,9 +237,8 @@ TEST(WorkZoneResetRows, EachPutsTheViewBackAndThreeReArmTheWorkSite) {
 }
 
 TEST(TracksideLamps, EachSignalVolumeTurnsItsOwnLampRedUntilTheControlsComeBack) {
-  FailureParts p;
-  MoreParts m;
-  RouteScene s(withAllParts(p, m));
+  FullScene full;
+  auto& [p, m, s] = full;
   auto lamps = [&] {
     return std::string(m.redSig->activeSelf() ? "R" : "-") +
            (m.greenSig->activeSelf() ? "G" : "-") + (m.redSigU->activeSelf() ? "r" : "-") +
@@ -253,9 +256,8 @@ TEST(TracksideLamps, EachSignalVolumeTurnsItsOwnLampRedUntilTheControlsComeBack)
 }
 
 TEST(SwitchPrompt, TheGreenLineDownVolumeShowsItAndTheCutSceneHidesIt) {
-  FailureParts p;
-  MoreParts m;
-  RouteScene s(withAllParts(p, m));
+  FullScene full;
+  auto& [p, m, s] = full;
   p.switchPrompt->setActive(false);
   s.route->onTriggerEnter(named(s, "CC (7) STL4"));
   EXPECT_TRUE(p.switchPrompt->activeSelf());
@@ -283,9 +285,8 @@ TEST(CrashOffer, AResumeIsOfferedForTheFirstThreeFailuresWhileAVideoIsReady) {
   };
   for (const OfferRow& row : rows) {
     SCOPED_TRACE(testing::Message() << row.failuresBefore << " before, video " << row.videoReady);
-    FailureParts p;
-    MoreParts m;
-    RouteScene s(withAllParts(p, m));
+    FullScene full;
+    auto& [p, m, s] = full;
     ASSERT_NE(nullptr, game::VexaAdvertisement::instance);
     game::VexaAdvertisement::instance->isReady = row.videoReady;
     MainGamePlay::rewardCounter = row.failuresBefore;
@@ -304,9 +305,8 @@ TEST(CrashOffer, AResumeIsOfferedForTheFirstThreeFailuresWhileAVideoIsReady) {
 }
 
 TEST(CrashCheck, TheCrashFreezesTheControlsAndClearsThePlatform) {
-  FailureParts p;
-  MoreParts m;
-  RouteScene s(withAllParts(p, m));
+  FullScene full;
+  auto& [p, m, s] = full;
   s.dragThrottle(0.6f);
   const long buzzes = s.engine.services().platform().vibrationCount();
   for (const char* board : {"StationNameFront", "StationNameMiddle", "StationNameBack"})
@@ -340,9 +340,8 @@ TEST(CrashCheck, TheCrashFreezesTheControlsAndClearsThePlatform) {
 }
 
 TEST(Derailment, TheGameStopsOnTheCrashViewWithTheTrainSilent) {
-  FailureParts p;
-  MoreParts m;
-  RouteScene s(withAllParts(p, m));
+  FullScene full;
+  auto& [p, m, s] = full;
   s.sounds->trainAmbience->play();
   s.overSpeed->text = "Slow down!";
   const long buzzes = s.engine.services().platform().vibrationCount();
@@ -369,9 +368,8 @@ TEST(Derailment, TheGameStopsOnTheCrashViewWithTheTrainSilent) {
 // The work-zone view glides in game time: half the frame time of the way each frame, five
 // times slower while the slow motion lasts.
 TEST(WorkZoneView, TheCameraGlidesTowardTheWorkViewInGameTime) {
-  FailureParts p;
-  MoreParts m;
-  RouteScene s(withAllParts(p, m));
+  FullScene full;
+  auto& [p, m, s] = full;
   vm::GameObject& view = pose(s.engine.world(), "WorkView", {20, 10, 0});
   view.transform().setRotation(vm::math::euler(0, 90, 0));
   s.route->WIPcamPos = &view.transform();
