@@ -20,6 +20,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
 #include "game/route/RunOutcome.h"
 #include "game/services/VexaAdvertisement.h"
@@ -209,6 +210,56 @@ TEST(MissedSwitch, OnEveryLineTheTrainSlidesToItsOwnDeadEndAndDerails) {
       EXPECT_EQ(0, MainGamePlay::rewardCounter) << "a derailment, not a crash";
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Crashes in one run, each resumed with a watched video while offered: the offer is made while
+// the run has had at most three failures, and the fourth failure says the game is over though
+// a video is ready again. The lever is held over the switch points on the way.
+// A time-up counts too: after one, the third crash is the run's fourth failure.
+void crashUntilGameOver(LevelRun& run, int failuresBefore) {
+  for (int crash = 1 + failuresBefore; crash <= 4; ++crash) {
+    SCOPED_TRACE(crash);
+    ASSERT_TRUE(run.runUntil([&] { return run.usable("Throttle"); }, 30));
+    run.dragThrottle(0.3f);
+    run.holdLever(1);
+    ASSERT_TRUE(run.runUntil([] { return MainGamePlay::Explode; }, 200)) << run.chainage();
+    run.releaseLever();
+    EXPECT_EQ(crash, MainGamePlay::rewardCounter);
+    const auto outcomes = game::runOutcomes(run.engine.events());
+    ASSERT_EQ(static_cast<size_t>(crash - failuresBefore), outcomes.size());
+    ASSERT_EQ(game::RunResult::Crashed, outcomes.back().kind) << outcomes.back().message;
+    if (crash == 4) {
+      EXPECT_TRUE(game::VexaAdvertisement::rewardedReady());
+      EXPECT_EQ("game_over", outcomes.back().offer);
+      EXPECT_FALSE(shown(run, "SaveMePanel"));
+      EXPECT_TRUE(shown(run, "GameOverPanel"));
+      EXPECT_EQ("Game Over!!!, Retry", text(run, "GameOverMessage"));
+      break;
+    }
+    EXPECT_EQ("resume", outcomes.back().offer);
+    ASSERT_TRUE(shown(run, "SaveMePanel"));
+    ASSERT_GT(scenario::tapWhenUsable(run, "WatchVideoButton"), 0);
+    ASSERT_TRUE(run.runUntil([] { return !MainGamePlay::explodedReward; }, 60));
+  }
+}
+
+TEST(CrashAtAPlatform, TheFourthFailureOfARunEndsItThoughAVideoIsReady) {
+  {
+    SCOPED_TRACE("four crashes");
+    LevelRun run(1);
+    crashUntilGameOver(run, 0);
+  }
+  SCOPED_TRACE("a time-up, then three crashes");
+  LevelRun run(1);
+  ASSERT_TRUE(run.runUntil([] { return game::cTimer::timeUpReward; }, 120));
+  EXPECT_EQ(1, MainGamePlay::rewardCounter);
+  ASSERT_GT(scenario::tapWhenUsable(run, "WatchVideoButton"), 0);
+  ASSERT_TRUE(run.runUntil([] { return !game::cTimer::timeUpReward; }, 60));
+  crashUntilGameOver(run, 1);
 }
 
 }  // namespace
