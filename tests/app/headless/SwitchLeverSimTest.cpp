@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <string>
 
 #include "support/Command.h"
@@ -21,16 +20,16 @@ namespace fs = std::filesystem;
 std::string openingWithLever(const std::string& lever) {
   std::ifstream in(fs::path(VELDMARK_SOURCE_DIR) / "scripts" / "l1-complete.run");
   std::string out;
-  const std::regex leverLine(R"(^([0-9.]+) lever (.*)$)");
+  const std::string action = " lever ";
   for (std::string line; std::getline(in, line);) {
-    std::smatch m;
-    if (std::regex_match(line, m, leverLine)) {
-      if (!lever.empty())
-        out += m[1].str() + " lever " + (m[2] == "release" ? "release" : lever) + "\n";
-      if (m[2] == "release") break;  // past the first switch point
+    const size_t at = line.find(action);
+    if (at == std::string::npos || line[0] == '#') {
+      out += line + "\n";
       continue;
     }
-    out += line + "\n";
+    const bool release = line.substr(at + action.size()) == "release";
+    if (!lever.empty()) out += line.substr(0, at) + action + (release ? "release" : lever) + "\n";
+    if (release) break;  // past the first switch point
   }
   return out;
 }

@@ -392,4 +392,31 @@ TEST(WorkZoneView, TheCameraGlidesTowardTheWorkViewInGameTime) {
   EXPECT_TRUE(sameHeading(view.transform().rotation(), s.camera->transform().rotation()));
 }
 
+// The lever disarms the work site only once the work-zone view has armed it, at either end
+// (the ends included); springing back does not arm it again, only a re-arming reset does.
+TEST(WorkSite, TheLeverDisarmsItForGoodOnceTheViewHasArmedIt) {
+  struct Case {
+    float lever;
+    bool armedView;
+    bool siteOn;
+  };
+  const Case cases[] = {{0.2f, true, false}, {0.8f, true, false}, {0, true, false},
+                        {0.21f, true, true}, {0.79f, true, true}, {0.5f, true, true},
+                        {0.2f, false, true}, {1, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "lever " << c.lever << (c.armedView ? ", in view" : ""));
+    FullScene full;
+    auto& [p, m, s] = full;
+    if (c.armedView) s.route->onTriggerEnter(*p.workView);
+    s.route->CTHands();
+    holdLever(s, c.lever);
+    s.step();
+    EXPECT_EQ(c.siteOn, RouteScene::volumeOn(p.workSite));
+    s.engine.input().pointerUp(vm::ui::pointOnScrollbar(*s.lever, c.lever));
+    s.step(3);
+    EXPECT_FLOAT_EQ(0.5f, s.lever->value());
+    EXPECT_EQ(c.siteOn, RouteScene::volumeOn(p.workSite)) << "after the lever springs back";
+  }
+}
+
 }  // namespace
