@@ -263,3 +263,34 @@ TEST(CrashAtAPlatform, TheFourthFailureOfARunEndsItThoughAVideoIsReady) {
 }
 
 }  // namespace
+
+namespace {
+
+// L1's signal stands just past Corrindel Town: the train turns it red as it reaches it, and the
+// controls' return, repeated every frame until 7 s after the next station volume, shows green
+// again (so here red lasts a frame); at the next stop it is green once the controls are back.
+TEST(TracksideSignal, TheTrainTurnsItRedAndTheControlsReturnShowGreen) {
+  LevelRun run(1);
+  auto lamps = [&run] {
+    return std::string(shown(run, "redSig") ? "R" : "-") + (shown(run, "greenSig") ? "G" : "-");
+  };
+  std::vector<std::string> seen;
+  float redAt = -1;
+  run.watchers.push_back([&] {
+    if (seen.empty() || seen.back() != lamps()) seen.push_back(lamps());
+    if (redAt < 0 && lamps() == "R-") redAt = run.chainage();
+  });
+  toTheWorksLeg(run);
+  ASSERT_TRUE(scenario::driveToNextStop(run).stopped) << run.chainage();
+  ASSERT_GT(scenario::tapWhenUsable(run, "DoorOpenButton"), 0);
+  run.run(8);
+  ASSERT_GT(scenario::tapWhenUsable(run, "DoorCloseButton"), 0);
+  ASSERT_TRUE(run.runUntil([&] { return run.usable("Throttle"); }, 30));
+  EXPECT_EQ((std::vector<std::string>{"-G", "R-", "-G"}), seen);
+  float signalAt = -1;
+  for (const auto& sig : run.line.signals)
+    if (sig.name == "SignalTrigger") signalAt = sig.chainage;
+  EXPECT_NEAR(signalAt, redAt, 12) << "red as the rig's volume meets the signal's";
+}
+
+}  // namespace
