@@ -1,5 +1,7 @@
 #include "Drive.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -247,6 +249,15 @@ double tapWhenUsable(LevelRun& run, const std::string& button, float budgetSecon
   if (!run.runUntil([&] { return run.usable(button); }, budgetSeconds)) return -1;
   run.tap(button);
   return run.gameTime();
+}
+
+void workStops(LevelRun& run, int stops) {
+  for (int k = 0; k < stops; ++k) {
+    ASSERT_TRUE(driveToNextStop(run).stopped) << "stop " << k << " at " << run.chainage();
+    ASSERT_GT(tapWhenUsable(run, "DoorOpenButton"), 0);
+    run.run(8);
+    ASSERT_GT(tapWhenUsable(run, "DoorCloseButton"), 0);
+  }
 }
 
 }  // namespace scenario

@@ -110,12 +110,7 @@ TEST(CrashAtAPlatform, TheFourthFailureOfARunSaysGameOverWithAVideoReady) {
 
 // Through the first two stops as a player makes them, to the leg with the works.
 void toTheWorksLeg(LevelRun& run) {
-  for (int k = 0; k < 2; ++k) {
-    ASSERT_TRUE(scenario::driveToNextStop(run).stopped);
-    ASSERT_GT(scenario::tapWhenUsable(run, "DoorOpenButton"), 0);
-    run.run(8);
-    ASSERT_GT(scenario::tapWhenUsable(run, "DoorCloseButton"), 0);
-  }
+  scenario::workStops(run, 2);
 }
 
 // The clips the cut-scene train plays, in order.
