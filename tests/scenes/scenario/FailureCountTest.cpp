@@ -1,0 +1,96 @@
+// The failures of one run on the real L1 scene counted together, whatever their kind: a first
+// leg dawdled away and three platforms run into, each of the first three continued through a
+// watched video; the fourth gets no offer though a video is ready.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Drive.h"
+#include "LevelRun.h"
+#include "engine/ui/Text.h"
+#include "game/progress/cTimer.h"
+#include "game/route/MainGamePlay.h"
+#include "game/route/RunOutcome.h"
+#include "game/services/VexaAdvertisement.h"
+#include "scenes/builders/HudNames.h"
+
+namespace {
+
+using game::MainGamePlay;
+using scenario::LevelRun;
+
+constexpr float kCrashThrottle = 0.3f;  // 30 km/h into the platform's check
+
+bool offered(const LevelRun& run) {
+  return run.find(scenes::panels::kSaveMePanel) != nullptr;
+}
+
+// Watches the offered video to its end; `waiting` is the continuation's flag.
+void watch(LevelRun& run, bool& waiting) {
+  ASSERT_TRUE(offered(run));
+  run.tap(scenes::panels::kWatchVideoButton);
+  ASSERT_TRUE(run.runUntil([&] { return !waiting; }, 60)) << "the video never finished";
+}
+
+// On at 30 km/h into the next platform, the lever held from `leverFrom` to `leverTo` (rig
+// chainage; let go only once the rig has left the volume, which would take it again) and the
+// work-zone hint closed if it comes up.
+void runIntoTheNextPlatform(LevelRun& run, float leverFrom = -1, float leverTo = -1) {
+  ASSERT_TRUE(run.runUntil([&] { return run.usable("Throttle"); }, 30));
+  run.dragThrottle(kCrashThrottle);
+  const bool done = run.runUntil(
+      [&] {
+        if (run.usable(scenes::hud::kWorkZoneHint)) run.tap(scenes::hud::kWorkZoneHint);
+        const float x = run.chainage();
+        if (!run.leverHeld() && x >= leverFrom && x < leverTo) run.holdLever(1);
+        if (run.leverHeld() && x >= leverTo) run.releaseLever();
+        return MainGamePlay::Explode;
+      },
+      120);
+  ASSERT_TRUE(done) << "never crashed; at " << run.chainage();
+}
+
+TEST(FailureCount, TheFourthFailureOfARunWhateverItsKindGetsNoOffer) {
+  LevelRun run(1);
+  const auto& line = run.line;
+  ASSERT_GE(line.switches.size(), 1u);
+  ASSERT_GE(line.work.size(), 1u);
+  const float firstSwitch = line.switches[0].chainage;
+  const float workSite = line.work[0].workSite;
+  ASSERT_LT(firstSwitch, line.stations[1].volumeChainage);
+  ASSERT_GT(workSite, line.stations[1].stopChainage);
+  ASSERT_LT(workSite, line.stations[2].volumeChainage);
+
+  // 1: the first leg's clock runs out.
+  ASSERT_TRUE(run.runUntil([] { return game::cTimer::timeUpReward; }, 95));
+  EXPECT_EQ(1, MainGamePlay::rewardCounter);
+  ASSERT_NO_FATAL_FAILURE(watch(run, game::cTimer::timeUpReward));
+
+  // 2 and 3: Brellow Vale's platform, then Corrindel Town's past the first switch point.
+  ASSERT_NO_FATAL_FAILURE(runIntoTheNextPlatform(run));
+  EXPECT_EQ(2, MainGamePlay::rewardCounter);
+  ASSERT_NO_FATAL_FAILURE(watch(run, MainGamePlay::explodedReward));
+  ASSERT_NO_FATAL_FAILURE(runIntoTheNextPlatform(run, firstSwitch - 40, firstSwitch + 15));
+  EXPECT_EQ(3, MainGamePlay::rewardCounter);
+  ASSERT_NO_FATAL_FAILURE(watch(run, MainGamePlay::explodedReward));
+
+  // 4: Dunvasse's, through the works.
+  ASSERT_NO_FATAL_FAILURE(runIntoTheNextPlatform(run, workSite - 40, workSite + 17));
+  EXPECT_EQ(4, MainGamePlay::rewardCounter);
+  EXPECT_TRUE(game::VexaAdvertisement::rewardedReady()) << "a video stood ready";
+  EXPECT_FALSE(offered(run));
+  EXPECT_TRUE(run.find(scenes::panels::kGameOverPanel));
+  const vm::GameObject* message = run.findAny(scenes::panels::kGameOverMessage);
+  ASSERT_TRUE(message);
+  EXPECT_EQ("Game Over!!!, Retry", message->getComponent<vm::Text>()->text);
+
+  // The record's outcomes: the three crashes and the offer each one showed.
+  const auto outcomes = game::runOutcomes(run.engine.events());
+  ASSERT_EQ(3u, outcomes.size());
+  for (const auto& o : outcomes) EXPECT_EQ(game::RunResult::Crashed, o.kind);
+  EXPECT_EQ("resume", outcomes[0].offer);
+  EXPECT_EQ("resume", outcomes[1].offer);
+  EXPECT_EQ("game_over", outcomes[2].offer);
+}
+
+}  // namespace
