@@ -112,6 +112,7 @@ TEST(LicenceBurn, TheSixthOffenceFreezesTheRunAndAWatchedVideoGivesTheLicenceBac
   auto& limits = *rig->getComponent<game::SpeedLimit>();
   vm::GameObject* camera = run.engine.world().findWithTag("SpeedLimit30End");
   ASSERT_TRUE(camera);
+  for (const char* hole : scenes::hud::kLicenceHoles) ASSERT_TRUE(run.findAny(hole)) << hole;
   ASSERT_TRUE(run.runUntil([&] { return run.usable("Throttle"); }, 30));
   ASSERT_TRUE(run.usable(scenes::hud::kPauseButton));
   // The pause button's group; the offer's panel would cover the button anyway.

@@ -123,7 +123,9 @@ TEST_P(StationRows, EachVolumePlacesNamesHidesAndTimesItsLegAsItsRowSays) {
               game::cTimer::timeLeft1);
     for (std::string_view pa : row.hidden) {
       if (pa.empty()) continue;
-      EXPECT_FALSE(run.findAny(std::string(pa))->activeSelf()) << pa;
+      const vm::GameObject* hidden = run.findAny(std::string(pa));
+      ASSERT_TRUE(hidden) << pa;
+      EXPECT_FALSE(hidden->activeSelf()) << pa;
     }
     EXPECT_EQ(row.showSwitchTrack, route.switchTrack->activeSelf());
     EXPECT_EQ(row.lastStation, MainGamePlay::islastpas);
