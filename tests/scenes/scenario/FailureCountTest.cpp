@@ -29,8 +29,6 @@ namespace {
 using game::MainGamePlay;
 using scenario::LevelRun;
 
-constexpr float kCrashThrottle = 0.3f;  // 30 km/h into the platform's check
-
 bool offered(const LevelRun& run) {
   return run.find(scenes::panels::kSaveMePanel) != nullptr;
 }
@@ -40,24 +38,6 @@ void watch(LevelRun& run, bool& waiting) {
   ASSERT_TRUE(offered(run));
   run.tap(scenes::panels::kWatchVideoButton);
   ASSERT_TRUE(run.runUntil([&] { return !waiting; }, 60)) << "the video never finished";
-}
-
-// On at 30 km/h into the next platform, the lever held from `leverFrom` to `leverTo` (rig
-// chainage; let go only once the rig has left the volume, which would take it again) and the
-// work-zone hint closed if it comes up.
-void runIntoTheNextPlatform(LevelRun& run, float leverFrom = -1, float leverTo = -1) {
-  ASSERT_TRUE(run.runUntil([&] { return run.usable("Throttle"); }, 30));
-  run.dragThrottle(kCrashThrottle);
-  const bool done = run.runUntil(
-      [&] {
-        if (run.usable(scenes::hud::kWorkZoneHint)) run.tap(scenes::hud::kWorkZoneHint);
-        const float x = run.chainage();
-        if (!run.leverHeld() && x >= leverFrom && x < leverTo) run.holdLever(1);
-        if (run.leverHeld() && x >= leverTo) run.releaseLever();
-        return MainGamePlay::Explode;
-      },
-      120);
-  ASSERT_TRUE(done) << "never crashed; at " << run.chainage();
 }
 
 TEST(FailureCount, TheFourthFailureOfARunWhateverItsKindGetsNoOffer) {
@@ -77,15 +57,15 @@ TEST(FailureCount, TheFourthFailureOfARunWhateverItsKindGetsNoOffer) {
   ASSERT_NO_FATAL_FAILURE(watch(run, game::cTimer::timeUpReward));
 
   // 2 and 3: Brellow Vale's platform, then Corrindel Town's past the first switch point.
-  ASSERT_NO_FATAL_FAILURE(runIntoTheNextPlatform(run));
+  ASSERT_NO_FATAL_FAILURE(scenario::runIntoTheNextPlatform(run));
   EXPECT_EQ(2, MainGamePlay::rewardCounter);
   ASSERT_NO_FATAL_FAILURE(watch(run, MainGamePlay::explodedReward));
-  ASSERT_NO_FATAL_FAILURE(runIntoTheNextPlatform(run, firstSwitch - 40, firstSwitch + 15));
+  ASSERT_NO_FATAL_FAILURE(scenario::runIntoTheNextPlatform(run));
   EXPECT_EQ(3, MainGamePlay::rewardCounter);
   ASSERT_NO_FATAL_FAILURE(watch(run, MainGamePlay::explodedReward));
 
   // 4: Dunvasse's, through the works.
-  ASSERT_NO_FATAL_FAILURE(runIntoTheNextPlatform(run, workSite - 40, workSite + 17));
+  ASSERT_NO_FATAL_FAILURE(scenario::runIntoTheNextPlatform(run));
   EXPECT_EQ(4, MainGamePlay::rewardCounter);
   EXPECT_TRUE(game::VexaAdvertisement::rewardedReady()) << "a video stood ready";
   EXPECT_FALSE(offered(run));
