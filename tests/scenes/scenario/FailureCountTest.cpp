@@ -13,7 +13,6 @@
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "game/GameConstants.h"
 #include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
@@ -70,9 +69,7 @@ TEST(FailureCount, TheFourthFailureOfARunWhateverItsKindGetsNoOffer) {
   EXPECT_TRUE(game::VexaAdvertisement::rewardedReady()) << "a video stood ready";
   EXPECT_FALSE(offered(run));
   EXPECT_TRUE(run.find(scenes::panels::kGameOverPanel));
-  const vm::GameObject* message = run.findAny(scenes::panels::kGameOverMessage);
-  ASSERT_TRUE(message);
-  EXPECT_EQ("Game Over!!!, Retry", message->getComponent<vm::Text>()->text);
+  EXPECT_EQ("Game Over!!!, Retry", run.text(scenes::panels::kGameOverMessage));
 
   // The record's outcomes: the three crashes and the offer each one showed.
   const auto outcomes = game::runOutcomes(run.engine.events());
