@@ -243,16 +243,12 @@ namespace {
 
 // Crashes in one run, each resumed with a watched video while offered: the offer is made while
 // the run has had at most three failures, and the fourth failure says the game is over though
-// a video is ready again. The lever is held over the switch points on the way.
+// a video is ready again.
 // A time-up counts too: after one, the third crash is the run's fourth failure.
 void crashUntilGameOver(LevelRun& run, int failuresBefore) {
   for (int crash = 1 + failuresBefore; crash <= 4; ++crash) {
     SCOPED_TRACE(crash);
-    ASSERT_TRUE(run.runUntil([&] { return run.usable("Throttle"); }, 30));
-    run.dragThrottle(0.3f);
-    run.holdLever(1);
-    ASSERT_TRUE(run.runUntil([] { return MainGamePlay::Explode; }, 200)) << run.chainage();
-    run.releaseLever();
+    ASSERT_NO_FATAL_FAILURE(scenario::runIntoTheNextPlatform(run));
     EXPECT_EQ(crash, MainGamePlay::rewardCounter);
     const auto outcomes = game::runOutcomes(run.engine.events());
     ASSERT_EQ(static_cast<size_t>(crash - failuresBefore), outcomes.size());
@@ -305,11 +301,7 @@ TEST(TracksideSignal, TheTrainTurnsItRedAndTheControlsReturnShowGreen) {
     if (seen.empty() || seen.back() != lamps()) seen.push_back(lamps());
     if (redAt < 0 && lamps() == "R-") redAt = run.chainage();
   });
-  toTheWorksLeg(run);
-  ASSERT_TRUE(scenario::driveToNextStop(run).stopped) << run.chainage();
-  ASSERT_GT(scenario::tapWhenUsable(run, "DoorOpenButton"), 0);
-  run.run(8);
-  ASSERT_GT(scenario::tapWhenUsable(run, "DoorCloseButton"), 0);
+  scenario::workStops(run, 3);
   ASSERT_TRUE(run.runUntil([&] { return run.usable("Throttle"); }, 30));
   EXPECT_EQ((std::vector<std::string>{"-G", "R-", "-G"}), seen);
   float signalAt = -1;
