@@ -205,4 +205,53 @@ TEST_F(MenuEdges, OnIosTheShareButtonOnlyPlaysTheClick) {
   EXPECT_FALSE(shown("ShareNotice"));
 }
 
+// Submitting a new name closes the name panel as its close button would: the back key on the
+// bare menu then asks to quit at once.
+TEST_F(MenuEdges, AfterANameChangeTheBackKeyOnTheBareMenuAsksToQuit) {
+  named();
+  game::CryptograpicEncryption::SetString(keys::kLBKey, "LBAch");
+  toMenu();
+  openSettings();
+  ASSERT_TRUE(tap("UserBtn"));
+  tap("DriverNameInput");
+  type("Tobin");
+  ASSERT_TRUE(tap("SubmitNameButton"));
+  ASSERT_FALSE(shown("DriverNamePanel"));
+  ASSERT_TRUE(tap("SettingsButtonHighlight"));
+  seconds(1);
+  holdBack(kFrame);
+  EXPECT_TRUE(shown("ExitPanel"));
+}
+
+// The name panel's words, as the menu starts without and with a saved name.
+TEST_F(MenuEdges, TheNamePanelSpeaksToAFirstDriverAndToAReturningOne) {
+  struct Case {
+    bool saved;
+    const char* title;
+    const char* hint;
+    const char* label;
+    const char* greeting;
+    const char* name;
+  };
+  constexpr Case kCases[] = {
+      {false, "Enter Name", "You can change Name anytime from Settings.",
+       "Your Name:", "Set Driver Name to get Started!!", "N/A"},
+      {true, "Change Name", "You can change Name anytime.",
+       "New Name:", "Hey! Ilse, Lets Get Started!!", "Ilse"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.title);
+    if (c.saved) named();
+    load("menu");
+    frames(1);
+    EXPECT_EQ(text("NamePanelTitle"), c.title);
+    EXPECT_EQ(text("NamePanelHint"), c.hint);
+    EXPECT_EQ(text("NameFieldLabel"), c.label);
+    EXPECT_EQ(text("Greeting"), c.greeting);
+    EXPECT_EQ(text("DriverName"), c.name);
+    EXPECT_EQ(button("NamePanelCloseButton").interactable, c.saved);
+    EXPECT_EQ(button("PlayButton").interactable, c.saved);
+  }
+}
+
 }  // namespace

@@ -28,8 +28,10 @@
 #include "game/progress/LoadingScreen.h"
 #include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
+#include "game/services/VexaAdvertisement.h"
 #include "game/speed/TriggerCol.h"
 #include "game/station/BabyFunny.h"
+#include "scenes/builders/HudNames.h"
 #include "scenes/builders/Names.h"
 #include "scenes/builders/Registry.h"
 #include "support/GameStatics.h"
@@ -182,6 +184,10 @@ TEST(Paused, TheDrivingControlsTakeNoTouchUntilTheResume) {
   ASSERT_NO_FATAL_FAILURE(afterTheShow(run));
   constexpr const char* kControls[] = {"Throttle", "StopButton", "HornButton", "CameraButton"};
   run.tap("PauseButton");
+  const std::string tip = text(run, "PauseTip");
+  EXPECT_NE(std::find(std::begin(scenes::texts::kTips), std::end(scenes::texts::kTips), tip),
+            std::end(scenes::texts::kTips))
+      << tip;
   for (const char* control : kControls) EXPECT_FALSE(run.usable(control)) << control;
   run.run(1);
   EXPECT_EQ(vm::Time::timeScale(), 0);
@@ -290,6 +296,46 @@ TEST(CameraViews, UndergroundViewThreeLooksBackWithoutFreeLookUntilTheNextPress)
   run.tap("CameraButton");
   EXPECT_EQ(views->i, 4);
   EXPECT_TRUE(look->enabled);
+}
+
+// Each scene with ads asks for the interstitial 0.1 s after it starts and for the rewarded
+// video 0.3 s after that.
+TEST(AdLoads, TheSceneAsksForTheInterstitialAtATenthOfASecondAndTheVideoAtFourTenths) {
+  LevelRun::Options options;
+  options.frame = 1.0f / 60;
+  LevelRun run(1, options);
+  run.run(1);
+  std::vector<std::pair<std::string, float>> loads;
+  for (const vm::AdRecord& r : run.engine.services().ads().history())
+    if (r.event == "load") loads.emplace_back(r.unitId, r.t);
+  ASSERT_EQ(loads.size(), 2u);
+  EXPECT_EQ(loads[0].first, "Interstitial_Android");
+  EXPECT_NEAR(loads[0].second, 0.1f, 1.5f / 60);
+  EXPECT_EQ(loads[1].first, "Rewarded_Android");
+  EXPECT_NEAR(loads[1].second, 0.4f, 1.5f / 60);
+}
+
+// The pause asks for its interstitial whether or not one is loaded; the service's refusal is
+// logged and the pause freezes all the same.
+TEST(AdLoads, APauseWithNoInterstitialLoadedStillAsksAndTheRefusalIsLogged) {
+  LevelRun::Options options;
+  options.beforeLoad = [](vm::Engine& e) {
+    e.services().ads().setAvailability(vm::AdAvailability::None);
+  };
+  LevelRun run(1, options);
+  ASSERT_NO_FATAL_FAILURE(afterTheShow(run));
+  ASSERT_FALSE(game::VexaAdvertisement::instance->IsReadyInterstitial());
+  vm::Debug::clear();
+  run.tap("PauseButton");
+  run.run(1);
+  EXPECT_EQ(shows(run), std::vector<std::string>{"Interstitial_Android"});
+  const std::vector<std::string> log = vm::Debug::lines();
+  EXPECT_NE(std::find(log.begin(), log.end(), "Ads Showing"), log.end());
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
+    return l.starts_with("Error showing Ad Unit Interstitial_Android: ");
+  }));
+  EXPECT_EQ(vm::Time::timeScale(), 0);
+  EXPECT_TRUE(run.find("PausePanel"));
 }
 
 }  // namespace
