@@ -28,12 +28,6 @@ class MenuEdges : public Flow {
     ASSERT_TRUE(tap("SettingsButton"));
     seconds(1);
   }
-  std::vector<bool> openLevels() const {
-    std::vector<bool> out;
-    for (const char* n : {"Level1Button", "Level2Button", "Level3Button", "Level4Button"})
-      out.push_back(button(n).interactable);
-    return out;
-  }
 };
 
 // Each panel a button opens goes at the back key's first frame; the quit confirmation follows
@@ -252,6 +246,19 @@ TEST_F(MenuEdges, TheNamePanelSpeaksToAFirstDriverAndToAReturningOne) {
     EXPECT_EQ(button("NamePanelCloseButton").interactable, c.saved);
     EXPECT_EQ(button("PlayButton").interactable, c.saved);
   }
+}
+
+// On the first visit of a launch the music waits a second behind the splash.
+TEST_F(MenuEdges, OnTheFirstVisitTheMusicWaitsASecond) {
+  load("menu");
+  frames(1);
+  const auto* music = obj("bgMusic")->getComponent<vm::AudioSource>();
+  EXPECT_TRUE(music->isDelayed());
+  seconds(0.9f);
+  EXPECT_TRUE(music->isDelayed());
+  seconds(0.2f);
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_FALSE(music->isDelayed());
 }
 
 }  // namespace

@@ -63,6 +63,15 @@ std::vector<std::string> shows(const LevelRun& run) {
   return out;
 }
 
+// A run whose ad service has nothing to show.
+LevelRun::Options noAds() {
+  LevelRun::Options o;
+  o.beforeLoad = [](vm::Engine& e) {
+    e.services().ads().setAvailability(vm::AdAvailability::None);
+  };
+  return o;
+}
+
 void afterTheShow(LevelRun& run) {
   ASSERT_TRUE(run.runUntil([&] { return run.usable("Throttle"); }, 30));
 }
@@ -125,11 +134,7 @@ TEST(FailureOffer, OfflineTheWatchButtonGivesWayToRetryOnBothPanels) {
 }
 
 TEST(EndPanels, OnTheGameOverPanelTheBackKeyLeadsToTheSelection) {
-  LevelRun::Options options;
-  options.beforeLoad = [](vm::Engine& e) {
-    e.services().ads().setAvailability(vm::AdAvailability::None);
-  };
-  LevelRun run(1, options);
+  LevelRun run(1, noAds());
   ASSERT_NO_FATAL_FAILURE(crashIntoTheFirstPlatform(run));
   ASSERT_TRUE(run.find("GameOverPanel"));
   backKey(run);
@@ -318,11 +323,7 @@ TEST(AdLoads, TheSceneAsksForTheInterstitialAtATenthOfASecondAndTheVideoAtFourTe
 // The pause asks for its interstitial whether or not one is loaded; the service's refusal is
 // logged and the pause freezes all the same.
 TEST(AdLoads, APauseWithNoInterstitialLoadedStillAsksAndTheRefusalIsLogged) {
-  LevelRun::Options options;
-  options.beforeLoad = [](vm::Engine& e) {
-    e.services().ads().setAvailability(vm::AdAvailability::None);
-  };
-  LevelRun run(1, options);
+  LevelRun run(1, noAds());
   ASSERT_NO_FATAL_FAILURE(afterTheShow(run));
   ASSERT_FALSE(game::VexaAdvertisement::instance->IsReadyInterstitial());
   vm::Debug::clear();
