@@ -261,4 +261,25 @@ TEST_F(MenuEdges, OnTheFirstVisitTheMusicWaitsASecond) {
   EXPECT_FALSE(music->isDelayed());
 }
 
+// The bar covers frame time x 8 of the way left each frame, out and back.
+TEST_F(MenuEdges, TheSettingsBarCoversEightTimesTheFrameTimeOfTheWayEachFrame) {
+  named();
+  toMenu();
+  const auto x = [this](const char* n) {
+    return vm::ui::screenPointOf(*obj(n)->getComponent<vm::RectTransform>()).x;
+  };
+  constexpr float kKeep = 1 - 8 * kFrame;
+  for (const auto& [button, to] : {std::pair{"SettingsButton", "SettingsBarOpenPos"},
+                                   std::pair{"SettingsButtonHighlight", "SettingsBarClosedPos"}}) {
+    SCOPED_TRACE(button);
+    const float gap = x(to) - x("SettingsBar");
+    ASSERT_GT(std::abs(gap), 50);
+    ASSERT_TRUE(tap(button));  // the click's frame takes the first step
+    EXPECT_NEAR(x(to) - x("SettingsBar"), gap * kKeep, 0.5f);
+    frames(1);
+    EXPECT_NEAR(x(to) - x("SettingsBar"), gap * kKeep * kKeep, 0.5f);
+    seconds(1.5f);
+  }
+}
+
 }  // namespace

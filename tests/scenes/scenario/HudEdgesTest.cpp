@@ -243,8 +243,8 @@ TEST(CameraViews, ThePressesVisitEveryViewAfterTheFirstInTurn) {
 
 // Under ground the press that reaches view 3 looks back along the train from the front, with
 // no free-look until the next press. Pressed on the way from the first underground station to
-// the next, once that station's volume is 10 s behind: until then the route controller, asked
-// every frame since the controls came back, hands the free-look back itself.
+// the next, once that station's volume is more than 7 s behind: until then the route
+// controller hands the free-look back every frame, as it brings the controls back.
 TEST(CameraViews, UndergroundViewThreeLooksBackWithoutFreeLookUntilTheNextPress) {
   LevelRun run(1, LevelRun::freeMode());
   game::BabyFunny::babyCount = 2;  // no child-and-toy event holds a stop up
@@ -262,7 +262,7 @@ TEST(CameraViews, UndergroundViewThreeLooksBackWithoutFreeLookUntilTheNextPress)
   ASSERT_LT(k + 1, run.line.stations.size());
   const scenes::lines::Station& next = run.line.stations[k + 1];
   ASSERT_TRUE(run.runUntil([&] { return run.usable("Throttle"); }, 30));
-  run.dragThrottle(0.1f);  // 10 km/h: 10 s past the volume is still short of the approach
+  run.dragThrottle(0.1f);  // 10 km/h: 8 s past the volume is still short of the approach
   // The lever held at one end across any switch point on the way.
   for (const scenes::lines::SwitchPoint& sw : run.line.switches) {
     if (sw.chainage < run.chainage() || sw.chainage > next.volumeChainage) continue;
@@ -272,7 +272,7 @@ TEST(CameraViews, UndergroundViewThreeLooksBackWithoutFreeLookUntilTheNextPress)
     run.releaseLever();
   }
   ASSERT_TRUE(run.runUntil([&] { return run.chainage() > next.volumeChainage; }, 120));
-  run.run(10.5f);
+  run.run(8);
   ASSERT_TRUE(MainGamePlay::isUnderground);
   ASSERT_LT(run.chainage(), next.limit5Chainage - 5);
 
