@@ -76,13 +76,6 @@ void afterTheShow(LevelRun& run) {
   ASSERT_TRUE(run.runUntil([&] { return run.usable("Throttle"); }, 30));
 }
 
-// From the scene start at 30 km/h into the first platform, its check volume above 5 km/h.
-void crashIntoTheFirstPlatform(LevelRun& run) {
-  ASSERT_NO_FATAL_FAILURE(afterTheShow(run));
-  run.dragThrottle(0.3f);
-  ASSERT_TRUE(run.runUntil([] { return MainGamePlay::Explode; }, 60)) << run.chainage();
-}
-
 void timeUpOnTheFirstLeg(LevelRun& run) {
   ASSERT_TRUE(run.runUntil([] { return game::cTimer::timeUpReward; }, 95));
 }
@@ -94,7 +87,7 @@ TEST(FailureOffer, NeitherTheBackKeyNorThePauseButtonPausesBehindIt) {
     const char* failure;
     void (*fail)(LevelRun&);
   };
-  constexpr Case kCases[] = {{"crash", crashIntoTheFirstPlatform},
+  constexpr Case kCases[] = {{"crash", scenario::runIntoTheNextPlatform},
                              {"time up", timeUpOnTheFirstLeg}};
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.failure);
@@ -117,7 +110,7 @@ TEST(FailureOffer, NeitherTheBackKeyNorThePauseButtonPausesBehindIt) {
 // in its place; the run stays stopped behind the offer.
 TEST(FailureOffer, OfflineTheWatchButtonGivesWayToRetryOnBothPanels) {
   LevelRun run(1);
-  ASSERT_NO_FATAL_FAILURE(crashIntoTheFirstPlatform(run));
+  ASSERT_NO_FATAL_FAILURE(scenario::runIntoTheNextPlatform(run));
   ASSERT_TRUE(run.find("SaveMePanel"));
   run.engine.services().platform().setReachabilityOverride(vm::NetworkReachability::NotReachable);
   run.tap("WatchVideoButton");
@@ -135,7 +128,7 @@ TEST(FailureOffer, OfflineTheWatchButtonGivesWayToRetryOnBothPanels) {
 
 TEST(EndPanels, OnTheGameOverPanelTheBackKeyLeadsToTheSelection) {
   LevelRun run(1, noAds());
-  ASSERT_NO_FATAL_FAILURE(crashIntoTheFirstPlatform(run));
+  ASSERT_NO_FATAL_FAILURE(scenario::runIntoTheNextPlatform(run));
   ASSERT_TRUE(run.find("GameOverPanel"));
   backKey(run);
   EXPECT_EQ(run.engine.scenes().activeSceneIndex(), 1);
