@@ -2,12 +2,16 @@
 // the extra minute after a watched video, and Free Mode.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "ProgressFixture.h"
+#include "app/headless/FailureRecords.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/math/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/AdService.h"
 #include "engine/services/Services.h"
@@ -110,8 +114,17 @@ TEST_F(TimerTest, TheClockShowsMinutesAndSecondsAndTheLargeCountdownOnlyInTheLas
     const char* clock;
     bool large;
   } cases[] = {
-      {90, "1:30", false},    {119.7f, "1:59", false}, {60, "1:00", false},  {59.5f, "0:59", false},
-      {30.2f, "0:30", false}, {30, "0:30", true},      {0.4f, "0:00", true},
+      {90, "1:30", false},
+      {119.7f, "1:59", false},
+      {60, "1:00", false},
+      {59.5f, "0:59", false},
+      // Minutes unpadded, seconds two digits, halves away from zero.
+      {65, "1:05", false},
+      {9, "0:09", true},
+      {9.5f, "0:10", true},
+      {30.2f, "0:30", false},
+      {30, "0:30", true},
+      {0.4f, "0:00", true},
   };
   freeze();
   for (const Case& c : cases) {
@@ -151,6 +164,10 @@ TEST_F(TimerTest, RunningOutFreezesTheGameOnceAndTheClockStopsWriting) {
   run(1);
   EXPECT_EQ(timer->TimerText->text, "mark");  // the display routine has ended
   EXPECT_EQ(MainGamePlay::rewardCounter, 1);
+  EXPECT_EQ(timer->minutes, 0);
+  EXPECT_EQ(timer->seconds, 0);
+  const std::vector<app::TimerAtStop> noStops;
+  EXPECT_EQ(app::timerJson(engine->events(), noStops)["time_ups"].size(), 1u) << "TimeUP ran once";
 }
 
 TEST_F(TimerTest, TheTimeUpOffersAVideoOnlyWhenOneIsLoadedAndContinuesAreLeft) {
@@ -213,6 +230,7 @@ TEST_F(TimerTest, AWatchedVideoGivesAMinuteOnceAndTheSecondOneLeavesForTheSelect
   service.setVideoSeconds(0.1f);
   const size_t requests = service.history().size();
   ads->OnAdFinished();
+  EXPECT_FALSE(game::SplineInterpolator::isLerpZero);
   EXPECT_EQ(service.history()[requests].event, "show");
   EXPECT_EQ(service.history()[requests].unitId, "Interstitial_Android");
   step();
@@ -244,6 +262,57 @@ TEST_F(TimerTest, FreeModeNeverCounts) {
   EXPECT_EQ(vm::Time::timeScale(), 1);
   EXPECT_EQ(timer->TimerText->text, "--:--");
   EXPECT_FALSE(countdownShown());
+}
+
+// For the five seconds after a granted minute a leg that runs out freezes nothing and
+// offers nothing; the clock only stops.
+TEST_F(TimerTest, RightAfterTheGrantedMinuteARunOutLegIsIgnored) {
+  build();
+  vexa->isReady = true;
+  timeUp();
+  ads->OnAdFinished();
+  ASSERT_TRUE(timer->timeAdded);
+  timer->SaveMe->setActive(false);
+  timer->startTimer(0.5f);
+  run(1);
+  EXPECT_TRUE(timer->stop);
+  EXPECT_FALSE(cTimer::timeUpReward);
+  EXPECT_EQ(vm::Time::timeScale(), 1);
+  EXPECT_FALSE(timer->TU->activeSelf());
+  EXPECT_FALSE(timer->SaveMe->activeSelf());
+  EXPECT_TRUE(timer->sliderA->interactable);
+  EXPECT_EQ(MainGamePlay::rewardCounter, 1);
+  run(5);
+  EXPECT_FALSE(timer->timeAdded);
+  EXPECT_FALSE(timer->isRewardVideoAvailable);
+}
+
+// With two time-up clips the one drawn is the one stored, so the extra minute stops that one.
+TEST_F(TimerTest, TheExtraMinuteStopsTheTimeUpClipThatWasDrawn) {
+  for (int drawn : {0, 1}) {
+    SCOPED_TRACE(drawn);
+    build();
+    auto& other = engine->world().create("timeUp1").addComponent<vm::AudioSource>();
+    other.clip = vm::AudioClip::make("timeUp1", 3.0f);
+    sounds->TimeupSounds.push_back(&other);
+    vexa->isReady = true;
+    for (std::uint64_t seed = 1;; ++seed) {
+      vm::Random::seed(seed);
+      if (vm::Random::range(0, 2) == drawn) {
+        vm::Random::seed(seed);
+        break;
+      }
+    }
+    timeUp();
+    ASSERT_EQ(drawn, game::SoundController::TimeupIndex);
+    const auto clip = [&](int i) { return sounds->TimeupSounds[static_cast<size_t>(i)]; };
+    EXPECT_TRUE(clip(drawn)->isPlaying());
+    EXPECT_FALSE(clip(1 - drawn)->isPlaying());
+    ads->OnAdFinished();
+    EXPECT_FALSE(clip(drawn)->isPlaying());
+    engine.reset();
+    vmtest::resetGameStatics();
+  }
 }
 
 }  // namespace
