@@ -21,6 +21,12 @@ inline std::string windowSanitizerEnv() {
   return "ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 ";
 }
 
+// Real seconds a screenshot run draws between its fast-forward and its shot. A screenshot run
+// draws unthrottled, so every drawn frame costs a core for nothing the picture shows; this still
+// draws two frames at the least (the first one's clock step is next to nothing), so that the
+// canvas has the depths of a frame drawn before the shot.
+inline constexpr double kDrawnBeforeShot = 0.05;
+
 // ":N" of the shared display while its server runs, or empty.
 inline std::string sharedDisplay() {
 #ifdef VELDMARK_TEST_DISPLAY_DIR

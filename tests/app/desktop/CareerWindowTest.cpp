@@ -57,7 +57,7 @@ class CareerWindow : public ::testing::Test {
     std::string args = " --width 1280 --height 720 --ads none --autopilot --data-dir " +
                        (dir_ / "data").string() + " --input " + (dir_ / "launch.run").string() +
                        " --fast-forward " + std::to_string(seconds) + " --screenshot-after " +
-                       std::to_string(seconds + 0.2) + " --screenshot " +
+                       std::to_string(seconds + vmtest::kDrawnBeforeShot) + " --screenshot " +
                        (dir_ / "end.png").string();
     for (const auto& [at, name] : shots)
       args += " --snapshot " + std::to_string(at) + ":" + (dir_ / (name + ".png")).string();
