@@ -1,5 +1,7 @@
 #include "scenes/builders/MenuWiring.h"
 
+#include "engine/platform/Platform.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/frontend/MainMenu.h"
@@ -82,6 +84,11 @@ void wireMenu(vm::World& w) {
   f.onClick(kShareIosButton, [sr] { sr->OniOSTextSharingClick(); });
   f.onClick(kRateButton, [sr] { sr->RateUs(); });
   f.onClick(kMoreGamesButton, [sr] { sr->MoreGames(); });
+  // On iOS the bar offers the iOS share button in the same place.
+  if (vm::Application::platform() == vm::RuntimePlatform::IPhonePlayer) {
+    if (vm::GameObject* b = f.obj(kShareButton)) b->setActive(false);
+    if (vm::GameObject* b = f.obj(kShareIosButton)) b->setActive(true);
+  }
 
   fields(f, m);
   // The board closes itself before the menu hears of it.
