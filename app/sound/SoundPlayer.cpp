@@ -20,6 +20,11 @@ namespace {
 constexpr int kFirstChannels = 16;  // grown when a scene plays more at once
 // Shorter overruns of a delayed start are not worth a partial chunk.
 constexpr float kMinOffset = 0.002f;
+// Every clip peaks near full scale, and the mixer adds channels with a hard clamp: a scene's
+// usual overlaps (the countdown beep and the whoosh over both ambience loops, a click over the
+// menu music) would clip. All channels are scaled alike, so the engine's volumes keep their
+// proportions.
+constexpr float kHeadroom = 0.5f;
 }  // namespace
 
 SoundPlayer::SoundPlayer(vm::Engine& engine, const std::filesystem::path& assetsDir,
@@ -100,7 +105,8 @@ int SoundPlayer::freeChannel() {
 
 void SoundPlayer::level(const vm::AudioSource& source, const Voice& v) const {
   const float volume = engine_.audio().effectiveVolume(source) * v.volumeScale;
-  const int mixVolume = static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * 128));
+  const int mixVolume =
+      static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * kHeadroom * MIX_MAX_VOLUME));
   Mix_Volume(v.channel, mixVolume);
 }
 

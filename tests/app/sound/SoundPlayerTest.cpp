@@ -1,6 +1,8 @@
 // The desktop sound player against what the mixer really writes (SDL's disk driver).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -237,6 +239,55 @@ TEST_F(SoundPlayerTest, AClipStartedInTheFrameItsSourceGoesPlaysOutAnOlderOneSto
   // The horn (1.8 s long) is cut where its object went.
   EXPECT_EQ(rms(capture.samples(), rate(), onsets[1] + 0.6 + 2 * buffer, 2.5), 0.0);
   EXPECT_EQ(player->voiceCount(), 0);
+}
+
+// The float capture does not clamp, so its peak is what an integer device (the desktop's)
+// would have had to clip. The loudest overlaps of play: the opening show's last countdown step
+// (beep and whoosh together) over both ambience loops, and menu clicks over the music.
+TEST_F(SoundPlayerTest, TheLoudestOverlapsOfPlayStayBelowFullScale) {
+  struct Layer {
+    const char* clip;
+    float volume;
+    bool loop;
+    float at;  // game time of its start
+  };
+  struct Case {
+    const char* what;
+    std::vector<Layer> layers;
+    float seconds;
+  };
+  std::vector<Layer> clicks = {{"bgMusic", 1, true, 0.1f}};
+  for (int i = 0; i < 8; ++i) clicks.push_back({"click", 1, false, 0.3f + 0.37f * i});
+  const Case cases[] = {
+      {"countdown over the loops",
+       {{"trainAmbience", 0.4f, true, 0.1f},
+        {"stationAmb", 0.2f, true, 0.1f},
+        {"countdownBeep", 1, false, 0.5f},
+        {"whoosh", 1, false, 0.5f}},
+       1.5f},
+      {"clicks over the menu music", clicks, 3.4f},
+  };
+  for (const Case& c : cases) {
+    std::vector<vm::AudioSource*> sources;
+    for (const Layer& l : c.layers) {
+      sources.push_back(&source(l.clip));
+      sources.back()->volume = l.volume;
+      sources.back()->loop = l.loop;
+    }
+    const size_t from = capture.samples().size();
+    const float start = static_cast<float>(e.time().time);
+    run(c.seconds, [&](float t) {
+      for (size_t i = 0; i < sources.size(); ++i)
+        if (reached(t, start + c.layers[i].at)) sources[i]->play();
+    });
+    float peak = 0;
+    for (size_t i = from; i < capture.samples().size(); ++i)
+      peak = std::max(peak, std::abs(capture.samples()[i]));
+    EXPECT_LT(peak, 1.0f) << c.what;
+    EXPECT_GT(peak, 0.25f) << c.what << ": still clearly heard";
+    for (vm::AudioSource* s : sources) e.world().destroy(s->gameObject());
+    run(0.1f);
+  }
 }
 
 TEST_F(SoundPlayerTest, ABadClipIsLoggedOnceAndStaysSilentWhileOthersPlay) {
