@@ -13,6 +13,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/services/AdService.h"
+#include "engine/services/Services.h"
 
 namespace app {
 
@@ -142,6 +144,11 @@ void SoundPlayer::start(vm::AudioSource& source, const vm::AudioClip& clip, floa
 }
 
 void SoundPlayer::suspend(bool on) {
+  focusHeld_ = on;
+  hold(focusHeld_ || adHeld_);
+}
+
+void SoundPlayer::hold(bool on) {
   if (on == suspended_) return;
   suspended_ = on;
   if (!open_) return;
@@ -231,6 +238,8 @@ void SoundPlayer::adoptPlaying(const vm::World& world) {
 
 void SoundPlayer::update() {
   if (!open_) return;
+  adHeld_ = engine_.services().ads().showing().has_value();
+  hold(focusHeld_ || adHeld_);
   for (Voice& v : ringing_)
     if (!v.waiting && !Mix_Playing(v.channel)) release(v);
   std::erase_if(ringing_, [](const Voice& v) { return v.channel < 0; });

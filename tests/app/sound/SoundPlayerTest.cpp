@@ -20,6 +20,8 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/services/AdService.h"
+#include "engine/services/Services.h"
 
 using soundtest::DiskAudioCapture;
 using soundtest::findOnsets;
@@ -185,6 +187,37 @@ TEST_F(SoundPlayerTest, WhileSuspendedNothingSoundsAndWhatStartedWaitsForTheResu
   const auto onsets = findOnsets(capture.samples(), rate());
   ASSERT_EQ(onsets.size(), 2u);
   EXPECT_NEAR(onsets[1] - onsets[0], 1.3, capture.bufferSeconds());
+}
+
+// A full-screen video ad puts the game behind it, as a phone's ad does: the time-up panel's
+// loops (which go on while the game stands still) are held while the video is up and go on
+// once it closes.
+TEST_F(SoundPlayerTest, AVideoAdOnScreenHoldsEverySoundUntilItCloses) {
+  vm::AudioSource& loop = source("trainAmbience");
+  loop.loop = true;
+  vm::AdService& ads = e.services().ads();
+  ads.setVideoSeconds(100);
+  ads.initialize("game", true, nullptr);
+  ads.load("video", nullptr);
+  run(1.0f, [&](float t) {
+    if (reached(t, 0.1f)) loop.play();
+  });
+  ASSERT_TRUE(ads.isLoaded("video"));
+  const size_t shown = capture.samples().size();
+  ads.show("video", nullptr);
+  run(1.0f);
+  ASSERT_TRUE(ads.showing());
+  const size_t closed = capture.samples().size();
+  ads.finishShow(vm::ShowCompletionState::COMPLETED);
+  run(1.0f);
+
+  const double buffer = capture.bufferSeconds();
+  const auto at = [&](size_t sample) { return static_cast<double>(sample) / rate(); };
+  EXPECT_GT(rms(capture.samples(), rate(), at(shown) - 0.5, at(shown)), 0.02) << "before";
+  EXPECT_EQ(rms(capture.samples(), rate(), at(shown) + 2 * buffer, at(closed)), 0.0) << "under";
+  EXPECT_GT(rms(capture.samples(), rate(), at(closed) + 2 * buffer, at(closed) + 0.9), 0.02)
+      << "after";
+  EXPECT_FALSE(player->suspended());
 }
 
 // The window opens the player after its first frame: what the scene already plays is heard
