@@ -1,4 +1,5 @@
 // The desktop sound player against what the mixer really writes (SDL's disk driver).
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -321,6 +322,40 @@ TEST_F(SoundPlayerTest, TheLoudestOverlapsOfPlayStayBelowFullScale) {
     for (vm::AudioSource* s : sources) e.world().destroy(s->gameObject());
     run(0.1f);
   }
+}
+
+// A long level starts and stops the same few sources thousands of times: restarts, stops,
+// delayed starts called off, objects destroyed while they play. The mixer's channels stay as
+// many as sound at once.
+TEST_F(SoundPlayerTest, StartsAndStopsWithoutEndKeepTheVoicesBounded) {
+  vm::AudioSource& ambience = source("trainAmbience");
+  ambience.loop = true;
+  vm::AudioSource& door = source("door");
+  vm::AudioSource& station = source("brellow");
+  vm::AudioSource* horn = &source("horn");
+  horn->loop = true;
+  int most = 0;
+  int frame = 0;
+  run(12.0f, [&](float) {
+    ++frame;
+    if (frame % 3 == 0) ambience.play();  // a loop restarted while it plays
+    if (frame % 5 == 0) door.play();
+    if (frame % 5 == 2) door.stop();
+    if (frame % 7 == 0) station.playDelayed(0.05f);
+    if (frame % 7 == 1) station.stop();  // before its start
+    if (frame % 11 == 0) horn->play();
+    if (frame % 11 == 4) {
+      e.world().destroy(horn->gameObject());
+      horn = &source("horn");
+      horn->loop = true;
+    }
+    most = std::max(most, player->voiceCount());
+  });
+  EXPECT_LE(most, 4);
+  for (vm::AudioSource* s : {&ambience, &door, &station, horn}) s->stop();
+  run(0.2f);
+  EXPECT_EQ(player->voiceCount(), 0) << "no loop left running";
+  EXPECT_EQ(Mix_AllocateChannels(-1), 16) << "no channel kept by a voice gone quiet";
 }
 
 TEST_F(SoundPlayerTest, ABadClipIsLoggedOnceAndStaysSilentWhileOthersPlay) {
