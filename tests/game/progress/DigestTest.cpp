@@ -256,3 +256,38 @@ TEST_F(CorruptStoreTest, ProgressSurvivesARestart) {
 }
 
 }  // namespace
+
+namespace {
+
+// Written until a digest's first byte is below 0x10: it keeps its 32 digits and reads back.
+TEST_F(DigestTest, AStoredDigestWithALeadingZeroKeepsItsLength) {
+  int value = 0;
+  for (; value < 500; ++value) {
+    CryptograpicEncryption::SetInt("Lead", value);
+    if (PlayerPrefs::getString("Lead_encryption_check").starts_with('0')) break;
+  }
+  ASSERT_LT(value, 500) << "no digest with a small first byte";
+  EXPECT_EQ(PlayerPrefs::getString("Lead_encryption_check").size(), 32u);
+  EXPECT_EQ(CryptograpicEncryption::GetInt("Lead", -1), value);
+}
+
+// Reads that fail say nothing and change nothing: the entries stay as found until the next
+// write of that key.
+TEST_F(DigestTest, AFailedCheckLogsNothingAndLeavesTheEntriesAsTheyAre) {
+  CryptograpicEncryption::SetInt("ScorePurpleKey", 1200);
+  PlayerPrefs::setInt("ScorePurpleKey", 1300);
+  const std::string digest = PlayerPrefs::getString("ScorePurpleKey_encryption_check");
+  const int index = PlayerPrefs::getInt("ScorePurpleKey_used_key");
+  vm::Debug::clear();
+  EXPECT_EQ(CryptograpicEncryption::GetInt("ScorePurpleKey"), 0);
+  EXPECT_EQ(CryptograpicEncryption::GetString("ScorePurpleKey", "d"), "d");
+  EXPECT_EQ(CryptograpicEncryption::GetFloat("ScorePurpleKey", 2.0f), 2.0f);
+  EXPECT_EQ(CryptograpicEncryption::GetInt("NeverWritten", 4), 4);
+  EXPECT_TRUE(vm::Debug::lines().empty());
+  EXPECT_EQ(PlayerPrefs::getInt("ScorePurpleKey"), 1300);
+  EXPECT_EQ(PlayerPrefs::getString("ScorePurpleKey_encryption_check"), digest);
+  EXPECT_EQ(PlayerPrefs::getInt("ScorePurpleKey_used_key"), index);
+  EXPECT_FALSE(PlayerPrefs::hasKey("NeverWritten"));
+}
+
+}  // namespace

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "ProgressFixture.h"
+#include "app/headless/FailureRecords.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneManager.h"
@@ -110,8 +112,17 @@ TEST_F(TimerTest, TheClockShowsMinutesAndSecondsAndTheLargeCountdownOnlyInTheLas
     const char* clock;
     bool large;
   } cases[] = {
-      {90, "1:30", false},    {119.7f, "1:59", false}, {60, "1:00", false},  {59.5f, "0:59", false},
-      {30.2f, "0:30", false}, {30, "0:30", true},      {0.4f, "0:00", true},
+      {90, "1:30", false},
+      {119.7f, "1:59", false},
+      {60, "1:00", false},
+      {59.5f, "0:59", false},
+      // Minutes unpadded, seconds two digits, halves away from zero.
+      {65, "1:05", false},
+      {9, "0:09", true},
+      {9.5f, "0:10", true},
+      {30.2f, "0:30", false},
+      {30, "0:30", true},
+      {0.4f, "0:00", true},
   };
   freeze();
   for (const Case& c : cases) {
@@ -151,6 +162,10 @@ TEST_F(TimerTest, RunningOutFreezesTheGameOnceAndTheClockStopsWriting) {
   run(1);
   EXPECT_EQ(timer->TimerText->text, "mark");  // the display routine has ended
   EXPECT_EQ(MainGamePlay::rewardCounter, 1);
+  EXPECT_EQ(timer->minutes, 0);
+  EXPECT_EQ(timer->seconds, 0);
+  const std::vector<app::TimerAtStop> noStops;
+  EXPECT_EQ(app::timerJson(engine->events(), noStops)["time_ups"].size(), 1u) << "TimeUP ran once";
 }
 
 TEST_F(TimerTest, TheTimeUpOffersAVideoOnlyWhenOneIsLoadedAndContinuesAreLeft) {
@@ -213,6 +228,7 @@ TEST_F(TimerTest, AWatchedVideoGivesAMinuteOnceAndTheSecondOneLeavesForTheSelect
   service.setVideoSeconds(0.1f);
   const size_t requests = service.history().size();
   ads->OnAdFinished();
+  EXPECT_FALSE(game::SplineInterpolator::isLerpZero);
   EXPECT_EQ(service.history()[requests].event, "show");
   EXPECT_EQ(service.history()[requests].unitId, "Interstitial_Android");
   step();
@@ -244,6 +260,29 @@ TEST_F(TimerTest, FreeModeNeverCounts) {
   EXPECT_EQ(vm::Time::timeScale(), 1);
   EXPECT_EQ(timer->TimerText->text, "--:--");
   EXPECT_FALSE(countdownShown());
+}
+
+// For the five seconds after a granted minute a leg that runs out freezes nothing and
+// offers nothing; the clock only stops.
+TEST_F(TimerTest, RightAfterTheGrantedMinuteARunOutLegIsIgnored) {
+  build();
+  vexa->isReady = true;
+  timeUp();
+  ads->OnAdFinished();
+  ASSERT_TRUE(timer->timeAdded);
+  timer->SaveMe->setActive(false);
+  timer->startTimer(0.5f);
+  run(1);
+  EXPECT_TRUE(timer->stop);
+  EXPECT_FALSE(cTimer::timeUpReward);
+  EXPECT_EQ(vm::Time::timeScale(), 1);
+  EXPECT_FALSE(timer->TU->activeSelf());
+  EXPECT_FALSE(timer->SaveMe->activeSelf());
+  EXPECT_TRUE(timer->sliderA->interactable);
+  EXPECT_EQ(MainGamePlay::rewardCounter, 1);
+  run(5);
+  EXPECT_FALSE(timer->timeAdded);
+  EXPECT_FALSE(timer->isRewardVideoAvailable);
 }
 
 }  // namespace

@@ -280,4 +280,18 @@ TEST(LevelEnd, TheInterstitialComesHalfAGameSecondAfterThePanel) {
   }
 }
 
+// The last-station panel, up since the last stop, goes with the Purple line up's completion
+// only; the other lines leave it to the doors' close.
+TEST(LevelEnd, OnlyThePurpleLineUpTakesTheLastStationPanelDown) {
+  for (int level = 1; level <= 4; ++level) {
+    SCOPED_TRACE(level);
+    Panels p;
+    RouteScene s(withPanels(p, true));
+    vm::GameObject* ends[] = {p.l1End, p.l2End, p.l3End, p.l4End};
+    s.lastStationPanel->setActive(true);
+    s.route->onTriggerEnter(*ends[level - 1]);
+    EXPECT_EQ(level != 1, s.lastStationPanel->activeSelf());
+  }
+}
+
 }  // namespace

@@ -381,4 +381,38 @@ TEST_F(SpeedLimitTest, TheHudControlsHideTheHintAndTheHighlight) {
   EXPECT_FALSE(limits->StopBtnBlink->activeSelf());
 }
 
+// The stop-button highlight goes at a stop marker and at the platform check above 5 km/h as the
+// volume is entered, and in any frame at 5 km/h or less; otherwise it stays as it was.
+TEST_F(SpeedLimitTest, TheHighlightGoesAtTheMarkersAtAFastPlatformCheckAndAtWalkingPace) {
+  EXPECT_EQ(limits->speedLimit->text, "60");  // the sign as the component was created
+  EXPECT_EQ(limits->speedLimit->color, vm::Color::green());
+  struct Case {
+    const char* tag;  // nullptr: a frame with no volume
+    int readout;
+    bool stays;
+  };
+  for (const Case& c :
+       {Case{"EndPointSVR", 40, false}, Case{"EndPointSVRUnder", 40, false},
+        Case{"Exploded", 6, false}, Case{"Exploded", 5, true}, Case{"SpeedLimit30End", 6, true},
+        Case{nullptr, 6, true}, Case{nullptr, 5, false}, Case{nullptr, 0, false}}) {
+    SCOPED_TRACE(testing::Message() << (c.tag ? c.tag : "frame") << " at " << c.readout);
+    limits->StopBtnBlink->setActive(true);
+    at(c.readout);
+    if (c.tag)
+      enter(c.tag);
+    else
+      step();
+    EXPECT_EQ(c.stays, limits->StopBtnBlink->activeSelf());
+  }
+}
+
+// The work stretch's top of 0.3 takes a throttle that was pushed further down to it at once.
+TEST_F(SpeedLimitTest, TheWorkStretchBringsAHigherThrottleDownToItsTop) {
+  limits->slider->setValue(0.8f);
+  enter("SpeedLimit15");
+  EXPECT_FLOAT_EQ(limits->slider->value(), 0.3f);
+  limits->slider->setValue(1);
+  EXPECT_FLOAT_EQ(limits->slider->value(), 0.3f);
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Drive.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include "engine/math/Random.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/route/MainGamePlay.h"
 #include "game/track/GameManagerAD.h"
 #include "scenes/builders/HudNames.h"
 #include "scenes/builders/Names.h"
@@ -247,6 +250,39 @@ double tapWhenUsable(LevelRun& run, const std::string& button, float budgetSecon
   if (!run.runUntil([&] { return run.usable(button); }, budgetSeconds)) return -1;
   run.tap(button);
   return run.gameTime();
+}
+
+void runIntoTheNextPlatform(LevelRun& run) {
+  constexpr float kCrashThrottle = 0.3f;  // 30 km/h into the platform's check
+  ASSERT_TRUE(run.runUntil([&] { return run.usable(scenes::names::kThrottle); }, 30));
+  run.dragThrottle(kCrashThrottle);
+  const std::vector<LeverWindow> windows = leverWindowsOf(run.line);
+  const bool crashed = run.runUntil(
+      [&] {
+        const float x = run.chainage();
+        const bool inWindow =
+            std::any_of(windows.begin(), windows.end(),
+                        [&](const LeverWindow& w) { return x >= w.from && x <= w.to; });
+        if (!run.leverHeld() && run.usable(scenes::hud::kWorkZoneHint))
+          run.tap(scenes::hud::kWorkZoneHint);
+        else if (inWindow && !run.leverHeld())
+          run.holdLever(1);
+        else if (!inWindow && run.leverHeld())
+          run.releaseLever();
+        return game::MainGamePlay::Explode;
+      },
+      120);
+  run.releaseLever();
+  ASSERT_TRUE(crashed) << "never crashed; at " << run.chainage();
+}
+
+void workStops(LevelRun& run, int stops) {
+  for (int k = 0; k < stops; ++k) {
+    ASSERT_TRUE(driveToNextStop(run).stopped) << "stop " << k << " at " << run.chainage();
+    ASSERT_GT(tapWhenUsable(run, "DoorOpenButton"), 0);
+    run.run(8);
+    ASSERT_GT(tapWhenUsable(run, "DoorCloseButton"), 0);
+  }
 }
 
 }  // namespace scenario

@@ -32,6 +32,14 @@ DriveResult driveToNextStop(LevelRun& run, float budgetSeconds = 150,
 // game time of the frame the tap lands in; a negative time if it never became usable.
 double tapWhenUsable(LevelRun& run, const std::string& button, float budgetSeconds = 30);
 
+// On at 30 km/h from where the train stands into the next platform's check, which crashes it:
+// the lever held across every switch point and work site on the way, the work-zone hint closed.
+void runIntoTheNextPlatform(LevelRun& run);
+
+// Works the next `stops` stations as a player does: drives to each stop, opens the doors when
+// offered, waits 8 s and taps the door-close button once it is offered.
+void workStops(LevelRun& run, int stops);
+
 // Forces the child-and-toy draw of the named stations (1 to 8): while the train closes in on
 // each one's volume, the game's generator is seeded so that its next draw from 1 to 8 is the
 // one given. The station reset draws first when the volume is entered.

@@ -11,6 +11,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioManagerSt.h"
@@ -107,6 +108,12 @@ vm::GameObject* LevelRun::find(const std::string& name) const {
 
 vm::GameObject* LevelRun::findAny(const std::string& name) const {
   return names_.findAny(name);
+}
+
+std::string LevelRun::text(const std::string& name) const {
+  vm::GameObject* o = findAny(name);
+  auto* t = o ? o->getComponent<vm::Text>() : nullptr;
+  return t ? t->text : "<no label " + name + ">";
 }
 
 // Round-trips the float.

@@ -70,6 +70,8 @@ class LevelRun {
 
   vm::GameObject* find(const std::string& name) const;  // active objects only
   vm::GameObject* findAny(const std::string& name) const;
+  // The text of the named label, shown or not; "<no label NAME>" when there is none.
+  std::string text(const std::string& name) const;
   // The rig's place along the line's own track, metres.
   float chainage() const;
   double gameTime() const { return engine.time().time; }

@@ -110,12 +110,7 @@ TEST(CrashAtAPlatform, TheFourthFailureOfARunSaysGameOverWithAVideoReady) {
 
 // Through the first two stops as a player makes them, to the leg with the works.
 void toTheWorksLeg(LevelRun& run) {
-  for (int k = 0; k < 2; ++k) {
-    ASSERT_TRUE(scenario::driveToNextStop(run).stopped);
-    ASSERT_GT(scenario::tapWhenUsable(run, "DoorOpenButton"), 0);
-    run.run(8);
-    ASSERT_GT(scenario::tapWhenUsable(run, "DoorCloseButton"), 0);
-  }
+  scenario::workStops(run, 2);
 }
 
 // The clips the cut-scene train plays, in order.
@@ -209,6 +204,36 @@ TEST(MissedSwitch, OnEveryLineTheTrainSlidesToItsOwnDeadEndAndDerails) {
       EXPECT_EQ(0, MainGamePlay::rewardCounter) << "a derailment, not a crash";
     }
   }
+}
+
+// Below ground the same: the first underground platform run into, the video watched, and the
+// train drives past it (its stop down, the camera on its tunnel pose) to stop at the next.
+TEST(CrashAtAPlatform, BelowGroundAWatchedVideoResumesPastTheCrashedStation) {
+  LevelRun run(1, LevelRun::freeMode());
+  size_t firstBelow = 0;
+  while (!run.line.stations[firstBelow].underground) ++firstBelow;
+  scenario::workStops(run, static_cast<int>(firstBelow));
+  ASSERT_NO_FATAL_FAILURE(scenario::runIntoTheNextPlatform(run));
+  ASSERT_TRUE(MainGamePlay::isUnderground);
+  EXPECT_EQ(1, MainGamePlay::rewardCounter);
+  ASSERT_TRUE(shown(run, "SaveMePanel"));
+  run.tap("WatchVideoButton");
+  ASSERT_TRUE(run.runUntil([] { return !MainGamePlay::explodedReward; }, 60));
+
+  MainGamePlay& route = *run.findAny("TrainCamera")->getComponent<MainGamePlay>();
+  EXPECT_FALSE(shown(run, "EndPointSVRUnder")) << "the crashed station's stop stays down";
+  EXPECT_NEAR(0,
+              vm::math::distance(run.findAny("CamPos3")->transform().position(),
+                                 route.cam->transform().position()),
+              1e-3f);
+  const float crashedStop = run.line.stations[firstBelow].stopChainage;
+  run.dragThrottle(0.2f);
+  ASSERT_TRUE(run.runUntil([&] { return run.chainage() > crashedStop + 10; }, 60));
+  ASSERT_TRUE(scenario::driveToNextStop(run).stopped) << run.chainage();
+  const auto stops = app::stopRecords(run.engine.events());
+  EXPECT_EQ(run.line.stations[firstBelow + 1].name, stops.back().station);
+  EXPECT_EQ(firstBelow + 1, stops.size()) << "no stop at the crashed station";
+  EXPECT_TRUE(run.engine.missing().names().empty());
 }
 
 }  // namespace
