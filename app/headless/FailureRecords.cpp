@@ -112,8 +112,9 @@ Json resultJson(const vm::EventList& events) {
     return std::count_if(events.events().begin(), events.events().end(),
                          [kind](const vm::Announcement& e) { return is(e, kind); });
   };
+  // A crash at a platform counts toward the run's failures as a time-up or a burn does.
   return {{"state", state},
-          {"failures", count(RunEvent::Failure)},
+          {"failures", count(RunEvent::Failure) + count(RunEvent::Crashed)},
           {"continued", count(RunEvent::Continued)}};
 }
 

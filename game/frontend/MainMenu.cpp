@@ -257,6 +257,9 @@ void MainMenu::DriverNameSet(vm::InputField* userField) {
   }
   setText(DN, text);
   show(user, false);
+  // The panel is closed by its button here as much as by its close button: without this a
+  // name changed from Settings left the back key on the bare menu unable to ask to quit.
+  isButtonExit = false;
   showBoardOnFirstName();
 }
 

@@ -1,10 +1,14 @@
 #include "scenes/builders/MenuWiring.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/frontend/MainMenu.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/ShareAndRate.h"
+#include "game/services/VideoAds.h"
 #include "scenes/builders/BadgeWiring.h"
 #include "scenes/builders/Finder.h"
 #include "scenes/builders/HudNames.h"
@@ -62,7 +66,14 @@ void buttons(const Finder& f, game::MainMenu* m) {
   f.onClick(kSubmitName, [m, field] { m->DriverNameSet(field); });
   if (field) field->onSubmit.addListener([m](const std::string&) { m->submitFromField(); });
   f.onClick(badges::kCloseButton, [m] { m->closeLBE(); });
-  f.onClick(kExitYes, [m] { m->ExitGame(); });
+  // Quitting is a natural break for an interstitial: with one loaded the ad service shows it
+  // and quits a moment later, as it does for every other quit.
+  game::VideoAds* ads = f.get<game::VideoAds>(panels::kVideoAdsObj);
+  f.onClick(kExitYes, [m, ads] {
+    if (!ads) return m->ExitGame();
+    if (m->click) m->click->play();
+    ads->ExitGame();
+  });
   f.onClick(kExitNo, [m] { m->NoExitGame(); });
 }
 
@@ -82,6 +93,11 @@ void wireMenu(vm::World& w) {
   f.onClick(kShareIosButton, [sr] { sr->OniOSTextSharingClick(); });
   f.onClick(kRateButton, [sr] { sr->RateUs(); });
   f.onClick(kMoreGamesButton, [sr] { sr->MoreGames(); });
+  // On iOS the bar offers the iOS share button in the same place.
+  if (vm::Application::platform() == vm::RuntimePlatform::IPhonePlayer) {
+    if (vm::GameObject* b = f.obj(kShareButton)) b->setActive(false);
+    if (vm::GameObject* b = f.obj(kShareIosButton)) b->setActive(true);
+  }
 
   fields(f, m);
   // The board closes itself before the menu hears of it.

@@ -15,7 +15,8 @@ struct RateCase {
 
 TEST(FrameCounter, ShowsTheFramesOfEachReadingOverTheRealSecondsTheyTook) {
   // Frames longer than the game clock's clamp count with their whole time: 2 a second is 2 fps.
-  constexpr RateCase kCases[] = {{1.0f / 60, 60}, {1.0f / 30, 30}, {0.5f, 2}, {1.0f, 1}};
+  // Two-second frames read 0.5 fps, which rounds to the even neighbour.
+  constexpr RateCase kCases[] = {{1.0f / 60, 60}, {1.0f / 30, 30}, {0.5f, 2}, {1.0f, 1}, {2.0f, 0}};
   for (const RateCase& c : kCases) {
     SCOPED_TRACE(c.fps);
     vm::Engine engine;

@@ -2,6 +2,7 @@
 // the extra minute after a watched video, and Free Mode.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -10,6 +11,7 @@
 #include "app/headless/FailureRecords.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/math/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/AdService.h"
 #include "engine/services/Services.h"
@@ -283,6 +285,34 @@ TEST_F(TimerTest, RightAfterTheGrantedMinuteARunOutLegIsIgnored) {
   run(5);
   EXPECT_FALSE(timer->timeAdded);
   EXPECT_FALSE(timer->isRewardVideoAvailable);
+}
+
+// With two time-up clips the one drawn is the one stored, so the extra minute stops that one.
+TEST_F(TimerTest, TheExtraMinuteStopsTheTimeUpClipThatWasDrawn) {
+  for (int drawn : {0, 1}) {
+    SCOPED_TRACE(drawn);
+    build();
+    auto& other = engine->world().create("timeUp1").addComponent<vm::AudioSource>();
+    other.clip = vm::AudioClip::make("timeUp1", 3.0f);
+    sounds->TimeupSounds.push_back(&other);
+    vexa->isReady = true;
+    for (std::uint64_t seed = 1;; ++seed) {
+      vm::Random::seed(seed);
+      if (vm::Random::range(0, 2) == drawn) {
+        vm::Random::seed(seed);
+        break;
+      }
+    }
+    timeUp();
+    ASSERT_EQ(drawn, game::SoundController::TimeupIndex);
+    const auto clip = [&](int i) { return sounds->TimeupSounds[static_cast<size_t>(i)]; };
+    EXPECT_TRUE(clip(drawn)->isPlaying());
+    EXPECT_FALSE(clip(1 - drawn)->isPlaying());
+    ads->OnAdFinished();
+    EXPECT_FALSE(clip(drawn)->isPlaying());
+    engine.reset();
+    vmtest::resetGameStatics();
+  }
 }
 
 }  // namespace

@@ -277,4 +277,53 @@ TEST(StationTables, EveryPlaceholderInUseIsLookedUp) {
   }
 }
 
+// Dragging the throttle does not turn the view; the driving controls' clicks go and come as one.
+TEST(RouteControlsTest, TheThrottleHoldsTheViewAndTheUiSwitchesTheDrivingControlsTogether) {
+  RouteScene s;
+  const vm::Vec2 p = vm::ui::pointOnSlider(*s.throttle, 0);
+  s.engine.input().pointerDown(p);
+  s.step();
+  EXPECT_FALSE(s.freeLook->enabled);
+  s.engine.input().pointerUp(p);
+  s.step();
+  EXPECT_TRUE(s.freeLook->enabled);
+
+  const std::initializer_list<vm::GameObject*> controls = {&s.stopButton->gameObject(),
+                                                           &s.throttle->gameObject(),
+                                                           &s.hornButton->gameObject(),
+                                                           &s.lever->gameObject(),
+                                                           &s.cameraButton->gameObject(),
+                                                           s.doorHolder,
+                                                           s.pauseButton};
+  for (bool on : {false, true}) {
+    SCOPED_TRACE(on);
+    if (on)
+      s.route->enableUI();
+    else
+      s.route->disableUI();
+    for (vm::GameObject* c : controls) EXPECT_EQ(on, RouteScene::clicks(c)) << c->name();
+  }
+}
+
+// Whatever the scene before left: a stopped clock, a locked throttle, a speed line, a control
+// meant to stay dead.
+TEST(RouteStart, StartsTheClockFreesTheThrottleAndDeadensTheDisabledControl) {
+  RouteScene::Options o;
+  vm::GameObject* dead = nullptr;
+  o.beforeCreation = [&dead](RouteScene& scene) {
+    vm::Time::setTimeScale(0);
+    scene.throttle->interactable = false;
+    scene.route->sp = &scene.engine.world().create("Sp").addComponent<vm::Text>();
+    scene.route->sp->text = "42";
+    dead = &scene.engine.world().create("Dead");
+    dead->addComponent<vm::CanvasGroup>();
+    scene.route->disableBtn = dead;
+  };
+  RouteScene s(o);
+  EXPECT_FLOAT_EQ(1, vm::Time::timeScale());
+  EXPECT_TRUE(s.throttle->interactable);
+  EXPECT_EQ("0", s.route->sp->text);
+  EXPECT_FALSE(RouteScene::clicks(dead));
+}
+
 }  // namespace

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "RouteFixture.h"
 #include "app/headless/RunRecords.h"
+#include "engine/render/Material.h"
+#include "game/station/RandomPassenger.h"
 
 namespace {
 
@@ -381,3 +384,48 @@ TEST(StationStop, TheControlsAreHandedBackUntilSevenSecondsAfterTheNextStationVo
 }
 
 }  // namespace
+
+// Entering a station's volume gives its crowd new looks: above ground the figures, their
+// shapes and the poster boards; below ground the figures and the underground shapes only.
+TEST(StationVolume, TheCrowdIsRedrawnForTheStationAheadAboveOrBelowGround) {
+  struct Case {
+    const char* volume;
+    bool under;
+  };
+  for (const Case& c : {Case{"CorrinVolume", false}, Case{"HarthVolume", true}}) {
+    SCOPED_TRACE(c.volume);
+    game::RandomPassenger* looks = nullptr;
+    RouteScene s({.beforeCreation = [&looks](RouteScene& r) {
+      vm::World& w = r.engine.world();
+      looks = &r.any("Rand")->addComponent<game::RandomPassenger>();
+      for (auto* list : {&looks->Passangers, &looks->PassangersF, &looks->MeshObject,
+                         &looks->AdBoards, &looks->MeshObjectUG}) {
+        vm::GameObject& o = w.create("Figure");
+        o.addComponent<vm::MeshRenderer>();
+        list->push_back(&o);
+      }
+      for (auto* list :
+           {&looks->randomMaterials, &looks->randomMaterialsF, &looks->randomMaterialsAd})
+        list->push_back(vm::Material::make("drawn"));
+      for (auto* list : {&looks->randomMesh1, &looks->randomMesh1UG})
+        list->push_back(std::make_shared<vm::Mesh>());
+    }});
+    ASSERT_EQ(s.route->Rand, s.any("Rand"));
+    const auto own = vm::Material::make("own");
+    const auto ownShape = std::make_shared<vm::Mesh>();
+    auto renderer = [](const game::RandomPassenger::Objects& o) {
+      return o.front()->getComponent<vm::MeshRenderer>();
+    };
+    for (auto* list : {&looks->Passangers, &looks->PassangersF, &looks->AdBoards})
+      renderer(*list)->material = own;
+    for (auto* list : {&looks->MeshObject, &looks->MeshObjectUG}) renderer(*list)->mesh = ownShape;
+
+    MainGamePlay::isUnderground = c.under;
+    s.route->onTriggerEnter(*s.any(c.volume));
+    EXPECT_NE(own, renderer(looks->Passangers)->material);
+    EXPECT_NE(own, renderer(looks->PassangersF)->material);
+    EXPECT_EQ(!c.under, renderer(looks->AdBoards)->material != own);
+    EXPECT_EQ(!c.under, renderer(looks->MeshObject)->mesh != ownShape);
+    EXPECT_EQ(c.under, renderer(looks->MeshObjectUG)->mesh != ownShape);
+  }
+}

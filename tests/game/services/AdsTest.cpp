@@ -211,6 +211,26 @@ TEST_F(AdsTest, EachNotificationLogsClearsItsUnitsFlagAndReportsAnAdEvent) {
        {{"clicked", "rewarded_video", "Rewarded_Android"}},
        false,
        true},
+      {"show started, a unit of neither id counts as the interstitial",
+       [](VexaAdvertisement& v) { v.OnVexaAdsShowStart("X"); },
+       {"Interstitial ads showing"},
+       {{"show", "interstitial", "X"}},
+       true,
+       true},
+      {"clicked, interstitial",
+       [](VexaAdvertisement& v) { v.OnVexaAdsShowClick("Interstitial_Android"); },
+       {},
+       {{"clicked", "interstitial", "Interstitial_Android"}},
+       true,
+       false},
+      {"show failed, rewarded",
+       [](VexaAdvertisement& v) {
+         v.OnVexaAdsShowFailure("Rewarded_Android", vm::ShowError::NOT_READY, "gone");
+       },
+       {"Error showing Ad Unit Rewarded_Android: NOT_READY - gone"},
+       {{"failed_show", "rewarded_video", "Rewarded_Android"}},
+       false,
+       true},
       {"show failed, interstitial",
        [](VexaAdvertisement& v) {
          v.OnVexaAdsShowFailure("Interstitial_Android", vm::ShowError::NOT_READY, "gone");
@@ -227,6 +247,12 @@ TEST_F(AdsTest, EachNotificationLogsClearsItsUnitsFlagAndReportsAnAdEvent) {
        false},
       {"rewarded skipped: nothing continues, the interstitial is reloaded",
        [](VexaAdvertisement& v) { v.OnVexaAdsShowComplete("Rewarded_Android", S::SKIPPED); },
+       {"Interstitial Loading Ad: Interstitial_Android"},
+       {{"undefined", "interstitial", "Rewarded_Android"}},
+       true,
+       false},
+      {"rewarded ended undetermined: as a skip",
+       [](VexaAdvertisement& v) { v.OnVexaAdsShowComplete("Rewarded_Android", S::UNKNOWN); },
        {"Interstitial Loading Ad: Interstitial_Android"},
        {{"undefined", "interstitial", "Rewarded_Android"}},
        true,
@@ -377,6 +403,26 @@ TEST_F(AdsTest, TheGameEndingIsReportedOnQuit) {
   EXPECT_EQ(last["event"], "progression");
   EXPECT_EQ(last["status"], "complete");
   EXPECT_EQ(last["progression"], "GameEnds On Quit");
+}
+
+// Asked for before any scene made one, the front makes its own holder, or takes the one there.
+TEST_F(AdsTest, TheInstanceIsMadeOnFirstAskInTheHolderOfItsName) {
+  for (const bool holderThere : {false, true}) {
+    SCOPED_TRACE(holderThere ? "holder there" : "no holder");
+    TearDown();
+    SetUp();
+    vm::GameObject* holder = holderThere ? &engine->world().create("VexaAdvertisement") : nullptr;
+    VexaAdvertisement* made = VexaAdvertisement::GetInstance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(VexaAdvertisement::instance, made);
+    EXPECT_EQ(made->gameObject().name(), "VexaAdvertisement");
+    if (holder) {
+      EXPECT_EQ(&made->gameObject(), holder);
+    }
+    EXPECT_TRUE(made->gameObject().persistent());
+    EXPECT_EQ(VexaAdvertisement::Instance(), made);
+    EXPECT_THAT(requests("initialize"), ElementsAre(""));
+  }
 }
 
 }  // namespace

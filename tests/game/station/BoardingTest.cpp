@@ -2,6 +2,7 @@
 // door-close countdown display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -301,6 +302,51 @@ TEST_F(Countdown, CountsDownFiveTimesASecondAndStopsOnTheLastValue) {
   for (int k = 0; k < 20; ++k) engine.step(kFrame);
   EXPECT_EQ("0:00", text());  // halted: no further steps, no negative time shown
   EXPECT_GT(game::DoorCloseTimer::cdtimeLeft, -kFrame * 1.5f);
+}
+
+// A stop with none of its people, targets, buttons or labels in the scene: every step that
+// needs one does nothing, the partners looked up by name are noted missing, and the close
+// press is still judged.
+TEST(Boarding, WithNothingInTheSceneTheCloseIsStillJudgedAndTheLookupsNoted) {
+  vmtest::resetGameStatics();
+  vm::Engine engine;
+  vm::World& w = engine.world();
+  w.beginBuild();
+  auto& flow = w.create("Passengers").addComponent<passengerMovement>();
+  w.activate();
+  engine.step(Platform::kFrame);
+  game::DoorOpen::isDoorOpen = true;
+  MainGamePlay::startWalk = MainGamePlay::isAnimOutsideSt = true;
+  game::BabyFunny::babyLerp = true;
+  MainGamePlay::islastpas = true;
+  engine.step(Platform::kFrame);
+  flow.doorCloseBtn1();
+  for (int k = 0; k < 80; ++k) engine.step(Platform::kFrame);  // 4 s
+  EXPECT_EQ("Passenger Not Deboarded", ScoreManager::sr);
+  EXPECT_EQ(-100, ScoreManager::score);
+  const auto& missing = engine.missing().names();
+  for (const char* name :
+       {"TrainCamera", "UnderPassengerx", "InPassUnder", "OutPasPosUnder", "PassengerxBaby"})
+    EXPECT_NE(missing.end(), std::find(missing.begin(), missing.end(), name)) << name;
+  vmtest::resetGameStatics();
+}
+
+// A new scene's stop starts with nobody frozen or departing and the child counted in, whatever
+// the last scene's stop left.
+TEST(Boarding, CreationClearsWhatTheLastSceneLeft) {
+  vmtest::resetGameStatics();
+  passengerMovement::isPassMov = passengerMovement::gotoNextSt = passengerMovement::stopPass = true;
+  passengerMovement::isBabyBoarded = false;
+  vm::Engine engine;
+  vm::World& w = engine.world();
+  w.beginBuild();
+  w.create("Passengers").addComponent<passengerMovement>();
+  w.activate();
+  EXPECT_FALSE(passengerMovement::isPassMov);
+  EXPECT_FALSE(passengerMovement::gotoNextSt);
+  EXPECT_FALSE(passengerMovement::stopPass);
+  EXPECT_TRUE(passengerMovement::isBabyBoarded);
+  vmtest::resetGameStatics();
 }
 
 }  // namespace

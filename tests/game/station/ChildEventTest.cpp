@@ -4,6 +4,7 @@
 // resets: at most two per scene, dressed blue, then orange.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -361,11 +362,24 @@ TEST(ChildEventDraw, AtMostTwoEventsPerSceneDressedBlueThenOrange) {
     for (int i = 0; i < 3; ++i) s += renderer.materialAt(i)->mainTexture + " ";
     return s;
   };
-  vm::Random::seed(3);
+  // The scene opens with three winning draws in a row, then takes the seed's own.
+  const int forced[] = {3, 7, 3};
+  auto force = [](int draw) {
+    for (std::uint64_t seed = 1;; ++seed) {
+      vm::Random::seed(seed);
+      if (vm::Random::range(1, 9) == draw) return vm::Random::seed(seed);
+    }
+  };
   std::vector<std::string> armedOutfits;
   int armed = 0, eventDraws = 0;
   for (int station = 0; station < 40; ++station) {
+    if (station < 3) force(forced[station]);
+    if (station == 3) vm::Random::seed(3);
     mgp.ResetStation();
+    if (station < 3) {
+      ASSERT_EQ(forced[station], BabyFunny::indexPtr);
+      EXPECT_EQ(station < 2, BabyFunny::isfunnyStart) << "winning draw " << station;
+    }
     const bool eventDraw = BabyFunny::indexPtr == 3 || BabyFunny::indexPtr == 7;
     eventDraws += eventDraw;
     if (BabyFunny::isfunnyStart) {

@@ -334,3 +334,29 @@ TEST(HudWords, EachLabelGetsItsWordWhenTheSceneStarts) {
 }
 
 }  // namespace
+
+// At the last station the walk to the train is given no stop when the doors' walk ends: the
+// boarders and the child play on, the toy too.
+TEST(CrowdAnimation, AtTheLastStationTheChildAndTheBoardersPlayOn) {
+  struct Case {
+    bool event;
+    const char* childWalk;
+  };
+  for (const Case& c : {Case{false, "WalkWithTeddy"}, Case{true, "Walk"}}) {
+    SCOPED_TRACE(c.event ? "child-and-toy event" : "no event");
+    Crowd crowd;
+    game::BabyFunny::isfunnyStart = c.event;
+    crowd.step(2);  // standing at the reset
+    MainGamePlay::islastpas = true;
+    MainGamePlay::isAnimOutside = true;
+    crowd.step(2);
+    ASSERT_EQ(c.childWalk, crowd.childAnim->currentStateName());
+    MainGamePlay::isAnimOutside = false;
+    crowd.step(3);
+    EXPECT_EQ(c.childWalk, crowd.childAnim->currentStateName());
+    for (const Member& m : kBoardOver) EXPECT_EQ(m.walk, crowd.state(m.name)) << m.name;
+    if (!c.event) {
+      EXPECT_EQ("TeddyWalk", crowd.toyAnim->currentStateName());
+    }
+  }
+}

@@ -222,4 +222,17 @@ TEST_F(Path, ResetRestoresTheInitialRunState) {
   EXPECT_EQ(eEndPointsMode::AUTO, in.mEndPointsMode);
 }
 
+// The reward stop takes the path back to one frame's worth of travel, in the same segment.
+TEST_F(Path, StopTrainOnRewardKeepsOneFramesTravelAndTheSegment) {
+  addThree();
+  in.StartInterpolation(nullptr, false, eWrapMode::ONCE);
+  rig.holdSteady(0.5f);
+  rig.step(100, kQuarter);  // path time 12.5: the second segment
+  ASSERT_EQ(2, in.mCurrentIdx);
+  in.StopTrainOnReward();
+  EXPECT_FLOAT_EQ(kQuarter * game::GameManagerAD::tLerp, in.mCurrentTime);
+  EXPECT_EQ(2, in.mCurrentIdx);
+  EXPECT_EQ("Once", in.mState);
+}
+
 }  // namespace

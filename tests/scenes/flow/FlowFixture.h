@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
@@ -111,6 +112,13 @@ class Flow : public ::testing::Test {
     return game::GameManagerAD::isTrainStopped;
   }
   int scene() const { return engine.scenes().activeSceneIndex(); }
+  // Which of the selection scene's four level buttons take a tap.
+  std::vector<bool> openLevels() const {
+    std::vector<bool> out;
+    for (const char* n : {"Level1Button", "Level2Button", "Level3Button", "Level4Button"})
+      out.push_back(button(n).interactable);
+    return out;
+  }
 
   vmtest::ScratchDir dir;
   mutable vm::Engine engine;

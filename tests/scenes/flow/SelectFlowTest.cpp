@@ -14,15 +14,7 @@ using namespace flow_test;
 
 namespace {
 
-class Select : public Flow {
- protected:
-  std::vector<bool> openLevels() const {
-    std::vector<bool> out;
-    for (const char* n : {"Level1Button", "Level2Button", "Level3Button", "Level4Button"})
-      out.push_back(button(n).interactable);
-    return out;
-  }
-};
+class Select : public Flow {};
 
 TEST_F(Select, EachModeOpensTheLevelsItsOwnSavedScoresUnlock) {
   load("select");

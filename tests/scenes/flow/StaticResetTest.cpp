@@ -1,6 +1,7 @@
 // A level loaded a second time, after a run that left its flags anywhere, starts exactly like
 // the first time: the scene's static reset and the route controller's creation step.
 #include "FlowFixture.h"
+#include "engine/audio/AudioSource.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioManagerSt.h"
 #include "game/audio/AudioManagerTr.h"
@@ -154,6 +155,28 @@ TEST_F(Flow, TheResetWritesEachListedStaticAndNoOther) {
   EXPECT_EQ(cTimer::timeLeft1, 33);
   EXPECT_EQ(DoorCloseTimer::cdtimeLeft, 4);
   EXPECT_EQ(ScoreManager::score, 700);
+}
+
+// Sound switched off before a level is loaded: the level switches it back on before its music
+// managers give their sources their levels, so the level is heard.
+TEST_F(Flow, ALevelLoadedWithTheSoundOffStartsWithItsSoundsAtTheirLevels) {
+  game::MainMenu::isSound = false;
+  load("L1");
+  frames(1);
+  EXPECT_TRUE(game::MainMenu::isSound);
+  const struct {
+    const char* source;
+    float level;
+  } heard[] = {
+      {"NextStationEnglish", 1.0f}, {"stationAmb", 0.2f}, {"trainAmbience", 0.4f}, {"horn", 0.4f}};
+  for (const auto& h : heard) {
+    vm::GameObject* o = obj(h.source);
+    ASSERT_NE(o, nullptr) << h.source;
+    const auto* s = o->getComponent<vm::AudioSource>();
+    EXPECT_FLOAT_EQ(h.level, s->volume) << h.source;
+    EXPECT_FALSE(s->mute) << h.source;
+  }
+  EXPECT_TRUE(obj("trainAmbience")->getComponent<vm::AudioSource>()->isPlaying());
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Drive.h"
 #include "LevelRun.h"
 #include "app/headless/RunRecords.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -19,6 +21,7 @@
 #include "game/speed/TriggerCol.h"
 #include "game/station/BabyDress.h"
 #include "game/station/BabyFunny.h"
+#include "game/station/DoorOpen.h"
 #include "game/station/TeddyPickup.h"
 
 namespace {
@@ -119,7 +122,18 @@ TEST_F(ChildEvent, AwayAtTheCloseLosesTheStopAndTwoEventsAreTheMostBlueThenOrang
     EXPECT_EQ("Baby Not Boarded", app::stopRecords(run.engine.events()).back().verdict);
   }
 
-  // A plain draw: no event, the toy stays out of sight, the adults decide.
+  // A plain draw: no event, the toy stays out of sight, the adults decide; the child neither
+  // animates nor walks to the train while the doors are open.
+  const vm::GameObject* carrier = run.findAny("BabyP");
+  const auto* childAnim = run.findAny("Baby")->getComponent<vm::Animator>();
+  std::optional<vm::Vec3> childAt;
+  bool childMoved = false, childAnimated = false;
+  run.watchers.push_back([&] {
+    if (!game::DoorOpen::isDoorOpen || app::stationAhead(run.engine.events()) != "Elmarch") return;
+    if (!childAt) childAt = carrier->transform().position();
+    childMoved = childMoved || carrier->transform().position() != *childAt;
+    childAnimated = childAnimated || childAnim->enabled;
+  });
   stopAndClose(adultsIn);
   {
     SCOPED_TRACE("Elmarch");
@@ -129,6 +143,9 @@ TEST_F(ChildEvent, AwayAtTheCloseLosesTheStopAndTwoEventsAreTheMostBlueThenOrang
     EXPECT_FLOAT_EQ(70, d.allowance);
     EXPECT_FALSE(d.toyOnGround);
     EXPECT_EQ("Passenger Boarded", verdict().sr);
+    ASSERT_TRUE(childAt) << "the doors never opened";
+    EXPECT_FALSE(childMoved);
+    EXPECT_FALSE(childAnimated);
   }
 
   // A winning draw after two events arms nothing; the outfit stays orange.

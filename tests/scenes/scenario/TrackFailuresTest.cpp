@@ -20,6 +20,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/progress/cTimer.h"
 #include "game/route/MainGamePlay.h"
 #include "game/route/RunOutcome.h"
 #include "game/services/VexaAdvertisement.h"
@@ -234,6 +235,79 @@ TEST(CrashAtAPlatform, BelowGroundAWatchedVideoResumesPastTheCrashedStation) {
   EXPECT_EQ(run.line.stations[firstBelow + 1].name, stops.back().station);
   EXPECT_EQ(firstBelow + 1, stops.size()) << "no stop at the crashed station";
   EXPECT_TRUE(run.engine.missing().names().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Crashes in one run, each resumed with a watched video while offered: the offer is made while
+// the run has had at most three failures, and the fourth failure says the game is over though
+// a video is ready again.
+// A time-up counts too: after one, the third crash is the run's fourth failure.
+void crashUntilGameOver(LevelRun& run, int failuresBefore) {
+  for (int crash = 1 + failuresBefore; crash <= 4; ++crash) {
+    SCOPED_TRACE(crash);
+    ASSERT_NO_FATAL_FAILURE(scenario::runIntoTheNextPlatform(run));
+    EXPECT_EQ(crash, MainGamePlay::rewardCounter);
+    const auto outcomes = game::runOutcomes(run.engine.events());
+    ASSERT_EQ(static_cast<size_t>(crash - failuresBefore), outcomes.size());
+    ASSERT_EQ(game::RunResult::Crashed, outcomes.back().kind) << outcomes.back().message;
+    if (crash == 4) {
+      EXPECT_TRUE(game::VexaAdvertisement::rewardedReady());
+      EXPECT_EQ("game_over", outcomes.back().offer);
+      EXPECT_FALSE(shown(run, "SaveMePanel"));
+      EXPECT_TRUE(shown(run, "GameOverPanel"));
+      EXPECT_EQ("Game Over!!!, Retry", text(run, "GameOverMessage"));
+      break;
+    }
+    EXPECT_EQ("resume", outcomes.back().offer);
+    ASSERT_TRUE(shown(run, "SaveMePanel"));
+    ASSERT_GT(scenario::tapWhenUsable(run, "WatchVideoButton"), 0);
+    ASSERT_TRUE(run.runUntil([] { return !MainGamePlay::explodedReward; }, 60));
+  }
+}
+
+TEST(CrashAtAPlatform, TheFourthFailureOfARunEndsItThoughAVideoIsReady) {
+  {
+    SCOPED_TRACE("four crashes");
+    LevelRun run(1);
+    crashUntilGameOver(run, 0);
+  }
+  SCOPED_TRACE("a time-up, then three crashes");
+  LevelRun run(1);
+  ASSERT_TRUE(run.runUntil([] { return game::cTimer::timeUpReward; }, 120));
+  EXPECT_EQ(1, MainGamePlay::rewardCounter);
+  ASSERT_GT(scenario::tapWhenUsable(run, "WatchVideoButton"), 0);
+  ASSERT_TRUE(run.runUntil([] { return !game::cTimer::timeUpReward; }, 60));
+  crashUntilGameOver(run, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// L1's signal stands just past Corrindel Town: the train turns it red as it reaches it, and the
+// controls' return, repeated every frame until 7 s after the next station volume, shows green
+// again (so here red lasts a frame); at the next stop it is green once the controls are back.
+TEST(TracksideSignal, TheTrainTurnsItRedAndTheControlsReturnShowGreen) {
+  LevelRun run(1);
+  auto lamps = [&run] {
+    return std::string(shown(run, "redSig") ? "R" : "-") + (shown(run, "greenSig") ? "G" : "-");
+  };
+  std::vector<std::string> seen;
+  float redAt = -1;
+  run.watchers.push_back([&] {
+    if (seen.empty() || seen.back() != lamps()) seen.push_back(lamps());
+    if (redAt < 0 && lamps() == "R-") redAt = run.chainage();
+  });
+  scenario::workStops(run, 3);
+  ASSERT_TRUE(run.runUntil([&] { return run.usable("Throttle"); }, 30));
+  EXPECT_EQ((std::vector<std::string>{"-G", "R-", "-G"}), seen);
+  float signalAt = -1;
+  for (const auto& sig : run.line.signals)
+    if (sig.name == "SignalTrigger") signalAt = sig.chainage;
+  EXPECT_NEAR(signalAt, redAt, 12) << "red as the rig's volume meets the signal's";
 }
 
 }  // namespace
