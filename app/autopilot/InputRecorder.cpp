@@ -45,6 +45,7 @@ void InputRecorder::add(ActionKind kind, double t, std::string text, float value
 void InputRecorder::frame(vm::Engine& engine, double t) {
   const vm::InputState& in = engine.input();
   for (const vm::InputEvent& e : in.queued()) {
+    if (e.touch != 0) continue;  // a script has one finger: a second control held is not kept
     switch (e.type) {
       case vm::InputEventType::PointerDown:
         if (hold_ == Hold::None)

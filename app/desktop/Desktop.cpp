@@ -344,8 +344,8 @@ void Session::key(const SDL_KeyboardEvent& k, bool down) {
     return;
   }
   if (auto s = shortcutFor(code)) {
-    if (down && !mouseHeld_)
-      shortcuts_.keyDown(engine_, *s, k.repeat != 0);
+    if (down)
+      shortcuts_.keyDown(engine_, *s, k.repeat != 0, mouseHeld_);
     else if (!down)
       shortcuts_.keyUp(engine_, *s);
   }

@@ -23,86 +23,108 @@ const vm::RectTransform* widget(vm::Engine& e, const char* name) {
   return o ? o->getComponent<vm::RectTransform>() : nullptr;
 }
 
-void tap(vm::Engine& e, const char* name) {
+}  // namespace
+
+int KeyboardShortcuts::freeTouch(bool mouseHeld) const {
+  for (int t = mouseHeld ? 1 : 0; t < vm::kTouchCount; ++t)
+    if (!holds_[t]) return t;
+  return -1;
+}
+
+bool KeyboardShortcuts::holding(Shortcut s) const {
+  for (const auto& h : holds_)
+    if (h && h->key == s) return true;
+  return false;
+}
+
+void KeyboardShortcuts::tap(vm::Engine& e, const char* name, bool mouseHeld) {
+  const int touch = freeTouch(mouseHeld);
+  if (touch < 0) return;
   if (const auto* rt = widget(e, name)) {
     const vm::Vec2 p = vm::ui::screenPointOf(*rt);
-    e.input().pointerDown(p);
-    e.input().pointerUp(p);
+    e.input().pointerDown(p, touch);
+    e.input().pointerUp(p, touch);
   }
 }
 
-}  // namespace
-
-void KeyboardShortcuts::keyDown(vm::Engine& e, Shortcut s, bool repeat) {
+void KeyboardShortcuts::keyDown(vm::Engine& e, Shortcut s, bool repeat, bool mouseHeld) {
   vm::InputState& in = e.input();
   switch (s) {
     case Shortcut::ThrottleUp:
     case Shortcut::ThrottleDown: {
-      if (held_) return;
+      const int touch = freeTouch(mouseHeld);
       vm::GameObject* o = e.world().find(scenes::names::kThrottle);
       auto* slider = o ? o->getComponent<vm::Slider>() : nullptr;
-      if (!slider) return;
+      if (!slider || touch < 0) return;
       const float step = (slider->maxValue - slider->minValue) * kThrottleStep;
       const float to = slider->value() + (s == Shortcut::ThrottleUp ? step : -step);
       const vm::Vec2 end = vm::ui::pointOnSlider(*slider, to);
-      in.pointerDown(vm::ui::pointOnSlider(*slider, slider->value()));
-      in.pointerMove(end);
-      in.pointerUp(end);
+      in.pointerDown(vm::ui::pointOnSlider(*slider, slider->value()), touch);
+      in.pointerMove(end, touch);
+      in.pointerUp(end, touch);
       return;
     }
     case Shortcut::Brake:
-      if (!repeat) hold(e, s, scenes::names::kStopButton);
+      if (!repeat) hold(e, s, scenes::names::kStopButton, mouseHeld);
       return;
     case Shortcut::LeverLeft:
     case Shortcut::LeverRight: {
-      if (repeat || held_) return;
+      // One end at a time: the other lever key waits for this one.
+      if (repeat || holding(Shortcut::LeverLeft) || holding(Shortcut::LeverRight)) return;
+      const int touch = freeTouch(mouseHeld);
       vm::GameObject* o = e.world().find(scenes::names::kSwitchLever);
       auto* bar = o ? o->getComponent<vm::Scrollbar>() : nullptr;
-      if (!bar) return;
-      held_ = Hold{s, vm::ui::pointOnScrollbar(*bar, s == Shortcut::LeverLeft ? 0.0f : 1.0f)};
-      in.pointerDown(vm::ui::pointOnScrollbar(*bar, bar->value()));
-      in.pointerMove(held_->point);
+      if (!bar || touch < 0) return;
+      holds_[touch] =
+          Hold{s, vm::ui::pointOnScrollbar(*bar, s == Shortcut::LeverLeft ? 0.0f : 1.0f)};
+      in.pointerDown(vm::ui::pointOnScrollbar(*bar, bar->value()), touch);
+      in.pointerMove(holds_[touch]->point, touch);
       return;
     }
     case Shortcut::Horn:
       // The horn sounds while its button is held: a tap's press and release in one frame
       // would start and stop it before a sample was heard.
-      if (!repeat) hold(e, s, scenes::names::kHornButton);
+      if (!repeat) hold(e, s, scenes::names::kHornButton, mouseHeld);
       return;
     case Shortcut::Camera:
-      if (!repeat && !held_) tap(e, scenes::names::kCameraButton);
+      if (!repeat) tap(e, scenes::names::kCameraButton, mouseHeld);
       return;
     case Shortcut::DoorOpen:
-      if (!repeat && !held_) tap(e, kDoorOpenButton);
+      if (!repeat) tap(e, kDoorOpenButton, mouseHeld);
       return;
     case Shortcut::DoorClose:
-      if (!repeat && !held_) tap(e, kDoorCloseButton);
+      if (!repeat) tap(e, kDoorCloseButton, mouseHeld);
       return;
     case Shortcut::Pause:
-      if (repeat || held_) return;
-      if (widget(e, kPauseButton))
-        tap(e, kPauseButton);
-      else
-        tap(e, kResumeButton);
+      if (repeat) return;
+      tap(e, widget(e, kPauseButton) ? kPauseButton : kResumeButton, mouseHeld);
       return;
   }
 }
 
-void KeyboardShortcuts::hold(vm::Engine& e, Shortcut s, const char* name) {
-  if (held_) return;
+void KeyboardShortcuts::hold(vm::Engine& e, Shortcut s, const char* name, bool mouseHeld) {
+  if (holding(s)) return;
+  const int touch = freeTouch(mouseHeld);
+  if (touch < 0) return;
   if (const auto* rt = widget(e, name)) {
-    held_ = Hold{s, vm::ui::screenPointOf(*rt)};
-    e.input().pointerDown(held_->point);
+    holds_[touch] = Hold{s, vm::ui::screenPointOf(*rt)};
+    e.input().pointerDown(holds_[touch]->point, touch);
   }
 }
 
 void KeyboardShortcuts::keyUp(vm::Engine& e, Shortcut s) {
-  if (held_ && held_->key == s) releaseAll(e);
+  for (int t = 0; t < vm::kTouchCount; ++t)
+    if (holds_[t] && holds_[t]->key == s) letGo(e, t);
 }
 
 void KeyboardShortcuts::releaseAll(vm::Engine& e) {
-  if (held_) e.input().pointerUp(held_->point);
-  held_.reset();
+  for (int t = 0; t < vm::kTouchCount; ++t)
+    if (holds_[t]) letGo(e, t);
+}
+
+void KeyboardShortcuts::letGo(vm::Engine& e, int touch) {
+  e.input().pointerUp(holds_[touch]->point, touch);
+  holds_[touch].reset();
 }
 
 }  // namespace app

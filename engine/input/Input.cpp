@@ -18,19 +18,23 @@ bool finitePoint(Vec2 p) {
 }
 }  // namespace
 
-void InputState::pointerDown(Vec2 screen) {
-  if (!finitePoint(screen)) return;
-  queue_.push_back({InputEventType::PointerDown, Key::Back, screen, 0, 0});
+void InputState::queuePointer(InputEventType type, Vec2 screen, int touch) {
+  if (!finitePoint(screen) || touch < 0 || touch >= kTouchCount) return;
+  InputEvent e{type, Key::Back, screen, 0, 0};
+  e.touch = static_cast<std::uint8_t>(touch);
+  queue_.push_back(e);
 }
 
-void InputState::pointerMove(Vec2 screen) {
-  if (!finitePoint(screen)) return;
-  queue_.push_back({InputEventType::PointerMove, Key::Back, screen, 0, 0});
+void InputState::pointerDown(Vec2 screen, int touch) {
+  queuePointer(InputEventType::PointerDown, screen, touch);
 }
 
-void InputState::pointerUp(Vec2 screen) {
-  if (!finitePoint(screen)) return;
-  queue_.push_back({InputEventType::PointerUp, Key::Back, screen, 0, 0});
+void InputState::pointerMove(Vec2 screen, int touch) {
+  queuePointer(InputEventType::PointerMove, screen, touch);
+}
+
+void InputState::pointerUp(Vec2 screen, int touch) {
+  queuePointer(InputEventType::PointerUp, screen, touch);
 }
 
 void InputState::keyDown(Key key) {
@@ -57,7 +61,14 @@ void InputState::releaseAll() {
   queueText_.clear();
   clearEdges();
   for (KeyState& k : keys_) k = {};
-  pointerHeld_ = false;
+  for (int t = 0; t < kTouchCount; ++t) {
+    if (!(t == 0 ? pointerHeld_ : touchHeld_[t])) continue;
+    InputEvent up{InputEventType::PointerUp, Key::Back,
+                  t == 0 ? pointerPosition_ : touchPosition_[t], 0, 0};
+    up.cancelled = true;
+    up.touch = static_cast<std::uint8_t>(t);
+    queue_.push_back(up);
+  }
 }
 
 void InputState::clearEdges() {
@@ -73,6 +84,16 @@ void InputState::beginFrame() {
   // The queue becomes this frame's events; the swap keeps both buffers' capacity.
   frameText_.swap(queueText_);
   for (InputEvent e : queue_) {
+    if (e.touch != 0 && e.type != InputEventType::Text && e.type != InputEventType::KeyDown &&
+        e.type != InputEventType::KeyUp) {
+      bool& held = touchHeld_[e.touch];
+      if (e.type == InputEventType::PointerDown && held) e.type = InputEventType::PointerMove;
+      if (e.type == InputEventType::PointerUp && !held) e.type = InputEventType::PointerMove;
+      if (e.type != InputEventType::PointerMove) held = e.type == InputEventType::PointerDown;
+      touchPosition_[e.touch] = e.position;
+      frameEvents_.push_back(e);
+      continue;
+    }
     switch (e.type) {
       case InputEventType::PointerDown:
         if (pointerHeld_) {

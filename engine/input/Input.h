@@ -34,6 +34,9 @@ enum class Key {
   F11
 };
 inline constexpr int kKeyCount = static_cast<int>(Key::F11) + 1;
+// Touch 0 is the primary touch (the mouse, a script, the game's pointer reads); the others are
+// further fingers, which only the UI sees: a control held by one while another is held.
+inline constexpr int kTouchCount = 4;
 
 enum class InputEventType : std::uint8_t {
   PointerDown,
@@ -51,6 +54,9 @@ struct InputEvent {
   Vec2 position{0};  // screen px, pointer events only
   std::uint32_t textBegin = 0;
   std::uint32_t textLength = 0;
+  // A pointer-up that lets go without a click (focus lost): the held control is released.
+  bool cancelled = false;
+  std::uint8_t touch = 0;  // pointer events: which finger
 };
 
 class InputState {
@@ -58,17 +64,21 @@ class InputState {
   explicit InputState(Engine& engine);
 
   // Queued for the next frame, in call order.
-  void pointerDown(Vec2 screen);
-  void pointerMove(Vec2 screen);
-  void pointerUp(Vec2 screen);
+  // `touch` out of range is dropped.
+  void pointerDown(Vec2 screen, int touch = 0);
+  void pointerMove(Vec2 screen, int touch = 0);
+  void pointerUp(Vec2 screen, int touch = 0);
   void keyDown(Key key);
   void keyUp(Key key);
   void typeText(std::string_view text);
-  // Drops queued events and lets go of every held key and the pointer (e.g. on focus loss).
+  // Drops queued events and lets go of every held key and the pointer (e.g. on focus loss):
+  // keys silently, the pointer by a cancelled up in the next frame, so that the control it
+  // holds sees its release (and no click).
   void releaseAll();
 
   // Applies this frame's queued events. A down while already held counts as a move, an up
   // while not held only moves the pointer; a down and an up in one frame give both edges.
+  // Further touches follow the same rules apart from the primary one's state below.
   void beginFrame();
   // Clears this frame's edges and events; held state and the pointer position stay.
   void endFrame();
@@ -115,6 +125,10 @@ class InputState {
   bool pointerHeld_ = false;
   bool pointerPressed_ = false;
   bool pointerReleased_ = false;
+  // Further touches (index 0 unused: the primary one is above).
+  bool touchHeld_[kTouchCount] = {};
+  Vec2 touchPosition_[kTouchCount] = {};
+  void queuePointer(InputEventType type, Vec2 screen, int touch);
 };
 
 // The running engine's input, Unity-style.

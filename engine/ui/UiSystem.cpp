@@ -149,7 +149,8 @@ void UiSystem::removeTextMesh(TextMesh& t) {
 }
 
 void UiSystem::forget(Selectable& s) {
-  if (pressed_ == &s) pressed_ = nullptr;
+  for (Selectable*& p : pressed_)
+    if (p == &s) p = nullptr;
   s.pressed_ = false;
   if (focused_ == &s) {
     focused_->focused_ = false;
@@ -232,31 +233,34 @@ void UiSystem::updateHover(const UiHit& hit) {
   overControl_ = hit.selectable != nullptr;
 }
 
-void UiSystem::pointerDown(Vec2 p) {
+void UiSystem::pointerDown(Vec2 p, int touch) {
   const UiHit hit = raycast(p);
-  pressOverUi_ = hit.graphic != nullptr;
   Selectable* s = hit.selectable;
-  if (focused_ && s != focused_) setFocus(nullptr);
-  if (!s || !s->canReact()) return;
-  pressed_ = s;
+  if (touch == 0) {
+    pressOverUi_ = hit.graphic != nullptr;
+    if (focused_ && s != focused_) setFocus(nullptr);
+  }
+  // A control another finger holds stays that finger's.
+  if (!s || !s->canReact() || s->pressed_) return;
+  pressed_[touch] = s;
   s->pressed_ = true;
   callComponent(*s, Callback::PointerDown, [&] {
     s->onPointerDown.invoke();
-    if (pressed_ == s) s->pointerPressed(p);
+    if (pressed_[touch] == s) s->pointerPressed(p);
   });
 }
 
-void UiSystem::pointerMove(Vec2 p) {
+void UiSystem::pointerMove(Vec2 p, int touch) {
   // A control locked while held keeps the press but takes no drag until it is given back.
-  if (Selectable* s = pressed_; s && s->canReact())
+  if (Selectable* s = pressed_[touch]; s && s->canReact())
     callComponent(*s, Callback::PointerDrag, [&] { s->pointerDragged(p); });
 }
 
-void UiSystem::pointerUp(Vec2 p) {
-  Selectable* s = pressed_;
+void UiSystem::pointerUp(Vec2 p, int touch, bool cancelled) {
+  Selectable* s = pressed_[touch];
   if (!s) return;
-  const bool over = raycast(p).selectable == s;
-  pressed_ = nullptr;
+  const bool over = !cancelled && raycast(p).selectable == s;
+  pressed_[touch] = nullptr;
   s->pressed_ = false;
   callComponent(*s, Callback::PointerUp, [&] {
     s->onPointerUp.invoke();
@@ -269,13 +273,13 @@ void UiSystem::processPointer() {
   for (const InputEvent& e : in.events()) {
     switch (e.type) {
       case InputEventType::PointerDown:
-        pointerDown(e.position);
+        pointerDown(e.position, e.touch);
         break;
       case InputEventType::PointerMove:
-        pointerMove(e.position);
+        pointerMove(e.position, e.touch);
         break;
       case InputEventType::PointerUp:
-        pointerUp(e.position);
+        pointerUp(e.position, e.touch, e.cancelled);
         break;
       case InputEventType::KeyDown:
         if (!focused_ || !focused_->canReact()) break;

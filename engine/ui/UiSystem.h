@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
 #include "engine/ui/Rect.h"
@@ -68,7 +69,8 @@ class UiSystem {
   // The press now held (or released this frame) began over a UI graphic.
   bool pressStartedOverUi() const { return pressOverUi_; }
 
-  Selectable* pressedControl() const { return pressed_; }
+  // What the primary touch holds.
+  Selectable* pressedControl() const { return pressed_[0]; }
   InputField* focusedField() const { return focused_; }
 
   // Every enabled graphic of every enabled, active canvas, in draw order: canvases by
@@ -97,9 +99,9 @@ class UiSystem {
  private:
   using Visit = void (*)(void*, const UiDrawItem&);
   void walkDraw(Visit visit, void* ctx) const;
-  void pointerDown(Vec2 p);
-  void pointerMove(Vec2 p);
-  void pointerUp(Vec2 p);
+  void pointerDown(Vec2 p, int touch);
+  void pointerMove(Vec2 p, int touch);
+  void pointerUp(Vec2 p, int touch, bool cancelled);
   void updateHover(const UiHit& hit);
 
   Engine& engine_;
@@ -110,7 +112,7 @@ class UiSystem {
   // What the tree walk takes each type of component for, found once per type.
   mutable std::unordered_map<const std::type_info*, std::uint8_t> roles_;
   std::vector<TextMesh*> textMeshes_;
-  Selectable* pressed_ = nullptr;
+  Selectable* pressed_[kTouchCount] = {};  // per touch; a control is held by one at most
   InputField* focused_ = nullptr;
   bool overUi_ = false;
   bool overControl_ = false;

@@ -15,7 +15,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiSystem.h"
 #include "game/frontend/MultipleCamera.h"
 #include "game/route/MainGamePlay.h"
 #include "game/track/GameManagerAD.h"
@@ -83,12 +86,12 @@ TEST_F(TestTrack, SpaceHoldsTheStopButtonUntilReleased) {
   EXPECT_TRUE(stop->isPressed());
   EXPECT_TRUE(game::GameManagerAD::isStopBtnPressed);
   EXPECT_TRUE(keys_.holdsPointer());
-  // Auto-repeat and other keys while it is held change nothing.
+  // Auto-repeat changes nothing; another key works its own control meanwhile.
   keys_.keyDown(engine_, Shortcut::Brake, true);
   keys_.keyDown(engine_, Shortcut::Camera, false);
   step();
   EXPECT_TRUE(stop->isPressed());
-  EXPECT_EQ(on<game::MultipleCamera>(scenes::names::kCameraViews)->i, 0);
+  EXPECT_EQ(on<game::MultipleCamera>(scenes::names::kCameraViews)->i, 1);
   keys_.keyUp(engine_, Shortcut::Brake);
   step();
   EXPECT_FALSE(stop->isPressed());
@@ -110,29 +113,108 @@ TEST_F(TestTrack, TapKeysPressTheNamedButtonAndMissingOnesDoNothing) {
   }
 }
 
+// The window losing the focus lets go of what a key or the mouse holds, as the desktop does it:
+// the control sees its release (the brake stops braking), and a held button is not clicked.
+TEST_F(TestTrack, FocusLossLetsGoOfHeldControlsWithoutAClick) {
+  auto* stop = on<vm::Button>(scenes::names::kStopButton);
+  auto* camera = on<vm::Button>(scenes::names::kCameraButton);
+  ASSERT_TRUE(stop && camera);
+  const auto loseFocus = [&] {
+    keys_.releaseAll(engine_);
+    engine_.input().releaseAll();
+    step();
+  };
+  keys_.keyDown(engine_, Shortcut::Brake, false);
+  step();
+  ASSERT_TRUE(game::GameManagerAD::isStopBtnPressed);
+  loseFocus();
+  EXPECT_FALSE(stop->isPressed());
+  EXPECT_FALSE(game::GameManagerAD::isStopBtnPressed);
+  EXPECT_EQ(engine_.ui().pressedControl(), nullptr);
+
+  engine_.input().pointerDown(
+      vm::ui::screenPointOf(*camera->gameObject().getComponent<vm::RectTransform>()));
+  step();
+  ASSERT_TRUE(camera->isPressed());
+  loseFocus();
+  EXPECT_FALSE(camera->isPressed());
+  EXPECT_EQ(on<game::MultipleCamera>(scenes::names::kCameraViews)->i, 0);
+}
+
+// L1 past its opening show, the HUD handed over.
+class L1Keys : public ::testing::Test {
+ protected:
+  L1Keys() {
+    vmtest::resetGameStatics();
+    scenes::registerAll();
+    engine.scenes().loadNow("L1");
+    for (int i = 0; i < 18 * 60; ++i) step();
+  }
+  ~L1Keys() override { vmtest::resetGameStatics(); }
+  void step() { engine.step(1.0f / 60); }
+
+  vm::Engine engine;
+  app::KeyboardShortcuts keys;
+};
+
 // H holds the horn as a finger on its button does: sounding from the key's press to its
 // release (a press and release in one frame would never be heard).
-TEST(L1Keys, HSoundsTheHornUntilTheKeyIsLetGo) {
-  vmtest::resetGameStatics();
-  vm::Engine engine;
-  scenes::registerAll();
-  engine.scenes().loadNow("L1");
-  for (int i = 0; i < 18 * 60; ++i) engine.step(1.0f / 60);  // past the opening show
+TEST_F(L1Keys, HSoundsTheHornUntilTheKeyIsLetGo) {
   vm::AudioSource* horn = scenes::soundSource(engine.world(), "horn");
   ASSERT_NE(horn, nullptr);
-  app::KeyboardShortcuts keys;
   keys.keyDown(engine, Shortcut::Horn, false);
   for (int i = 0; i < 30; ++i) {
-    engine.step(1.0f / 60);
+    step();
     keys.keyDown(engine, Shortcut::Horn, true);  // the key's auto-repeat
   }
   EXPECT_TRUE(horn->isPlaying());
   EXPECT_GT(horn->time, 0.4f);
   keys.keyUp(engine, Shortcut::Horn);
-  engine.step(1.0f / 60);
+  step();
   EXPECT_FALSE(horn->isPlaying());
   EXPECT_FALSE(keys.holdsPointer());
-  vmtest::resetGameStatics();
+}
+
+// Two thumbs: the lever held at its end while the throttle steps, the brake and the horn are
+// held, and the mouse works a control of its own; each lets go on its own key.
+TEST_F(L1Keys, KeysAndTheMouseWorkSeveralControlsAtOnce) {
+  vm::GameObject* o = engine.world().find(scenes::names::kSwitchLever);
+  auto* lever = o ? o->getComponent<vm::Scrollbar>() : nullptr;
+  auto* throttle = engine.world().find(scenes::names::kThrottle)->getComponent<vm::Slider>();
+  auto* stop = engine.world().find(scenes::names::kStopButton)->getComponent<vm::Button>();
+  auto* horn = engine.world().find(scenes::names::kHornButton)->getComponent<vm::Button>();
+  ASSERT_TRUE(lever && throttle && stop && horn);
+  keys.keyDown(engine, Shortcut::LeverRight, false);
+  step();
+  keys.keyDown(engine, Shortcut::ThrottleUp, false);
+  step();
+  keys.keyDown(engine, Shortcut::ThrottleUp, true);
+  keys.keyDown(engine, Shortcut::LeverLeft, false);  // the other end waits for this one
+  step();
+  EXPECT_FLOAT_EQ(lever->value(), 1.0f);
+  EXPECT_FLOAT_EQ(throttle->value(), 0.2f);
+  keys.keyDown(engine, Shortcut::Horn, false);
+  keys.keyDown(engine, Shortcut::Brake, false);
+  step();
+  EXPECT_TRUE(stop->isPressed() && horn->isPressed() && lever->isPressed());
+  EXPECT_TRUE(game::GameManagerAD::isStopBtnPressed);
+  // A click on the stop button the key holds leaves it to the key.
+  const vm::Vec2 onStop =
+      vm::ui::screenPointOf(*stop->gameObject().getComponent<vm::RectTransform>());
+  engine.input().pointerDown(onStop);
+  engine.input().pointerUp(onStop);
+  step();
+  EXPECT_TRUE(stop->isPressed());
+  keys.keyUp(engine, Shortcut::LeverRight);
+  step();
+  EXPECT_FLOAT_EQ(lever->value(), 0.5f);  // sprung back
+  EXPECT_TRUE(stop->isPressed() && horn->isPressed());
+  keys.keyUp(engine, Shortcut::Brake);
+  keys.keyUp(engine, Shortcut::Horn);
+  step();
+  EXPECT_FALSE(stop->isPressed() || horn->isPressed() || lever->isPressed());
+  EXPECT_FALSE(game::GameManagerAD::isStopBtnPressed);
+  EXPECT_EQ(engine.ui().pressedControl(), nullptr);
 }
 
 TEST_F(TestTrack, SceneryLaysTrackAlongTheMarkersAndPutsATrainOnTheRig) {

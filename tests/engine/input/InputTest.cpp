@@ -154,4 +154,30 @@ TEST_F(InputTest, ReleaseAllLetsGoOfEverything) {
   EXPECT_FALSE(s.held);
   EXPECT_FALSE(in.keyHeld(Key::W));
   EXPECT_EQ(s.text, "");
+  // The pointer is let go by a cancelled up where it was, which the UI sees as a release.
+  EXPECT_TRUE(s.up);
+  EXPECT_EQ(s.position, Vec3(1, 1, 0));
+  // Nothing held: nothing to let go.
+  in.releaseAll();
+  EXPECT_FALSE(frame().up);
+}
+
+// A further finger reaches the UI only: the game's pointer reads stay the primary touch's.
+TEST_F(InputTest, FurtherTouchesLeaveThePrimaryStateAndAreLetGoToo) {
+  in.pointerDown({5, 5}, 2);
+  in.pointerDown({6, 6}, kTouchCount);  // no such finger: dropped
+  Seen s = frame();
+  EXPECT_FALSE(s.down || s.held);
+  EXPECT_EQ(s.touches, 0);
+  in.releaseAll();
+  in.beginFrame();
+  ASSERT_EQ(in.events().size(), 1u);
+  EXPECT_EQ(in.events()[0].type, InputEventType::PointerUp);
+  EXPECT_EQ(in.events()[0].touch, 2);
+  EXPECT_TRUE(in.events()[0].cancelled);
+  in.endFrame();
+  in.releaseAll();  // let go already: nothing more
+  in.beginFrame();
+  EXPECT_TRUE(in.events().empty());
+  in.endFrame();
 }
