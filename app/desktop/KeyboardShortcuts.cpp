@@ -50,14 +50,9 @@ void KeyboardShortcuts::keyDown(vm::Engine& e, Shortcut s, bool repeat) {
       in.pointerUp(end);
       return;
     }
-    case Shortcut::Brake: {
-      if (repeat || held_) return;
-      if (const auto* rt = widget(e, scenes::names::kStopButton)) {
-        held_ = Hold{s, vm::ui::screenPointOf(*rt)};
-        in.pointerDown(held_->point);
-      }
+    case Shortcut::Brake:
+      if (!repeat) hold(e, s, scenes::names::kStopButton);
       return;
-    }
     case Shortcut::LeverLeft:
     case Shortcut::LeverRight: {
       if (repeat || held_) return;
@@ -70,7 +65,9 @@ void KeyboardShortcuts::keyDown(vm::Engine& e, Shortcut s, bool repeat) {
       return;
     }
     case Shortcut::Horn:
-      if (!repeat && !held_) tap(e, scenes::names::kHornButton);
+      // The horn sounds while its button is held: a tap's press and release in one frame
+      // would start and stop it before a sample was heard.
+      if (!repeat) hold(e, s, scenes::names::kHornButton);
       return;
     case Shortcut::Camera:
       if (!repeat && !held_) tap(e, scenes::names::kCameraButton);
@@ -88,6 +85,14 @@ void KeyboardShortcuts::keyDown(vm::Engine& e, Shortcut s, bool repeat) {
       else
         tap(e, kResumeButton);
       return;
+  }
+}
+
+void KeyboardShortcuts::hold(vm::Engine& e, Shortcut s, const char* name) {
+  if (held_) return;
+  if (const auto* rt = widget(e, name)) {
+    held_ = Hold{s, vm::ui::screenPointOf(*rt)};
+    e.input().pointerDown(held_->point);
   }
 }
 

@@ -18,7 +18,7 @@ enum class Shortcut {
   Brake,         // Space: the stop button, held while the key is
   LeverLeft,     // A, Left: the lever held at its low end
   LeverRight,    // D, Right: the lever held at its high end
-  Horn,          // H
+  Horn,          // H: the horn button, held while the key is
   Camera,        // C
   DoorOpen,      // O
   DoorClose,     // K
@@ -42,6 +42,9 @@ class KeyboardShortcuts {
     Shortcut key;
     vm::Vec2 point;
   };
+  // Presses the named control and holds it until its key is let go.
+  void hold(vm::Engine& engine, Shortcut s, const char* name);
+
   std::optional<Hold> held_;
 };
 

@@ -13,6 +13,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Log.h"
+#include "engine/services/AdService.h"
+#include "engine/services/Services.h"
 
 namespace app {
 
@@ -20,6 +22,11 @@ namespace {
 constexpr int kFirstChannels = 16;  // grown when a scene plays more at once
 // Shorter overruns of a delayed start are not worth a partial chunk.
 constexpr float kMinOffset = 0.002f;
+// Every clip peaks near full scale, and the mixer adds channels with a hard clamp: a scene's
+// usual overlaps (the countdown beep and the whoosh over both ambience loops, a click over the
+// menu music) would clip. All channels are scaled alike, so the engine's volumes keep their
+// proportions.
+constexpr float kHeadroom = 0.5f;
 }  // namespace
 
 SoundPlayer::SoundPlayer(vm::Engine& engine, const std::filesystem::path& assetsDir,
@@ -100,7 +107,8 @@ int SoundPlayer::freeChannel() {
 
 void SoundPlayer::level(const vm::AudioSource& source, const Voice& v) const {
   const float volume = engine_.audio().effectiveVolume(source) * v.volumeScale;
-  const int mixVolume = static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * 128));
+  const int mixVolume =
+      static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * kHeadroom * MIX_MAX_VOLUME));
   Mix_Volume(v.channel, mixVolume);
 }
 
@@ -136,6 +144,11 @@ void SoundPlayer::start(vm::AudioSource& source, const vm::AudioClip& clip, floa
 }
 
 void SoundPlayer::suspend(bool on) {
+  focusHeld_ = on;
+  hold(focusHeld_ || adHeld_);
+}
+
+void SoundPlayer::hold(bool on) {
   if (on == suspended_) return;
   suspended_ = on;
   if (!open_) return;
@@ -225,6 +238,8 @@ void SoundPlayer::adoptPlaying(const vm::World& world) {
 
 void SoundPlayer::update() {
   if (!open_) return;
+  adHeld_ = engine_.services().ads().showing().has_value();
+  hold(focusHeld_ || adHeld_);
   for (Voice& v : ringing_)
     if (!v.waiting && !Mix_Playing(v.channel)) release(v);
   std::erase_if(ringing_, [](const Voice& v) { return v.channel < 0; });

@@ -42,6 +42,8 @@ class SoundPlayer : public vm::AudioBackend, public SoundOutput {
   void update() override;
   void adoptPlaying(const vm::World& world) override;
   void suspend(bool on) override;
+  // Held for a lost focus or, as a phone's game goes to the background behind it, while the ad
+  // service's full-screen video is up.
   bool suspended() const { return suspended_; }
 
   bool hasDevice() const { return open_; }
@@ -75,10 +77,13 @@ class SoundPlayer : public vm::AudioBackend, public SoundOutput {
   void ringOut(vm::AudioSource& source);
   bool ringing(int channel) const;
   void release(Voice& voice);
+  void hold(bool on);
 
   vm::Engine& engine_;
   bool open_ = false;
-  bool suspended_ = false;
+  bool suspended_ = false;  // nothing sounds: one of the two below
+  bool focusHeld_ = false;
+  bool adHeld_ = false;
   int frequency_ = 44100;  // of the device
   int frameBytes_ = 4;     // bytes of one sample frame of the device
   std::unique_ptr<SoundBank> bank_;

@@ -1,5 +1,6 @@
 #include "scenes/builders/MenuWiring.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/InputField.h"
@@ -7,6 +8,7 @@
 #include "game/frontend/MainMenu.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/ShareAndRate.h"
+#include "game/services/VideoAds.h"
 #include "scenes/builders/BadgeWiring.h"
 #include "scenes/builders/Finder.h"
 #include "scenes/builders/HudNames.h"
@@ -64,7 +66,14 @@ void buttons(const Finder& f, game::MainMenu* m) {
   f.onClick(kSubmitName, [m, field] { m->DriverNameSet(field); });
   if (field) field->onSubmit.addListener([m](const std::string&) { m->submitFromField(); });
   f.onClick(badges::kCloseButton, [m] { m->closeLBE(); });
-  f.onClick(kExitYes, [m] { m->ExitGame(); });
+  // Quitting is a natural break for an interstitial: with one loaded the ad service shows it
+  // and quits a moment later, as it does for every other quit.
+  game::VideoAds* ads = f.get<game::VideoAds>(panels::kVideoAdsObj);
+  f.onClick(kExitYes, [m, ads] {
+    if (!ads) return m->ExitGame();
+    if (m->click) m->click->play();
+    ads->ExitGame();
+  });
   f.onClick(kExitNo, [m] { m->NoExitGame(); });
 }
 

@@ -21,6 +21,12 @@ inline std::string windowSanitizerEnv() {
   return "ASAN_OPTIONS=halt_on_error=1:detect_leaks=0 ";
 }
 
+// Real seconds a screenshot run draws between its fast-forward and its shot. A screenshot run
+// draws unthrottled, so every drawn frame costs a core for nothing the picture shows; this still
+// draws two frames at the least (the first one's clock step is next to nothing), so that the
+// canvas has the depths of a frame drawn before the shot.
+inline constexpr double kDrawnBeforeShot = 0.05;
+
 // ":N" of the shared display while its server runs, or empty.
 inline std::string sharedDisplay() {
 #ifdef VELDMARK_TEST_DISPLAY_DIR
@@ -40,9 +46,11 @@ inline std::string windowCommand(const std::string& args) {
   const std::string display = sharedDisplay();
   const std::string server = display.empty() ? "xvfb-run -a -s '-screen 0 1600x900x24' env "
                                              : "env DISPLAY=" + display + " ";
-  // One rasteriser thread: the tests run side by side and the pictures are the same.
-  return server + "SDL_AUDIODRIVER=dummy LP_NUM_THREADS=1 " + windowSanitizerEnv() +
-         VELDMARK_BINARY + args + " 2>&1";
+  // One rasteriser thread: the tests run side by side and the pictures are the same. No
+  // compose table for the window's input method: the tests' input comes from run scripts, and
+  // reading the locale's table byte by byte was a tenth of a short window run.
+  return server + "SDL_AUDIODRIVER=dummy LP_NUM_THREADS=1 XCOMPOSEFILE=/dev/null " +
+         windowSanitizerEnv() + VELDMARK_BINARY + args + " 2>&1";
 }
 
 // Whether the window tests can get a display at all; `why` says what is missing.

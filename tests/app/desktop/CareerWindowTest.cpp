@@ -57,7 +57,7 @@ class CareerWindow : public ::testing::Test {
     std::string args = " --width 1280 --height 720 --ads none --autopilot --data-dir " +
                        (dir_ / "data").string() + " --input " + (dir_ / "launch.run").string() +
                        " --fast-forward " + std::to_string(seconds) + " --screenshot-after " +
-                       std::to_string(seconds + 0.2) + " --screenshot " +
+                       std::to_string(seconds + vmtest::kDrawnBeforeShot) + " --screenshot " +
                        (dir_ / "end.png").string();
     for (const auto& [at, name] : shots)
       args += " --snapshot " + std::to_string(at) + ":" + (dir_ / (name + ".png")).string();
@@ -253,9 +253,15 @@ TEST_P(CareerFreeLine, HasItsOwnKeyAndLeavesTheTimerModeScores) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, CareerFreeLine, ::testing::Values(1, 2, 3, 4));
 
+// The store as the reset leaves a whole career's: everything but the Timer Mode scores.
+std::map<std::string, std::string> afterTheReset() {
+  std::map<std::string, std::string> keys = careerStore(4, 4);
+  for (std::string_view k : pk::kTimerModeScores) keys.erase(std::string(k));
+  return keys;
+}
+
 // The reset from the badge board takes the Timer Mode scores only.
 TEST_F(CareerWindow, TheResetTakesTheTimerModeScoresOnly) {
-  Rects select("select"), menu("menu");
   const auto all = careerStore(4, 4);
   seed(all);
   launch("8.5 tap AchievementsBtn\n9.5 tap ResetGameButton\n", 12);
@@ -263,7 +269,14 @@ TEST_F(CareerWindow, TheResetTakesTheTimerModeScoresOnly) {
   for (std::string_view k : pk::kTimerModeScores) EXPECT_EQ(keys.count(std::string(k)), 0u) << k;
   EXPECT_EQ(keys.size(), all.size() - pk::kTimerModeScores.size());
   EXPECT_EQ(keys["DNameKey"], "Mara");
+  EXPECT_EQ(keys, afterTheReset());
+}
 
+// The next launch after the reset, from the store it leaves: the greeting, no reset offered,
+// and the lines open as the Free Mode scores alone open them.
+TEST_F(CareerWindow, AfterTheResetOnlyFreeModeKeepsItsLines) {
+  Rects select("select"), menu("menu");
+  seed(afterTheReset());
   launch(
       "8.5 tap AchievementsBtn\n9.5 tap BadgeBoardCloseButton\n10 tap PlayButton\n"
       "11 tap TimerModeButton\n12 tap BackToModeButton\n12.5 tap FreeModeButton\n",

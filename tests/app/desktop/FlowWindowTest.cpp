@@ -47,8 +47,8 @@ class FlowWindow : public ::testing::Test {
                        (dir_ / "data").string() + " --input " + script + " --fast-forward " +
                        std::to_string(seconds);
     // A run the script does not end stops a moment after the fast-forward.
-    args += " --screenshot-after " + std::to_string(seconds + 0.2) + " --screenshot " +
-            (dir_ / "end.png").string();
+    args += " --screenshot-after " + std::to_string(seconds + vmtest::kDrawnBeforeShot) +
+            " --screenshot " + (dir_ / "end.png").string();
     for (const auto& [at, name] : shots)
       args += " --snapshot " + std::to_string(at) + ":" + (dir_ / (name + ".png")).string();
     return vmtest::runInWindow(args);

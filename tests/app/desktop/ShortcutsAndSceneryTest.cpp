@@ -9,6 +9,7 @@
 #include "app/desktop/Scenery.h"
 #include "app/headless/Sim.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -21,6 +22,8 @@
 #include "game/track/SplineInterpolator.h"
 #include "scenes/builders/Names.h"
 #include "scenes/builders/Registry.h"
+#include "scenes/builders/Sounds.h"
+#include "support/GameStatics.h"
 
 namespace {
 
@@ -105,6 +108,31 @@ TEST_F(TestTrack, TapKeysPressTheNamedButtonAndMissingOnesDoNothing) {
     EXPECT_TRUE(engine_.input().events().empty()) << int(s);
     engine_.input().endFrame();
   }
+}
+
+// H holds the horn as a finger on its button does: sounding from the key's press to its
+// release (a press and release in one frame would never be heard).
+TEST(L1Keys, HSoundsTheHornUntilTheKeyIsLetGo) {
+  vmtest::resetGameStatics();
+  vm::Engine engine;
+  scenes::registerAll();
+  engine.scenes().loadNow("L1");
+  for (int i = 0; i < 18 * 60; ++i) engine.step(1.0f / 60);  // past the opening show
+  vm::AudioSource* horn = scenes::soundSource(engine.world(), "horn");
+  ASSERT_NE(horn, nullptr);
+  app::KeyboardShortcuts keys;
+  keys.keyDown(engine, Shortcut::Horn, false);
+  for (int i = 0; i < 30; ++i) {
+    engine.step(1.0f / 60);
+    keys.keyDown(engine, Shortcut::Horn, true);  // the key's auto-repeat
+  }
+  EXPECT_TRUE(horn->isPlaying());
+  EXPECT_GT(horn->time, 0.4f);
+  keys.keyUp(engine, Shortcut::Horn);
+  engine.step(1.0f / 60);
+  EXPECT_FALSE(horn->isPlaying());
+  EXPECT_FALSE(keys.holdsPointer());
+  vmtest::resetGameStatics();
 }
 
 TEST_F(TestTrack, SceneryLaysTrackAlongTheMarkersAndPutsATrainOnTheRig) {

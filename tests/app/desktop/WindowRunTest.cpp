@@ -34,12 +34,11 @@ using namespace window_test;
 // How long each window plays before its screenshot.
 constexpr double kShotSeconds = 1.2;
 
-// Plays up to `at` seconds: at sim's fixed frames undrawn, then the last fifth of a second drawn
-// in real time. A screenshot run draws unthrottled, so a whole second drawn costs a core or more
-// for nothing the picture shows.
+// Plays up to `at` seconds: at sim's fixed frames undrawn, then the last moment drawn in real
+// time.
 std::string playedUntil(double at) {
-  return " --fast-forward " + std::to_string(at - 0.2) + " --screenshot-after " +
-         std::to_string(at);
+  return " --fast-forward " + std::to_string(at - vmtest::kDrawnBeforeShot) +
+         " --screenshot-after " + std::to_string(at);
 }
 
 // The scene as the binary shows it at the screenshot, laid out at one window size in-process:

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/platform/ScratchDir.h"
 #include "scenes/lines/LineFile.h"
@@ -213,25 +217,42 @@ std::vector<Case> cases() {
   return out;
 }
 
+// Each case in a folder of its own, the runs a few at a time: each one is a process start.
 TEST(BadInput, EachCaseIsOneLineWithExitCode2AndWritesNoSavedData) {
-  for (const Case& c : cases()) {
-    SCOPED_TRACE(c.what);
-    vmtest::ScratchDir dir;
+  const std::vector<Case> all = cases();
+  std::vector<std::unique_ptr<vmtest::ScratchDir>> dirs;
+  std::vector<std::string> args, commands;
+  for (const Case& c : all) {
+    dirs.push_back(std::make_unique<vmtest::ScratchDir>());
+    const vmtest::ScratchDir& dir = *dirs.back();
     const fs::path lines = dir / "lines";
     fs::create_directories(lines);
     for (int level = 2; level <= 4; ++level)
       fs::copy_file(scenes::lines::builtinLinePath(level),
                     lines / ("L" + std::to_string(level) + ".json"));
     fs::copy_file(scenes::lines::builtinLinePath(1), lines / "L1.json");
-    const std::string args = c.setUp(dir.path(), lines);
-    const auto r = vmtest::runCommand("env XDG_DATA_HOME='" + (dir / "xdg").string() +
-                                      "' VELDMARK_LINES_DIR='" + lines.string() + "' " +
-                                      VELDMARK_BINARY + " " + args + " 2>&1 >/dev/null");
-    EXPECT_EQ(r.code, 2) << args << "\n" << r.out;
-    EXPECT_EQ(r.out.rfind(c.firstWords, 0), 0u) << args << "\n" << r.out;
-    EXPECT_NE(r.out.find(c.problem), std::string::npos) << args << "\n" << r.out;
+    args.push_back(c.setUp(dir.path(), lines));
+    commands.push_back("env XDG_DATA_HOME='" + (dir / "xdg").string() + "' VELDMARK_LINES_DIR='" +
+                       lines.string() + "' " + VELDMARK_BINARY + " " + args.back() +
+                       " 2>&1 >/dev/null");
+  }
+  std::vector<vmtest::CommandRun> runs(all.size());
+  std::atomic<size_t> next{0};
+  auto worker = [&] {
+    for (size_t i = next++; i < all.size(); i = next++) runs[i] = vmtest::runCommand(commands[i]);
+  };
+  std::vector<std::thread> workers;
+  for (int w = 0; w < 4; ++w) workers.emplace_back(worker);
+  for (std::thread& w : workers) w.join();
+  for (size_t i = 0; i < all.size(); ++i) {
+    const Case& c = all[i];
+    const vmtest::CommandRun& r = runs[i];
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(r.code, 2) << args[i] << "\n" << r.out;
+    EXPECT_EQ(r.out.rfind(c.firstWords, 0), 0u) << args[i] << "\n" << r.out;
+    EXPECT_NE(r.out.find(c.problem), std::string::npos) << args[i] << "\n" << r.out;
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
-    for (const auto& f : fs::recursive_directory_iterator(dir.path()))
+    for (const auto& f : fs::recursive_directory_iterator(dirs[i]->path()))
       EXPECT_NE(f.path().filename(), "prefs.db") << f.path();
   }
 }

@@ -1,6 +1,9 @@
 // The desktop sound player against what the mixer really writes (SDL's disk driver).
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -18,6 +21,8 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/services/AdService.h"
+#include "engine/services/Services.h"
 
 using soundtest::DiskAudioCapture;
 using soundtest::findOnsets;
@@ -185,6 +190,37 @@ TEST_F(SoundPlayerTest, WhileSuspendedNothingSoundsAndWhatStartedWaitsForTheResu
   EXPECT_NEAR(onsets[1] - onsets[0], 1.3, capture.bufferSeconds());
 }
 
+// A full-screen video ad puts the game behind it, as a phone's ad does: the time-up panel's
+// loops (which go on while the game stands still) are held while the video is up and go on
+// once it closes.
+TEST_F(SoundPlayerTest, AVideoAdOnScreenHoldsEverySoundUntilItCloses) {
+  vm::AudioSource& loop = source("trainAmbience");
+  loop.loop = true;
+  vm::AdService& ads = e.services().ads();
+  ads.setVideoSeconds(100);
+  ads.initialize("game", true, nullptr);
+  ads.load("video", nullptr);
+  run(1.0f, [&](float t) {
+    if (reached(t, 0.1f)) loop.play();
+  });
+  ASSERT_TRUE(ads.isLoaded("video"));
+  const size_t shown = capture.samples().size();
+  ads.show("video", nullptr);
+  run(1.0f);
+  ASSERT_TRUE(ads.showing());
+  const size_t closed = capture.samples().size();
+  ads.finishShow(vm::ShowCompletionState::COMPLETED);
+  run(1.0f);
+
+  const double buffer = capture.bufferSeconds();
+  const auto at = [&](size_t sample) { return static_cast<double>(sample) / rate(); };
+  EXPECT_GT(rms(capture.samples(), rate(), at(shown) - 0.5, at(shown)), 0.02) << "before";
+  EXPECT_EQ(rms(capture.samples(), rate(), at(shown) + 2 * buffer, at(closed)), 0.0) << "under";
+  EXPECT_GT(rms(capture.samples(), rate(), at(closed) + 2 * buffer, at(closed) + 0.9), 0.02)
+      << "after";
+  EXPECT_FALSE(player->suspended());
+}
+
 // The window opens the player after its first frame: what the scene already plays is heard
 // from where the engine has it, and ends when the engine's clip ends.
 TEST_F(SoundPlayerTest, OpenedLateTakesUpEachClipWhereItIs) {
@@ -237,6 +273,89 @@ TEST_F(SoundPlayerTest, AClipStartedInTheFrameItsSourceGoesPlaysOutAnOlderOneSto
   // The horn (1.8 s long) is cut where its object went.
   EXPECT_EQ(rms(capture.samples(), rate(), onsets[1] + 0.6 + 2 * buffer, 2.5), 0.0);
   EXPECT_EQ(player->voiceCount(), 0);
+}
+
+// The float capture does not clamp, so its peak is what an integer device (the desktop's)
+// would have had to clip. The loudest overlaps of play: the opening show's last countdown step
+// (beep and whoosh together) over both ambience loops, and menu clicks over the music.
+TEST_F(SoundPlayerTest, TheLoudestOverlapsOfPlayStayBelowFullScale) {
+  struct Layer {
+    const char* clip;
+    float volume;
+    bool loop;
+    float at;  // game time of its start
+  };
+  struct Case {
+    const char* what;
+    std::vector<Layer> layers;
+    float seconds;
+  };
+  std::vector<Layer> clicks = {{"bgMusic", 1, true, 0.1f}};
+  for (int i = 0; i < 8; ++i) clicks.push_back({"click", 1, false, 0.3f + 0.37f * i});
+  const Case cases[] = {
+      {"countdown over the loops",
+       {{"trainAmbience", 0.4f, true, 0.1f},
+        {"stationAmb", 0.2f, true, 0.1f},
+        {"countdownBeep", 1, false, 0.5f},
+        {"whoosh", 1, false, 0.5f}},
+       1.5f},
+      {"clicks over the menu music", clicks, 3.4f},
+  };
+  for (const Case& c : cases) {
+    std::vector<vm::AudioSource*> sources;
+    for (const Layer& l : c.layers) {
+      sources.push_back(&source(l.clip));
+      sources.back()->volume = l.volume;
+      sources.back()->loop = l.loop;
+    }
+    const size_t from = capture.samples().size();
+    const float start = static_cast<float>(e.time().time);
+    run(c.seconds, [&](float t) {
+      for (size_t i = 0; i < sources.size(); ++i)
+        if (reached(t, start + c.layers[i].at)) sources[i]->play();
+    });
+    float peak = 0;
+    for (size_t i = from; i < capture.samples().size(); ++i)
+      peak = std::max(peak, std::abs(capture.samples()[i]));
+    EXPECT_LT(peak, 1.0f) << c.what;
+    EXPECT_GT(peak, 0.25f) << c.what << ": still clearly heard";
+    for (vm::AudioSource* s : sources) e.world().destroy(s->gameObject());
+    run(0.1f);
+  }
+}
+
+// A long level starts and stops the same few sources thousands of times: restarts, stops,
+// delayed starts called off, objects destroyed while they play. The mixer's channels stay as
+// many as sound at once.
+TEST_F(SoundPlayerTest, StartsAndStopsWithoutEndKeepTheVoicesBounded) {
+  vm::AudioSource& ambience = source("trainAmbience");
+  ambience.loop = true;
+  vm::AudioSource& door = source("door");
+  vm::AudioSource& station = source("brellow");
+  vm::AudioSource* horn = &source("horn");
+  horn->loop = true;
+  int most = 0;
+  int frame = 0;
+  run(12.0f, [&](float) {
+    ++frame;
+    if (frame % 3 == 0) ambience.play();  // a loop restarted while it plays
+    if (frame % 5 == 0) door.play();
+    if (frame % 5 == 2) door.stop();
+    if (frame % 7 == 0) station.playDelayed(0.05f);
+    if (frame % 7 == 1) station.stop();  // before its start
+    if (frame % 11 == 0) horn->play();
+    if (frame % 11 == 4) {
+      e.world().destroy(horn->gameObject());
+      horn = &source("horn");
+      horn->loop = true;
+    }
+    most = std::max(most, player->voiceCount());
+  });
+  EXPECT_LE(most, 4);
+  for (vm::AudioSource* s : {&ambience, &door, &station, horn}) s->stop();
+  run(0.2f);
+  EXPECT_EQ(player->voiceCount(), 0) << "no loop left running";
+  EXPECT_EQ(Mix_AllocateChannels(-1), 16) << "no channel kept by a voice gone quiet";
 }
 
 TEST_F(SoundPlayerTest, ABadClipIsLoggedOnceAndStaysSilentWhileOthersPlay) {

@@ -1,8 +1,12 @@
 // The main menu as a player meets it: the splash, the first name, the badge board shown once,
 // the settings bar, and the back key.
+#include <gmock/gmock.h>
+
 #include "FlowFixture.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/services/AdService.h"
 #include "engine/services/Services.h"
 #include "engine/ui/InputField.h"
 #include "game/frontend/MainMenu.h"
@@ -205,11 +209,27 @@ TEST_F(MenuFlow, TheBackKeyAsksToQuitAndAnOpenPanelClosesFirst) {
   EXPECT_TRUE(shown("ExitPanel"));
   ASSERT_TRUE(tap("ExitNoButton"));
   EXPECT_FALSE(shown("ExitPanel"));
-  // On the bare menu it asks at once; yes ends the game.
+  // On the bare menu it asks at once; yes ends the game, through the loaded interstitial.
   holdBack(kFrame);
   EXPECT_TRUE(shown("ExitPanel"));
+  vm::Debug::clear();
+  ASSERT_TRUE(tap("ExitYesButton"));
+  EXPECT_TRUE(obj("click")->getComponent<vm::AudioSource>()->isPlaying());
+  EXPECT_THAT(vm::Debug::lines(), testing::Contains("Ads Showing"));
+  EXPECT_FALSE(engine.services().platform().quitRequested());
+  seconds(0.1f);
+  EXPECT_TRUE(engine.services().platform().quitRequested());
+}
+
+TEST_F(MenuFlow, WithNoInterstitialLoadedYesQuitsAtOnce) {
+  engine.services().ads().setAvailability(vm::AdAvailability::None);
+  game::CryptograpicEncryption::SetString("DNameKey", "Ilse");
+  toMenu();
+  holdBack(kFrame);
+  vm::Debug::clear();
   ASSERT_TRUE(tap("ExitYesButton"));
   EXPECT_TRUE(engine.services().platform().quitRequested());
+  EXPECT_THAT(vm::Debug::lines(), testing::Not(testing::Contains("Ads Showing")));
 }
 
 }  // namespace
