@@ -95,11 +95,13 @@ int runCli(int argc, char** argv) {
     if (sim.json) {
       std::cout << summary.dump(2) << "\n";
     } else {
+      // A scene without a speedometer (the menus) has no readout to show.
+      const std::string readout = summary["readout"].get<std::string>();
       std::cout << "scene " << summary["scene"].get<std::string>() << ": "
                 << summary["frames"].get<long>() << " frames, game time "
-                << summary["game_time"].get<float>() << " s, readout "
-                << summary["readout"].get<std::string>() << " km/h, path time "
-                << summary["path_time"].get<float>() << " s\n";
+                << summary["game_time"].get<float>() << " s, "
+                << (readout.empty() ? "no speed readout" : "readout " + readout + " km/h")
+                << ", path time " << summary["path_time"].get<float>() << " s\n";
     }
     return 0;
   } catch (const ScriptError& e) {
