@@ -626,8 +626,9 @@ int runDesktop(const DesktopOptions& o) {
 
 int runDesktopCli(int argc, char** argv) {
   CLI::App cli{
-      "Veldmark Metro: drive the metro of Veldmark. `veldmark sim --help` runs a scene "
-      "without a window."};
+      "Veldmark Metro: drive the metro of Veldmark. Without a command it opens the window; "
+      "`veldmark sim` runs a scene without a window, `veldmark check-lines` checks line files "
+      "and `veldmark report` draws a run's driving report (each takes --help)."};
   DesktopOptions o;
   addDesktopOptions(cli, o);
   try {

@@ -45,7 +45,8 @@ struct DesktopOptions {
 
 // The desktop options, on the top-level command.
 inline void addDesktopOptions(CLI::App& cli, DesktopOptions& o) {
-  auto* scene = cli.add_option("--scene", o.scene, "Scene to open (menu, test-track, L1, ...)");
+  auto* scene =
+      cli.add_option("--scene", o.scene, "Scene to open (menu, test-track, L1, ...; default menu)");
   cli.add_option("--level", o.level, "Level 1..4 instead of --scene")->excludes(scene);
   cli.add_option("--data-dir", o.dataDir, "Where saved data lives")->check(nonEmptyPath());
   cli.add_option("--seed", o.seed, "Seed of the random generator")
@@ -58,9 +59,10 @@ inline void addDesktopOptions(CLI::App& cli, DesktopOptions& o) {
       ->check(CLI::Range(64, 16384))
       ->capture_default_str();
   cli.add_flag("--fullscreen", o.fullscreen, "Start in full screen (F11 toggles)");
-  auto* after = cli.add_option("--screenshot-after", o.screenshotAfter,
-                               "Play this many seconds, write --screenshot and exit")
-                    ->check(finiteIn(0.0, 3600.0));
+  auto* after =
+      cli.add_option("--screenshot-after", o.screenshotAfter,
+                     "Play this many seconds (fast-forward included), write --screenshot, exit")
+          ->check(finiteIn(0.0, 3600.0));
   auto* shot = cli.add_option("--screenshot", o.screenshot, "PNG file of the screenshot mode");
   after->needs(shot);
   shot->needs(after);

@@ -31,10 +31,12 @@ int runCli(int argc, char** argv) {
   SimOptions sim;
   std::string dataDir;
   auto* simCmd = cli.add_subcommand("sim", "Run a scene without a window at a fixed frame time");
-  auto* sceneOpt = simCmd->add_option("--scene", sim.scene, "Scene name (test-track, ...)");
+  auto* sceneOpt =
+      simCmd->add_option("--scene", sim.scene, "Scene name (test-track, menu, L1, ...)")
+          ->capture_default_str();
   simCmd->add_option("--level", sim.level, "Level 1..4 instead of --scene")->excludes(sceneOpt);
   simCmd->add_option("--fps", sim.fps, "Frames per second of game time")->capture_default_str();
-  simCmd->add_option("--seconds", sim.seconds, "Length of the run")
+  simCmd->add_option("--seconds", sim.seconds, "Game seconds to run (--autopilot: an hour)")
       ->check(finiteIn(0, 24 * 3600))
       ->capture_default_str();
   simCmd->add_option("--seed", sim.seed, "Seed of the random generator")
@@ -93,11 +95,13 @@ int runCli(int argc, char** argv) {
     if (sim.json) {
       std::cout << summary.dump(2) << "\n";
     } else {
+      // A scene without a speedometer (the menus) has no readout to show.
+      const std::string readout = summary["readout"].get<std::string>();
       std::cout << "scene " << summary["scene"].get<std::string>() << ": "
                 << summary["frames"].get<long>() << " frames, game time "
-                << summary["game_time"].get<float>() << " s, readout "
-                << summary["readout"].get<std::string>() << " km/h, path time "
-                << summary["path_time"].get<float>() << " s\n";
+                << summary["game_time"].get<float>() << " s, "
+                << (readout.empty() ? "no speed readout" : "readout " + readout + " km/h")
+                << ", path time " << summary["path_time"].get<float>() << " s\n";
     }
     return 0;
   } catch (const ScriptError& e) {

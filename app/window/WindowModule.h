@@ -1,7 +1,8 @@
 #pragma once
-// The window front end (SDL2, SDL_mixer, OpenGL, ImGui and the libraries they bring in) is a
-// module beside the game binary, loaded only to open a window: `sim` and `check-lines` never
-// load a window, audio or GL library.
+// The window front end (SDL2, OpenGL, ImGui and the libraries they bring in) is a module beside
+// the game binary, loaded only to open a window: `sim`, `check-lines` and `report` never load a
+// window, audio or GL library. The window loads the sound output's own module in turn (see
+// app/sound/SoundOutput.h).
 
 namespace app {
 

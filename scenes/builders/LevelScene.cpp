@@ -282,7 +282,7 @@ void signalHeads(vm::World& w, const Line& line) {
   constexpr vm::Color kMast{0.2f, 0.2f, 0.2f, 1}, kHousing{0.06f, 0.06f, 0.07f, 1};
   constexpr vm::Color kDarkRed{0.25f, 0.05f, 0.05f, 1}, kDarkYellow{0.25f, 0.2f, 0.03f, 1},
       kDarkGreen{0.04f, 0.2f, 0.06f, 1};
-  constexpr float kRedY = 3.75f, kYellowY = 3.35f, kGreenY = 2.95f, kFace = -0.14f;
+  constexpr float kRedY = 3.75f, kYellowY = 3.35f, kGreenY = 2.95f, kFace = 0.14f;
   constexpr vm::Vec3 kLens{0.3f, 0.3f, 0.04f}, kLit{0.34f, 0.34f, 0.06f};
   vm::GameObject* r = w.findAny(level::kTrackside);
   bool over = false, under = false;
@@ -298,10 +298,10 @@ void signalHeads(vm::World& w, const Line& line) {
     props::block(w, "SignalYellowLens", &post, {0, kYellowY, kFace}, kLens, kDarkYellow);
     props::block(w, "SignalGreenLens", &post, {0, kGreenY, kFace}, kLens, kDarkGreen);
     vm::GameObject& red = props::block(w, isOver ? level::kRedSignal : level::kRedSignalUnder,
-                                       &post, {0, kRedY, kFace - 0.02f}, kLit, kLampRed);
+                                       &post, {0, kRedY, kFace + 0.02f}, kLit, kLampRed);
     red.setActive(false);
     props::block(w, isOver ? level::kGreenSignal : level::kGreenSignalUnder, &post,
-                 {0, kGreenY, kFace - 0.02f}, kLit, kLampGreen);
+                 {0, kGreenY, kFace + 0.02f}, kLit, kLampGreen);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/builders/LimitSigns.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/ui/TextMesh.h"
@@ -16,19 +17,28 @@ constexpr vm::Color kFigure{0.05f, 0.05f, 0.05f, 1}, kPost{0.45f, 0.45f, 0.48f, 
 constexpr vm::Color kCameraBody{0.2f, 0.2f, 0.22f, 1}, kLens{0.05f, 0.05f, 0.1f, 1};
 constexpr float kBeside = 2.6f;  // metres right of the rails' centre
 constexpr float kSignHeight = 2.7f;
+// A sign this close to a signal's post would stand in front of its head: it goes to the left.
+constexpr float kSignalClearance = 12;
 
 // A holder beside the track at `chainage`, turned with the line: local +Z is the way of travel.
 vm::GameObject& besideTrack(vm::World& w, const char* name, vm::GameObject& root,
-                            const lines::Line& line, float chainage) {
+                            const lines::Line& line, float chainage, float beside = kBeside) {
   const lines::TrackPoint p = pointOn(line, "", std::max(0.0f, chainage));
   const float yaw = headingOf(p.forward);
   const vm::Vec3 right = glm::normalize(glm::cross(vm::Vec3{0, 1, 0}, p.forward));
-  return props::mark(w, name, &root, p.position + right * kBeside, yaw);
+  return props::mark(w, name, &root, p.position + right * beside, yaw);
+}
+
+bool nearASignal(const lines::Line& line, float chainage) {
+  return std::any_of(line.signals.begin(), line.signals.end(), [chainage](const lines::Signal& s) {
+    return std::abs(s.chainage - chainage) < kSignalClearance;
+  });
 }
 
 void limitSign(vm::World& w, vm::GameObject& root, const lines::Line& line, float chainage,
                int limit) {
-  vm::GameObject& s = besideTrack(w, "LimitSignPost", root, line, chainage);
+  const float beside = nearASignal(line, chainage) ? -kBeside : kBeside;
+  vm::GameObject& s = besideTrack(w, "LimitSignPost", root, line, chainage, beside);
   props::block(w, "LimitSignPole", &s, {0, kSignHeight / 2, 0}, {0.1f, kSignHeight, 0.1f}, kPost);
   // A red ring round a white face, the figure in black, all facing the oncoming train.
   vm::GameObject& ring = props::mark(w, "LimitSignRing", &s, {0, kSignHeight, -0.06f});

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -132,6 +133,16 @@ TEST(SimRunner, SummaryThroughTheBinary) {
   EXPECT_EQ(j["readout"], "39");
   EXPECT_GT(j["path_time"].get<double>(), 2.0);
   EXPECT_TRUE(j["log"].is_array());
+}
+
+TEST(SimRunner, TheOneLineSummaryNamesTheReadoutOnlyWhereThereIsASpeedometer) {
+  TempDir dir;
+  const std::string data = " --seconds 1 --data-dir " + dir.path.string();
+  vmtest::CommandRun track = runBinary("sim --scene test-track" + data);
+  EXPECT_THAT(track.out, testing::HasSubstr("readout 0 km/h, path time"));
+  vmtest::CommandRun menu = runBinary("sim --scene menu" + data);
+  EXPECT_THAT(menu.out,
+              testing::HasSubstr("scene menu: 60 frames, game time 1 s, no speed readout"));
 }
 
 TEST(SimRunner, BadArgumentsGiveOneLineAndExitCode2) {

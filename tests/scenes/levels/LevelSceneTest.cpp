@@ -569,6 +569,40 @@ TEST_F(Level, EveryLimitIsSignedBesideTheTrackBeforeItStartsAndEveryCameraWhereA
   }
 }
 
+TEST_F(Level, EachSignalShowsItsLampsToTheOncomingTrainAndNoLimitSignStandsInFrontOfIt) {
+  for (const LevelTable& t : levelTables()) {
+    SCOPED_TRACE("L" + std::to_string(t.level));
+    load(t.level);
+    // The way of travel at p, and which side of the track p stands on (+1 right, -1 left).
+    auto along = [&](vm::Vec3 p) {
+      const auto i = static_cast<size_t>(locate(p).index);
+      vm::Vec3 d = markers[i + 1]->transform().position() - markers[i]->transform().position();
+      d.y = 0;
+      return glm::normalize(d);
+    };
+    auto side = [&](vm::Vec3 p) {
+      const vm::Vec3 f = along(p);
+      const vm::Vec3 from =
+          p - markers[static_cast<size_t>(locate(p).index)]->transform().position();
+      return glm::dot(glm::cross(vm::Vec3{0, 1, 0}, f), from) > 0 ? 1 : -1;
+    };
+    for (const char* lamp : {"greenSig", "greenSigU"}) {
+      SCOPED_TRACE(lamp);
+      vm::GameObject* green = only(lamp, false);
+      ASSERT_NE(green, nullptr);
+      const vm::Vec3 post = green->transform().parent()->position();
+      // The lit lamp stands on the face the train comes towards.
+      EXPECT_LT(glm::dot(green->transform().position() - post, along(post)), -0.05f);
+      for (vm::GameObject* sign : named("LimitSignPost")) {
+        const vm::Vec3 at = sign->transform().position();
+        if (vm::math::distance(at, post) < 12) {
+          EXPECT_NE(side(at), side(post)) << "a limit sign in front of the signal's head";
+        }
+      }
+    }
+  }
+}
+
 TEST_F(Level, TheWorkStretchRunsViewCutSceneAndSiteInOrderThenItsResets) {
   for (const LevelTable& t : levelTables()) {
     SCOPED_TRACE("L" + std::to_string(t.level));
