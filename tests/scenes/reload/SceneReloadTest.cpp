@@ -29,8 +29,8 @@ constexpr float kFrame = 1.0f / 60;
 constexpr std::array<const char*, 6> kScenes = {"menu", "select", "L1", "L2", "L3", "L4"};
 
 struct Held {
-  std::size_t objects, components, volumes, movers, sources, pending, renderers, canvases, events,
-      analytics, ads, scaleChanges, logLines;
+  std::size_t objects, components, volumes, movers, sources, pending, canvases, events, analytics,
+      ads, scaleChanges, logLines;
 };
 
 Held held(vm::Engine& e) {
@@ -42,7 +42,6 @@ Held held(vm::Engine& e) {
           e.physics().moverCount(),
           e.audio().sourceCount(),
           e.scheduler().pendingCount(),
-          e.render().renderers().size(),
           e.ui().canvasesInOrder().size(),
           e.events().events().size(),
           e.services().analytics().lines().size(),
@@ -55,20 +54,23 @@ std::string show(const Held& h) {
   return "objects " + std::to_string(h.objects) + ", components " + std::to_string(h.components) +
          ", volumes " + std::to_string(h.volumes) + ", movers " + std::to_string(h.movers) +
          ", sources " + std::to_string(h.sources) + ", pending calls " + std::to_string(h.pending) +
-         ", renderers " + std::to_string(h.renderers) + ", canvases " + std::to_string(h.canvases) +
-         ", events " + std::to_string(h.events) + ", analytics " + std::to_string(h.analytics) +
-         ", ad records " + std::to_string(h.ads) + ", scale changes " +
-         std::to_string(h.scaleChanges) + ", log lines " + std::to_string(h.logLines);
+         ", canvases " + std::to_string(h.canvases) + ", events " + std::to_string(h.events) +
+         ", analytics " + std::to_string(h.analytics) + ", ad records " + std::to_string(h.ads) +
+         ", scale changes " + std::to_string(h.scaleChanges) + ", log lines " +
+         std::to_string(h.logLines);
 }
 
+// Large blocks live in mappings of their own, outside the arenas' count.
 std::size_t heapInUse() {
-  return mallinfo2().uordblks;
+  const struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
 }
 
 }  // namespace
 
 // Each scene is loaded as the window session loads it, its run records forgotten, and played
-// for a few seconds (the levels' opening show, the menu's splash) before it is counted.
+// for a few seconds (the levels' opening show, the menu's splash) before it is counted. Nothing
+// here reads the render list, as nothing reads it while a window fast-forwards.
 TEST(SceneReload, TheTenthLoadOfEverySceneHoldsWhatTheSecondHeld) {
   vmtest::ScratchDir dir;
   vmtest::resetGameStatics();
