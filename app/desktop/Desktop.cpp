@@ -39,6 +39,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/Platform.h"
+#include "engine/record/RunRecords.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/AdService.h"
 #include "engine/services/Services.h"
@@ -236,6 +237,7 @@ class Session {
 };
 
 void Session::sceneLoaded() {
+  vm::forgetRunRecords(engine_);
   report_.newRun(engine_);
   line_.reset();
   const std::string& scene = engine_.scenes().activeSceneName();

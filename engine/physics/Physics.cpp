@@ -157,6 +157,10 @@ void Physics::addMover(Collider& c) {
                          [&](const Mover& m) { return moverBefore(c, *m.c, c.seq_, m.c->seq_); });
   Mover m;
   m.c = &c;
+  // Room for what a train meets at once along a full line, so that driving it allocates nothing.
+  m.volumePairs.reserve(64);
+  m.moverPairs.reserve(16);
+  m.near.leaves.reserve(512);
   at = movers_.insert(at, std::move(m));
   for (auto it = at; it != movers_.end(); ++it)
     it->c->slot_ = static_cast<std::int32_t>(it - movers_.begin());

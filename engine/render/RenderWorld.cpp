@@ -62,6 +62,9 @@ const std::vector<MeshRenderer*>& RenderWorld::renderers() const {
 }
 
 void RenderWorld::add(MeshRenderer& r) {
+  // A scene that goes leaves a gap for each of its renderers; without a reader in between (a
+  // headless run, a fast-forward) the next scene would pile its own on top of them.
+  if (listGaps_) renderers();
   r.listAt_ = static_cast<std::int32_t>(renderers_.size());
   renderers_.push_back(&r);
   if (tracked_) track(r);
@@ -75,10 +78,18 @@ void RenderWorld::trackBounds(World& world) {
 }
 
 void RenderWorld::track(MeshRenderer& r) {
+  if (gaps_) closeBoundsGaps();
   r.boundsAt_ = static_cast<std::int32_t>(bounds_.size());
   bounds_.push_back({Vec3{0}, Vec3{0}, &r, nullptr});
   r.transform().watch(WatchList::Bounds);
   measure(bounds_.back());
+}
+
+void RenderWorld::closeBoundsGaps() {
+  std::erase_if(bounds_, [](const RendererBounds& b) { return b.renderer == nullptr; });
+  for (size_t i = 0; i < bounds_.size(); ++i)
+    bounds_[i].renderer->boundsAt_ = static_cast<std::int32_t>(i);
+  gaps_ = false;
 }
 
 // The mesh's box turned and scaled into the world: the box around that box.
@@ -102,12 +113,7 @@ void RenderWorld::measure(RendererBounds& b) {
 
 const std::vector<RendererBounds>& RenderWorld::bounds() {
   if (!tracked_) return bounds_;
-  if (gaps_) {
-    std::erase_if(bounds_, [](const RendererBounds& b) { return b.renderer == nullptr; });
-    for (size_t i = 0; i < bounds_.size(); ++i)
-      bounds_[i].renderer->boundsAt_ = static_cast<std::int32_t>(i);
-    gaps_ = false;
-  }
+  if (gaps_) closeBoundsGaps();
   tracked_->drainMoved(moved_, WatchList::Bounds);
   for (Transform* t : moved_) {
     onMoved_.clear();  // getComponents adds to what is there

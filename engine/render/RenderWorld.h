@@ -68,6 +68,7 @@ class RenderWorld {
  private:
   void track(MeshRenderer& r);
   void measure(RendererBounds& b);
+  void closeBoundsGaps();
 
   RenderSettings settings_;
   World* tracked_ = nullptr;

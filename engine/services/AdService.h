@@ -146,6 +146,7 @@ class AdService {
   const std::string& gameId() const { return gameId_; }
 
   const std::vector<AdRecord>& history() const { return history_; }
+  void clearHistory() { history_.clear(); }
   nlohmann::json historyJson() const;
 
  private:

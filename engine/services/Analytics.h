@@ -69,6 +69,7 @@ class Analytics {
 
   // Every event line sent so far (written or still queued), for tests and run summaries.
   const std::vector<std::string>& lines() const { return lines_; }
+  void clearLines() { lines_.clear(); }
   std::size_t queued() const { return queue_.size(); }
   std::filesystem::path file() const;
 
