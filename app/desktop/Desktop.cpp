@@ -348,7 +348,7 @@ void Session::key(const SDL_KeyboardEvent& k, bool down) {
   if (auto s = shortcutFor(code)) {
     if (down)
       shortcuts_.keyDown(engine_, *s, k.repeat != 0, mouseHeld_);
-    else if (!down)
+    else
       shortcuts_.keyUp(engine_, *s);
   }
 }

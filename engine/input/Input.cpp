@@ -62,9 +62,8 @@ void InputState::releaseAll() {
   clearEdges();
   for (KeyState& k : keys_) k = {};
   for (int t = 0; t < kTouchCount; ++t) {
-    if (!(t == 0 ? pointerHeld_ : touchHeld_[t])) continue;
-    InputEvent up{InputEventType::PointerUp, Key::Back,
-                  t == 0 ? pointerPosition_ : touchPosition_[t], 0, 0};
+    if (!touchHeld_[t]) continue;
+    InputEvent up{InputEventType::PointerUp, Key::Back, touchPosition_[t], 0, 0};
     up.cancelled = true;
     up.touch = static_cast<std::uint8_t>(t);
     queue_.push_back(up);
@@ -84,40 +83,22 @@ void InputState::beginFrame() {
   // The queue becomes this frame's events; the swap keeps both buffers' capacity.
   frameText_.swap(queueText_);
   for (InputEvent e : queue_) {
-    if (e.touch != 0 && e.type != InputEventType::Text && e.type != InputEventType::KeyDown &&
-        e.type != InputEventType::KeyUp) {
-      bool& held = touchHeld_[e.touch];
-      if (e.type == InputEventType::PointerDown && held) e.type = InputEventType::PointerMove;
-      if (e.type == InputEventType::PointerUp && !held) e.type = InputEventType::PointerMove;
-      if (e.type != InputEventType::PointerMove) held = e.type == InputEventType::PointerDown;
-      touchPosition_[e.touch] = e.position;
-      frameEvents_.push_back(e);
-      continue;
-    }
     switch (e.type) {
       case InputEventType::PointerDown:
-        if (pointerHeld_) {
-          e.type = InputEventType::PointerMove;
-        } else {
-          pointerHeld_ = pointerPressed_ = true;
-        }
-        pointerPosition_ = e.position;
-        ++pointerEventCount_;
-        break;
       case InputEventType::PointerMove:
-        pointerPosition_ = e.position;
-        ++pointerEventCount_;
-        break;
-      case InputEventType::PointerUp:
-        if (pointerHeld_) {
-          pointerHeld_ = false;
-          pointerReleased_ = true;
-        } else {
-          e.type = InputEventType::PointerMove;
+      case InputEventType::PointerUp: {
+        bool& held = touchHeld_[e.touch];
+        if (e.type == InputEventType::PointerDown && held) e.type = InputEventType::PointerMove;
+        if (e.type == InputEventType::PointerUp && !held) e.type = InputEventType::PointerMove;
+        if (e.type != InputEventType::PointerMove) held = e.type == InputEventType::PointerDown;
+        touchPosition_[e.touch] = e.position;
+        if (e.touch == 0) {
+          pointerPressed_ |= e.type == InputEventType::PointerDown;
+          pointerReleased_ |= e.type == InputEventType::PointerUp;
+          ++pointerEventCount_;
         }
-        pointerPosition_ = e.position;
-        ++pointerEventCount_;
         break;
+      }
       case InputEventType::KeyDown: {
         KeyState& k = keys_[index(e.key)];
         if (k.held) continue;  // auto-repeat

@@ -78,18 +78,18 @@ class InputState {
 
   // Applies this frame's queued events. A down while already held counts as a move, an up
   // while not held only moves the pointer; a down and an up in one frame give both edges.
-  // Further touches follow the same rules apart from the primary one's state below.
+  // Every touch follows these rules; only the primary one has edges and moves the pointer.
   void beginFrame();
   // Clears this frame's edges and events; held state and the pointer position stay.
   void endFrame();
 
   // This frame's state (button 0 is the primary touch; there are no others).
   bool buttonDown(int button) const { return button == 0 && pointerPressed_; }
-  bool button(int button) const { return button == 0 && pointerHeld_; }
+  bool button(int button) const { return button == 0 && touchHeld_[0]; }
   bool buttonUp(int button) const { return button == 0 && pointerReleased_; }
-  Vec2 pointerPosition() const { return pointerPosition_; }
+  Vec2 pointerPosition() const { return touchPosition_[0]; }
   // 1 while the pointer is held, and in a frame in which it went down or up; else 0.
-  int touchCount() const { return pointerHeld_ || pointerPressed_ || pointerReleased_ ? 1 : 0; }
+  int touchCount() const { return touchHeld_[0] || pointerPressed_ || pointerReleased_ ? 1 : 0; }
   bool keyDownThisFrame(Key k) const { return keys_[index(k)].down; }
   bool keyHeld(Key k) const { return keys_[index(k)].held; }
   bool keyUpThisFrame(Key k) const { return keys_[index(k)].up; }
@@ -121,13 +121,11 @@ class InputState {
   std::string frameText_;
   int pointerEventCount_ = 0;
   KeyState keys_[kKeyCount];
-  Vec2 pointerPosition_{0};
-  bool pointerHeld_ = false;
-  bool pointerPressed_ = false;
-  bool pointerReleased_ = false;
-  // Further touches (index 0 unused: the primary one is above).
+  // Per touch, the primary one first; its edges below.
   bool touchHeld_[kTouchCount] = {};
   Vec2 touchPosition_[kTouchCount] = {};
+  bool pointerPressed_ = false;
+  bool pointerReleased_ = false;
   void queuePointer(InputEventType type, Vec2 screen, int touch);
 };
 

@@ -59,20 +59,23 @@ void Scheduler::call(Behaviour* owner, Behaviour::Method m, double dueTime, floa
   insert(Entry{dueTime, seq_++, frame, owner, m, rate, {}, 0});
 }
 
-void Scheduler::cancelCalls(const Behaviour* owner, Behaviour::Method m) {
-  auto match = [&](const Entry& e) {
+namespace {
+// The delayed calls of `owner` to `m` (to any method when `m` is null).
+auto callsOf(const Behaviour* owner, Behaviour::Method m) {
+  return [owner, m](const auto& e) {
     return e.owner == owner && e.method && (m == nullptr || e.method == m);
   };
-  if (std::erase_if(due_, match)) reheap();
-  std::erase_if(held_, match);
+}
+}  // namespace
+
+void Scheduler::cancelCalls(const Behaviour* owner, Behaviour::Method m) {
+  if (std::erase_if(due_, callsOf(owner, m))) reheap();
+  std::erase_if(held_, callsOf(owner, m));
 }
 
 bool Scheduler::hasCalls(const Behaviour* owner, Behaviour::Method m) const {
-  auto match = [&](const Entry& e) {
-    return e.owner == owner && e.method && (m == nullptr || e.method == m);
-  };
-  return std::any_of(due_.begin(), due_.end(), match) ||
-         std::any_of(held_.begin(), held_.end(), match);
+  return std::any_of(due_.begin(), due_.end(), callsOf(owner, m)) ||
+         std::any_of(held_.begin(), held_.end(), callsOf(owner, m));
 }
 
 RoutineId Scheduler::start(Behaviour* owner, Routine routine, double now, long frame) {
